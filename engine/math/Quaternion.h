@@ -24,7 +24,8 @@ struct Quaternion {
 
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 euler) { return Euler(euler.x, euler.y, euler.z); }
-    // Each angle in [0, 360). At pitch +-90 the roll is folded into the yaw and reads 0.
+    // Each angle in [0, 360); float noise next to 0 reads as exactly 0. At pitch +-90 the roll is
+    // folded into the yaw and reads 0.
     Vector3 EulerAngles() const;
 
     // axis need not be unit length; a zero axis gives identity.
