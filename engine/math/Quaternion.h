@@ -2,8 +2,8 @@
 
 #include "engine/math/Vector3.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -68,12 +68,8 @@ struct Quaternion {
     }
     // Approximate: the same rotation within about 0.16 degrees (q and -q are the same rotation).
     bool operator==(Quaternion o) const { return std::fabs(Dot(*this, o)) > 0.999999f; }
-    static bool Exact(Quaternion a, Quaternion b) {
-        return std::bit_cast<unsigned>(a.x) == std::bit_cast<unsigned>(b.x) &&
-               std::bit_cast<unsigned>(a.y) == std::bit_cast<unsigned>(b.y) &&
-               std::bit_cast<unsigned>(a.z) == std::bit_cast<unsigned>(b.z) &&
-               std::bit_cast<unsigned>(a.w) == std::bit_cast<unsigned>(b.w);
-    }
+    // Bit for bit.
+    static bool Exact(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
 
 } // namespace engine
