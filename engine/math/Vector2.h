@@ -60,7 +60,7 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to);
     // Positive when to lies counter-clockwise of from (x right, y up).
     static float SignedAngle(Vector2 from, Vector2 to);
-    // from rotated 90 degrees counter-clockwise.
+    // v turned 90 degrees counter-clockwise.
     static constexpr Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
     static constexpr Vector2 Reflect(Vector2 direction, Vector2 normal) {
         return direction - normal * (2.0f * Dot(normal, direction));
