@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 using nlohmann::json;
@@ -49,6 +50,10 @@ struct Damage {
     std::function<void(json&)> apply;
     const char* expected;
 };
+
+void PrintTo(const Damage& damage, std::ostream* os) {
+    *os << damage.what;
+}
 
 class ConfigsDamage : public testing::TestWithParam<Damage> {};
 
@@ -101,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                "MakeDataConfigs row 7 field makePos"},
         Damage{"rock axe needs a workbench", [](json& c) { c["MakeDataConfigs"][0]["makePos"] = {5008}; },
                "recipe of 4002 must be made at 5015"},
+        Damage{"second recipe for a product",
+               [](json& c) { c["MakeDataConfigs"].push_back(c["MakeDataConfigs"][5]); },
+               "field makePropID: product already has a recipe in row 5"},
         Damage{"unknown ingredient", [](json& c) { c["MakeDataConfigs"][3]["propArr"][0] = 1099; },
                "MakeDataConfigs row 3 field propArr: id 1099 is not in the item tables"},
         Damage{"tree yields too little",

@@ -582,7 +582,13 @@ void ConfigsValidator::CheckConsumables() {
 
 void ConfigsValidator::CheckRecipes() {
     const std::string table = "MakeDataConfigs";
+    std::map<int, int> products;
     ForEachRow(table, [&](int i, const Row& row) {
+        // look-ups take the first recipe, so a second one for the same product is never used
+        const auto [first, added] = products.emplace(row["makePropID"].get<int>(), i);
+        if (!added)
+            Breach(table, i, "makePropID",
+                   "product already has a recipe in row " + std::to_string(first->second));
         const auto& place = row["makePos"];
         if (place.empty() || FirstDigit(place[0]) != 5)
             Breach(table, i, "makePos", "first production place must be a building");
