@@ -77,3 +77,24 @@ TEST_F(ResourcesTest, TextPathsOutsideTheContentFolderAreRefused) {
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
     Log::SetEcho(true);
 }
+
+TEST_F(ResourcesTest, InstantiateAtAWorldPoseWakesAlreadyInPlace) {
+    struct Spawned : Behaviour {
+        Vector3 awakePosition;
+        void Awake() override { awakePosition = GetTransform()->Position(); }
+    };
+    Resources::Register("Enemy/Raptor", [] {
+        GameObject* raptor = GameObject::Create("Raptor");
+        raptor->AddComponent<Spawned>();
+        return raptor;
+    });
+    Transform* enemies = GameObject::Create("Enemies")->GetTransform();
+    enemies->SetPosition({100, 0, 0});
+    GameObject* raptor =
+        Resources::Instantiate("Enemy/Raptor", {5, 0, 5}, Quaternion::Euler(0, 90, 0), enemies);
+    ASSERT_NE(raptor, nullptr);
+    EXPECT_EQ(raptor->GetTransform()->Parent(), enemies);
+    EXPECT_EQ(raptor->GetTransform()->Position(), Vector3(5, 0, 5));
+    EXPECT_EQ(raptor->GetTransform()->Rotation(), Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(raptor->GetComponent<Spawned>()->awakePosition, Vector3(5, 0, 5));
+}
