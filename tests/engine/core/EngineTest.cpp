@@ -2,6 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 using namespace engine;
 using engine::testing::CoreTest;
 using Calls = std::vector<std::string>;
@@ -124,4 +126,23 @@ TEST_F(EngineTest, RemovedSystemsStopRunningAndResetHooksRun) {
     Engine::Frame();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(Engine::InFrame());
+}
+
+TEST_F(EngineTest, BadFrameTimesAndNestedFramesAreHarmless) {
+    Log::SetEcho(false);
+    Engine::Frame(-1);
+    Engine::Frame(std::nanf(""));
+    EXPECT_EQ(Time::time, 0);
+    EXPECT_EQ(Time::frameCount, 2);
+    int nested = 0;
+    Engine::SystemId id = Engine::AddSystem(EnginePhase::Update, [&] {
+        ++nested;
+        Engine::Frame();
+    });
+    Engine::Frame();
+    Engine::RemoveSystem(id);
+    Log::SetEcho(true);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(Time::frameCount, 3);
+    EXPECT_TRUE(Log::Contains("inside a frame"));
 }
