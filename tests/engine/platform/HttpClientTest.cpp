@@ -46,11 +46,15 @@ void AddRoutes(httplib::Server& server, const LoopbackServer& self) {
         res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "application/octet-stream");
     });
     server.Get("/endless", [](const httplib::Request&, httplib::Response& res) { // chunked, no length
-        res.set_chunked_content_provider(
-            "application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                const std::string chunk(65536, 'y');
-                return offset > 2 * kLimit || sink.write(chunk.data(), chunk.size());
-            });
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](size_t offset, httplib::DataSink& sink) {
+                                             if (offset > 2 * kLimit) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             const std::string chunk(65536, 'y');
+                                             return sink.write(chunk.data(), chunk.size());
+                                         });
     });
     server.Get("/slow", [&self](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 300 && !self.Stopping(); ++i)
