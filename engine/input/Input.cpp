@@ -30,7 +30,10 @@ struct TouchEvent {
     Vector2 position;
     TouchPhase phase; // Began, Moved, Ended or Canceled
 };
-using Event = std::variant<KeyEvent, ButtonEvent, MouseMoveEvent, ScrollEvent, TouchEvent>;
+struct TextEvent {
+    std::string text;
+};
+using Event = std::variant<KeyEvent, ButtonEvent, MouseMoveEvent, ScrollEvent, TouchEvent, TextEvent>;
 
 struct State {
     std::array<bool, kKeyCount> held{};
@@ -44,6 +47,7 @@ struct State {
     bool mousePresent = false;
     std::vector<Touch> touches;
     std::vector<Vector2> touchStartOfFrame;
+    std::string typed;
     std::deque<Event> pending;
 };
 
@@ -88,6 +92,8 @@ bool Apply(const Event& event) {
         s.mouse = move->position;
     } else if (auto* scroll = std::get_if<ScrollEvent>(&event)) {
         s.scroll = s.scroll + scroll->delta;
+    } else if (auto* text = std::get_if<TextEvent>(&event)) {
+        s.typed += text->text;
     } else if (auto* touchEvent = std::get_if<TouchEvent>(&event)) {
         Touch* touch = FindTouch(touchEvent->fingerId);
         if (touchEvent->phase == TouchPhase::Began) {
@@ -191,8 +197,13 @@ void Input::TouchCancel(int fingerId) {
     Queue(TouchEvent{fingerId, touch ? touch->position : Vector2{0, 0}, TouchPhase::Canceled});
 }
 
+void Input::TypeText(std::string utf8) {
+    Queue(TextEvent{std::move(utf8)});
+}
+
 void Input::Update() {
     State& s = S();
+    s.typed.clear();
     s.down.fill(false);
     s.up.fill(false);
     s.buttonDown.fill(false);

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,9 @@ public:
     // True once any mouse event was fed; the UI then treats the mouse as a pointer.
     static bool MousePresent();
 
+    // Text typed this frame (UTF-8), for text fields.
+    static const std::string& TypedText();
+
     static int TouchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
@@ -44,6 +48,7 @@ public:
     static void TouchMove(int fingerId, Vector2 position);
     static void TouchUp(int fingerId, Vector2 position);
     static void TouchCancel(int fingerId);
+    static void TypeText(std::string utf8);
 
     static void Update();
     // Forgets all state and pending events (tests).
