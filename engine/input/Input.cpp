@@ -159,6 +159,9 @@ Touch Input::GetTouch(int index) {
 const std::vector<Touch>& Input::Touches() {
     return S().touches;
 }
+const std::string& Input::TypedText() {
+    return S().typed;
+}
 
 void Input::PressKey(KeyCode key) {
     if (ValidKey(key)) Queue(KeyEvent{key, true});

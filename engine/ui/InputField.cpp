@@ -72,7 +72,7 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
-    std::string edited = text + Input::TypedText();
+    std::string edited = Limited(text + Input::TypedText());
     if (Input::GetKeyDown(KeyCode::Backspace) && !edited.empty()) {
         size_t last = edited.size() - 1;
         while (last > 0 && (static_cast<unsigned char>(edited[last]) & 0xC0) == 0x80)

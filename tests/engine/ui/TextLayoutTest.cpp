@@ -58,3 +58,27 @@ TEST(TextLayout, LinesSplitAtBreaksAndWrapAtWords) {
     EXPECT_FLOAT_EQ(mixed.lines[0].runs[1].x, 5.0f);
     font.SetPath(std::string(Font::kDefaultPath));
 }
+
+#include "UITestScene.h"
+#include "engine/ui/Text.h"
+
+using TextComponentTest = UITestScene;
+
+TEST_F(TextComponentTest, LinesAreAlignedInTheRectangleAndWrapAtItsWidth) {
+    Font& font = Font::Default();
+    font.SetPath("/nonexistent/font.ttf");
+    GameObject* object = Make("msg", nullptr, {0, 0}, {60, 60}, false);
+    auto* text = object->AddComponent<Text>();
+    text->fontSize = 10;
+    text->text = "abcd efgh ijkl mnop";
+    text->alignment = TextAnchor::MiddleCenter;
+    ASSERT_EQ(text->Layout().lines.size(), 2u); // two 45 px lines in 60 px
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), 95.0f);
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 25.0f);
+    EXPECT_EQ(text->LineOrigin(0), Vector2(-30 + (60 - 45) / 2.0f, 30 - (60 - 25) / 2.0f));
+    text->alignment = TextAnchor::LowerRight;
+    EXPECT_EQ(text->LineOrigin(1), Vector2(30 - 45, -30 + 25 - 12.5f));
+    text->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+    EXPECT_EQ(text->Layout().lines.size(), 1u);
+    font.SetPath(std::string(Font::kDefaultPath));
+}
