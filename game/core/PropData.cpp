@@ -1,5 +1,6 @@
 #include "game/core/PropData.h"
 
+#include "engine/core/Resources.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/TableLookup.h"
 #include "game/items/KnapsackType.h"
@@ -87,6 +88,12 @@ constexpr std::size_t kContainerKinds =
     KnapsackModule::EnumTable<KnapsackModule::KnapsackType>::entries.size();
 
 } // namespace
+
+std::optional<std::string> PropData::InitDataConfigs() {
+    const auto text = engine::Resources::LoadText("Data/configs");
+    if (!text) return std::string("configuration file \"Data/configs\" could not be read");
+    return InitDataConfigs(*text);
+}
 
 std::optional<std::string> PropData::InitDataConfigs(std::string_view text) {
     Tables tables;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "game/core/JsonDataModule/BuildUpgradeData.h"
 #include "game/core/JsonDataModule/BuildingJsonData.h"
 #include "game/core/JsonDataModule/ConsumablesJsonData.h"
@@ -27,9 +28,10 @@
 // matters: look-ups take the first matching row and several consumers index rows by position.
 class PropData {
 public:
-    // Loads every table from the text resource "Data/configs". Returns the message that stopped
-    // the load (naming the table, row and field), or nothing when all tables were loaded. A failed
-    // load leaves the tables as they were.
+    // Loads every table from the text resource "Data/configs" (or from the given text). Returns the message
+    // that stopped the load (naming the table, row and field), or nothing when all tables were loaded. A
+    // failed load leaves the tables as they were.
+    static std::optional<std::string> InitDataConfigs();
     static std::optional<std::string> InitDataConfigs(std::string_view text);
 
     static const std::vector<JsonDataModule::KnapsackJsonData>& KnapsackJsonData();
@@ -61,7 +63,10 @@ public:
 
     // One id from a lottery or chest table: pick a row uniformly and roll 0..99 until a row is
     // accepted. Null when no row could ever be accepted (empty table, all probabilities negative).
-    // range(min, maxExclusive) is the random source.
+    // range(min, maxExclusive) is the random source; the engine generator by default.
+    template <class Row> static KnapsackModule::PropID RandomDraw(const std::vector<Row>& rows) {
+        return RandomDraw(rows, [](int min, int max) { return engine::Random::Range(min, max); });
+    }
     template <class Row, class Range>
     static KnapsackModule::PropID RandomDraw(const std::vector<Row>& rows, Range&& range) {
         bool anyAcceptable = false;

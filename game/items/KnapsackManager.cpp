@@ -40,4 +40,8 @@ std::unique_ptr<Prop> KnapsackManager::GetPropData(PropID id) {
     }
 }
 
+void KnapsackManager::InitKnapsackData() {}
+
+void KnapsackManager::GetKnapsackData() {}
+
 } // namespace KnapsackModule
