@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace KnapsackModule {
 
 // World location of a placed container; coordinates are kept as decimal text.
@@ -13,6 +17,10 @@ struct KnapsackSaveContainer3D {
     std::string posY;
     std::string posZ;
     std::string name;
+
+    KnapsackSaveContainer3D() = default;
+    // Takes the object's world position, each coordinate as its shortest exact decimal text.
+    KnapsackSaveContainer3D(std::string sceneName, const engine::GameObject& object, std::string name);
 
     bool operator==(const KnapsackSaveContainer3D&) const = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/items/Prop.h"
 #include "game/items/WeaponType.h"
 
@@ -19,6 +21,8 @@ public:
     int animAtkID = 0;
     std::string sound;
     int weaponDisType = 0;
+    // The weapon's model in the player's hand, once the weapon controller shows it.
+    engine::Handle<engine::GameObject> node3D;
 };
 
 } // namespace KnapsackModule

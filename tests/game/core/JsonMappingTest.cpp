@@ -1,4 +1,7 @@
 #include "game/core/JsonMapping.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/items/KnapsackData.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +51,12 @@ TEST(JsonMappingTest, WritesMembersInFieldOrderWithEnumsAsIntegersAndAbsentAsNul
 
 TEST(JsonMappingTest, NestedReferenceRoundTrips) {
     KnapsackData data = SampleContainer();
-    data.container3D = KnapsackSaveContainer3D{"GameScene", "1.5", "0", "-2.25", "储物箱"};
+    auto* box = engine::GameObject::Create("Storage");
+    box->GetTransform()->SetPosition({1.5f, 0.0f, -2.25f});
+    data.container3D = KnapsackSaveContainer3D("GameScene", *box, "储物箱");
+    EXPECT_EQ(data.container3D->posX, "1.5");
+    EXPECT_EQ(data.container3D->posZ, "-2.25");
+    engine::Engine::Reset();
     EXPECT_EQ(Parse(JsonMapping::ToText(data)), data);
 }
 
