@@ -10,16 +10,15 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 // Records <-> JSON through their CASTAWAY_JSON_FIELDS list: member name = field name, members
-// written in field order, enumerations as integers, absent references as null. Reading is
-// tolerant of old files (a missing or null member keeps the value the constructor gave) and
-// strict about types: a value of the wrong type raises MappingError naming the field.
+// written in field order (the declaration order), enumerations as integers, absent references as null.
+// Reading is tolerant of old files (a missing or null member keeps the value the constructor gave) and strict
+// about types: a value of the wrong type raises MappingError naming the field.
 namespace JsonMapping {
-
-using OrderedJson = nlohmann::ordered_json;
 
 template <class T>
 concept Record = requires(T& value) {
@@ -63,33 +62,58 @@ concept Sequence = IsVector<T>::value || IsArray<T>::value;
 
 [[noreturn]] void ThrowMismatch(const Path& path, const char* expected, const nlohmann::json& found);
 std::int64_t ReadInteger(const Path& path, const nlohmann::json& json, std::int64_t min, std::int64_t max);
+void AppendInteger(std::string& out, std::int64_t value);
+void AppendReal(std::string& out, double value);
+void AppendString(std::string& out, std::string_view text);
 
 } // namespace detail
 
-template <class T> OrderedJson ToJson(const T& value) {
+template <class T> void Write(std::string& out, const T& value) {
     if constexpr (Record<T>) {
-        OrderedJson object = OrderedJson::object();
-        T::VisitFields(value,
-                       [&object](const char* name, const auto& field) { object[name] = ToJson(field); });
-        return object;
+        out += '{';
+        const char* separator = "\"";
+        T::VisitFields(value, [&out, &separator](const char* name, const auto& field) {
+            (out += separator) += name; // field names need no escaping
+            out += "\":";
+            separator = ",\"";
+            Write(out, field);
+        });
+        out += '}';
     } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<std::underlying_type_t<T>>(value);
+        detail::AppendInteger(out, static_cast<std::int64_t>(value));
     } else if constexpr (detail::Nullable<T>) {
-        return value ? ToJson(*value) : OrderedJson(nullptr);
+        if (value)
+            Write(out, *value);
+        else
+            out += "null";
     } else if constexpr (detail::Sequence<T>) {
-        OrderedJson array = OrderedJson::array();
-        for (const auto& element : value)
-            array.push_back(ToJson(element));
-        return array;
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            Write(out, value[i]);
+        }
+        out += ']';
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        detail::AppendInteger(out, static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        detail::AppendReal(out, static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        detail::AppendString(out, value);
     } else {
-        return OrderedJson(value);
+        static_assert(sizeof(T) == 0, "no JSON mapping for this field type");
     }
 }
 
-// Compact text; a string that is not valid UTF-8 is written with replacement characters instead
-// of failing the save.
+// Compact JSON text of a record, written straight from its fields. Text that is not valid UTF-8 is
+// written with replacement characters and a non-finite number as null, so a save never fails or
+// produces a file that cannot be read back.
 template <class T> std::string ToText(const T& record) {
-    return ToJson(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    out.reserve(4096);
+    Write(out, record);
+    return out;
 }
 
 template <class T> void Read(const nlohmann::json& json, T& out, const Path& path) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace KnapsackModule;
 
 namespace {
@@ -27,6 +29,13 @@ KnapsackData Parse(const std::string& text) {
     JsonMapping::FromJson(nlohmann::json::parse(text), data);
     return data;
 }
+
+struct Position {
+    double x = 1;
+    double y = 2;
+    float z = 3;
+    CASTAWAY_JSON_FIELDS(x, y, z)
+};
 
 std::string ErrorOf(const std::string& text) {
     try {
@@ -97,9 +106,40 @@ TEST(JsonMappingTest, TypeErrorsNameTheField) {
         EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
 }
 
-TEST(JsonMappingTest, InvalidUtf8IsReplacedInsteadOfFailingTheWrite) {
-    KnapsackData data;
-    data.name = "bad\xff";
-    const std::string text = JsonMapping::ToText(data);
-    EXPECT_NE(text.find("bad\xEF\xBF\xBD"), std::string::npos);
+TEST(JsonMappingTest, StringsAreEscapedAndRoundTrip) {
+    for (const std::string& name :
+         std::vector<std::string>{"引号\"和\\反斜杠", "line\nbreak\ttab\r", std::string("nul\0bell\x07", 9),
+                                  "emoji \xF0\x9F\xA6\x96", "\x7F"}) {
+        KnapsackData data;
+        data.name = name;
+        const std::string text = JsonMapping::ToText(data);
+        EXPECT_EQ(Parse(text).name, name) << text;
+    }
+}
+
+TEST(JsonMappingTest, InvalidUtf8IsReplacedInsteadOfBreakingTheFile) {
+    struct Case {
+        std::string written, read;
+    };
+    const std::string replacement = "\xEF\xBF\xBD";
+    for (const Case& c : {Case{"bad\xff", "bad" + replacement}, Case{"\xC3", replacement},
+                          Case{"\xE4\xB8", replacement + replacement},
+                          Case{"\xED\xA0\x80", replacement + replacement + replacement},
+                          Case{"\xC0\xAF", replacement + replacement}}) {
+        KnapsackData data;
+        data.name = c.written;
+        EXPECT_EQ(Parse(JsonMapping::ToText(data)).name, c.read);
+    }
+}
+
+TEST(JsonMappingTest, NonFiniteNumbersAreWrittenAsNull) {
+    const Position written{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -0.5f};
+    const std::string text = JsonMapping::ToText(written);
+    EXPECT_EQ(text, R"({"x":null,"y":null,"z":-0.5})");
+    Position read;
+    JsonMapping::FromJson(nlohmann::json::parse(text), read);
+    EXPECT_EQ(read.x, 1);
+    EXPECT_EQ(read.y, 2);
+    EXPECT_EQ(read.z, -0.5f);
 }

@@ -22,7 +22,7 @@ protected:
     TempFolder folder;
 };
 
-std::vector<std::string> MemberNames(const JsonMapping::OrderedJson& json) {
+std::vector<std::string> MemberNames(const nlohmann::ordered_json& json) {
     std::vector<std::string> names;
     for (const auto& item : json.items())
         names.push_back(item.key());
@@ -40,7 +40,7 @@ TEST_F(SaveRecordsTest, ProgressRecordRoundTripsEveryFieldInDeclarationOrder) {
     EXPECT_EQ(JsonMapping::ToText(loaded), JsonMapping::ToText(saved));
 
     const auto text = JsonMangaer::SavePath("json_saveModuleData");
-    const auto json = JsonMapping::OrderedJson::parse(std::ifstream(text));
+    const auto json = nlohmann::ordered_json::parse(std::ifstream(text));
     EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"gold",
                                                            "saveWeapon",
                                                            "maxHpValue",
@@ -99,7 +99,7 @@ TEST_F(SaveRecordsTest, SystemRecordRoundTripsEveryFieldInDeclarationOrder) {
     ASSERT_EQ(JsonMangaer::LoadJsonData(loaded, "json_saveSystemData"), JsonMangaer::LoadResult::Loaded);
     EXPECT_EQ(JsonMapping::ToText(loaded), JsonMapping::ToText(saved));
     EXPECT_EQ(
-        MemberNames(JsonMapping::ToJson(loaded)),
+        MemberNames(nlohmann::ordered_json::parse(JsonMapping::ToText(loaded))),
         (std::vector<std::string>{"isPlayMusic", "isPlaySound", "isVibrate", "isShowShadow", "signinDay",
                                   "isSignin", "lateDay", "weaponMySteryBoxSecond",
                                   "equipmentMySteryBoxSecond", "lastTime", "getfirstGiftBag", "payGiftBag",
@@ -107,7 +107,7 @@ TEST_F(SaveRecordsTest, SystemRecordRoundTripsEveryFieldInDeclarationOrder) {
 }
 
 TEST_F(SaveRecordsTest, OlderFileMissingFieldsLoadsTheConstructorValues) {
-    auto json = JsonMapping::ToJson(LateGameRecord());
+    auto json = nlohmann::json::parse(JsonMapping::ToText(LateGameRecord()));
     for (const char* member : {"mountListCount", "zooItemBookList", "croplandUnlockArr", "saveWeapon"})
         json.erase(member);
     json["buildData"][0].erase("AutoYieldDataArr");
