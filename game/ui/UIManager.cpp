@@ -15,7 +15,6 @@
 #include "engine/ui/Utf8.h"
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
-#include "game/core/JsonDataModule/LotteryData.h"
 #include "game/core/PathData.h"
 #include "game/items/KnapsackType.h"
 #include "game/ui/CoreSystemPanel.h"
@@ -170,6 +169,7 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
         return;
     }
     self->StartToastGap(isAstrict ? kStrictToastGap : kToastGap);
+    Log::Info("toast: " + std::string(str));
     GameObject* canvas = Canvas();
     if (!canvas) {
         Log::Error("没有\"Canvas\"，无法显示提示：" + std::string(str));
@@ -181,7 +181,6 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
     toast->GetTransform()->SetAsLastSibling();
     UI_Ctrl::SetChildText(toast, std::string(str));
     toast->SetActive(true);
-    Log::Info("toast: " + std::string(str));
 }
 
 void UIManager::StartToastGap(float seconds) {

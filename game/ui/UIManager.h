@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "game/core/EventCallBack.h"
+#include "game/core/JsonDataModule/LotteryData.h"
 #include "game/items/PropID.h"
 #include "game/rewards/RewardType.h"
 #include "game/ui/PopUpType.h"
@@ -23,10 +24,6 @@ class Transform;
 
 namespace KnapsackModule {
 class Prop;
-}
-
-namespace JsonDataModule {
-struct LotteryData;
 }
 
 // Opens the game's panels by name and owns the short messages (toasts, the HUD's speech bubble).
