@@ -9,13 +9,14 @@ bool IsSpace(char c) {
 }
 
 // Splits one line; false on an unterminated quote.
-bool SplitWords(std::string_view text, std::vector<std::string>& words) {
+bool SplitWords(std::string_view text, std::vector<std::string>& words, std::vector<bool>& quoted) {
     size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && IsSpace(text[i]))
             ++i;
         if (i == text.size()) break;
         std::string word;
+        quoted.push_back(text[i] == '"');
         if (text[i] == '"') {
             ++i;
             bool closed = false;
@@ -53,13 +54,15 @@ ScenarioParseResult ParseScenario(std::string_view script) {
             ++first;
         if (first == text.size() || text[first] == '#') continue;
         std::vector<std::string> words;
-        if (!SplitWords(text.substr(first), words)) {
+        std::vector<bool> quoted;
+        if (!SplitWords(text.substr(first), words, quoted)) {
             result.error = "unterminated quote";
             result.errorLine = number;
             return result;
         }
-        ScenarioLine line{number, std::move(words.front()), {}};
+        ScenarioLine line{number, std::move(words.front()), {}, {}};
         line.args.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
+        line.quoted.assign(quoted.begin() + 1, quoted.end());
         result.lines.push_back(std::move(line));
     }
     return result;

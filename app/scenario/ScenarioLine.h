@@ -11,6 +11,8 @@ struct ScenarioLine {
     int number = 0;
     std::string verb;
     std::vector<std::string> args;
+    // Whether each argument was written in double quotes.
+    std::vector<bool> quoted;
 };
 
 struct ScenarioParseResult {

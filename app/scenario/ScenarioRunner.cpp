@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <ostream>
@@ -238,7 +240,9 @@ bool ScenarioRunner::ExpectSave(const ScenarioLine& line, std::string& error) {
     }
     const std::string& pointer = line.args[1];
     const std::string& op = line.args[2];
-    const std::string& literal = line.args[3];
+    // A quoted value that is not JSON by itself is a string: == "岛" compares with the text 岛.
+    const std::string literal =
+        line.quoted[3] && !IsJsonLiteral(line.args[3]) ? nlohmann::json(line.args[3]).dump() : line.args[3];
     static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">="};
     if (std::find(ops.begin(), ops.end(), op) == ops.end()) {
         error = "expect-save: unknown comparison " + Quote(op);

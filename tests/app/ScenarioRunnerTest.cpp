@@ -40,7 +40,7 @@ protected:
         GameObject* button = GameObject::CreateWith<RectTransform>("okBt", panel->GetTransform());
         Rect(button)->SetSizeDelta({200, 100});
         button->AddComponent<engine::Image>();
-        button->AddComponent<engine::Button>()->onClick.push_back([this] {
+        button->AddComponent<engine::Button>()->onClick.AddListener([this] {
             ++clicks;
             label->text = "点了" + std::to_string(clicks) + "次";
         });
