@@ -10,16 +10,16 @@ namespace engine {
 // A named method called on the animator's object when the clip's time passes `time` (seconds).
 struct AnimationEvent {
     float time = 0;
-    std::string functionName;
-    MessageArg parameter;
+    std::string functionName{};
+    MessageArg parameter{};
 };
 
 // A clip as the state machine sees it: no curves, only its name, length, looping and events.
 struct AnimationClip {
-    std::string name;
+    std::string name{};
     float length = 1; // seconds; must be above zero
     bool loop = false;
-    std::vector<AnimationEvent> events;
+    std::vector<AnimationEvent> events{};
 };
 
 } // namespace engine

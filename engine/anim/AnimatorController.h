@@ -10,12 +10,12 @@
 namespace engine {
 
 struct AnimatorControllerLayer {
-    std::string name;
-    float defaultWeight = 0;  // the base layer (index 0) always weighs 1
-    std::string defaultState; // empty: the first state
-    std::vector<AnimatorState> states;
+    std::string name{};
+    float defaultWeight = 0;    // the base layer (index 0) always weighs 1
+    std::string defaultState{}; // empty: the first state
+    std::vector<AnimatorState> states{};
     // Checked before the current state's own transitions; never fire into the state already playing.
-    std::vector<AnimatorTransition> anyStateTransitions;
+    std::vector<AnimatorTransition> anyStateTransitions{};
     // The animator sends "OnAnimatorIK" (int layer) to its object after each step of this layer.
     bool ikPass = false;
 
@@ -25,9 +25,9 @@ struct AnimatorControllerLayer {
 // An animator's state machine as authored data: parameters and layers of states. Content builds one per
 // character and shares it between all animators of that character.
 struct AnimatorController {
-    std::string name;
-    std::vector<AnimatorParameter> parameters;
-    std::vector<AnimatorControllerLayer> layers;
+    std::string name{};
+    std::vector<AnimatorParameter> parameters{};
+    std::vector<AnimatorControllerLayer> layers{};
 
     // Every clip of every state and blend tree, each name once, in authoring order.
     std::vector<std::string> ClipNames() const;

@@ -18,12 +18,12 @@ namespace engine {
 struct AnimatorState {
     using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
 
-    std::string name;
-    AnimationClip clip;
-    BlendTree blend;
+    std::string name{};
+    AnimationClip clip{};
+    BlendTree blend{};
     float speed = 1;
-    std::vector<AnimatorTransition> transitions;
-    std::vector<BehaviourFactory> behaviours;
+    std::vector<AnimatorTransition> transitions{};
+    std::vector<BehaviourFactory> behaviours{};
 
     // Attaches a behaviour class; each animator using the controller makes its own T(args...).
     template <class T, class... Args> AnimatorState& AddBehaviour(Args... args) {

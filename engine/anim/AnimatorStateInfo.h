@@ -8,7 +8,7 @@ namespace engine {
 // What a layer plays: the state's name, its normalised time (the whole part counts completed loops; it
 // keeps growing past 1 for clips that do not loop) and its length in seconds.
 struct AnimatorStateInfo {
-    std::string name; // empty when the layer plays nothing
+    std::string name{}; // empty when the layer plays nothing
     float normalizedTime = 0;
     float length = 0;
     float speed = 1;

@@ -10,7 +10,7 @@ enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
-    std::string parameter;
+    std::string parameter{};
     float threshold = 0;
 };
 
@@ -19,8 +19,8 @@ struct AnimatorCondition {
 // A transition needs at least one condition or an exit time. Triggers named in its conditions are
 // consumed when it fires.
 struct AnimatorTransition {
-    std::string destination;
-    std::vector<AnimatorCondition> conditions;
+    std::string destination{};
+    std::vector<AnimatorCondition> conditions{};
     bool hasExitTime = false;
     float exitTime = 1;
     // Cross-fade length: seconds with `hasFixedDuration`, else a fraction of the source state's length.

@@ -9,18 +9,18 @@
 namespace engine {
 
 struct BlendTreeChild {
-    AnimationClip clip;
+    AnimationClip clip{};
     // Threshold on the x parameter (1-D) or point in the (x, y) parameter plane (2-D).
-    Vector2 position;
+    Vector2 position{};
 };
 
 // Clips mixed by one or two float parameters, all running on the state's normalised time.
 // 1-D (no `parameterY`): linear between the two neighbouring thresholds, clamped at the ends.
 // 2-D: inverse-square-distance weights to the children's points (a child on the point takes it all).
 struct BlendTree {
-    std::string parameterX;
-    std::string parameterY;
-    std::vector<BlendTreeChild> children;
+    std::string parameterX{};
+    std::string parameterY{};
+    std::vector<BlendTreeChild> children{};
 
     std::vector<float> Weights(float x, float y) const;
 };
