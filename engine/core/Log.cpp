@@ -12,9 +12,12 @@ std::vector<LogLine>& Lines() {
 bool echo = true;
 const char* Prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warn] ";
-    case LogLevel::Error: return "[error] ";
+    case LogLevel::Info:
+        return "[info] ";
+    case LogLevel::Warning:
+        return "[warn] ";
+    case LogLevel::Error:
+        return "[error] ";
     }
     return "";
 }
@@ -25,7 +28,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
-const std::vector<LogLine>& Log::Captured() { return Lines(); }
+const std::vector<LogLine>& Log::Captured() {
+    return Lines();
+}
 
 bool Log::Contains(std::string_view fragment) {
     for (const auto& line : Lines())
@@ -33,8 +38,12 @@ bool Log::Contains(std::string_view fragment) {
     return false;
 }
 
-void Log::ClearCapture() { Lines().clear(); }
+void Log::ClearCapture() {
+    Lines().clear();
+}
 
-void Log::SetEcho(bool on) { echo = on; }
+void Log::SetEcho(bool on) {
+    echo = on;
+}
 
 } // namespace engine

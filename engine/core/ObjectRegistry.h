@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+class Object;
+class Transform;
+
+// Engine-internal bookkeeping of live objects: every game object, the root transforms in sibling order,
+// every behaviour (for the frame loop), the queues of pending wakes, starts and destructions.
+// Lists may hold nullptr where something was removed during a frame; Compact() closes the gaps.
+class ObjectRegistry {
+public:
+    static int NextInstanceId();
+
+    static void AddObject(GameObject* object);
+    static void RemoveObject(GameObject* object);
+    static const std::vector<GameObject*>& Objects();
+    static std::vector<Transform*>& Roots();
+
+    static void AddBehaviour(Behaviour* behaviour);
+    static void RemoveBehaviour(Behaviour* behaviour);
+    static const std::vector<Behaviour*>& Behaviours();
+
+    // While a builder runs, behaviours that would wake are queued and woken when the outermost
+    // builder ends.
+    static void BeginBuild();
+    static void EndBuild();
+    static bool Building();
+    static void QueueWake(Behaviour* behaviour);
+
+    static void QueueStart(Behaviour* behaviour);
+    static void RunPendingStarts();
+
+    static void ScheduleDestroy(Object* object, float due);
+    // Destroys everything whose time has come, including what those destructions schedule.
+    static void RunDueDestroys();
+
+    static void Compact();
+    // Destroys every object, kept ones included, and clears the queues.
+    static void DestroyAll();
+};
+
+} // namespace engine
