@@ -52,20 +52,22 @@ void SendToObject(GameObject* target, const std::function<void(Behaviour*)>& cal
     }
 }
 
-Collision MakeCollision(Collider* self, Collider* other, const std::vector<ContactPoint>& contacts) {
+} // namespace
+
+Collision PhysicsWorld::MakeCollision(Collider* self, Collider* other,
+                                      const std::vector<ContactPoint>& contacts) {
     Collision c;
     c.collider = other;
     c.gameObject = other->GetGameObject();
     c.rigidbody = other->AttachedRigidbody();
-    const Vector3 selfVelocity =
-        self->AttachedRigidbody() ? self->AttachedRigidbody()->Velocity() : Vector3::zero();
-    const Vector3 otherVelocity = c.rigidbody ? c.rigidbody->Velocity() : Vector3::zero();
+    // Velocities from before the step that brought the contact, as the bodies met.
+    const Rigidbody* selfBody = self->AttachedRigidbody();
+    const Vector3 selfVelocity = selfBody ? selfBody->stepVelocity : Vector3::zero();
+    const Vector3 otherVelocity = c.rigidbody ? c.rigidbody->stepVelocity : Vector3::zero();
     c.relativeVelocity = selfVelocity - otherVelocity;
     c.contacts = contacts;
     return c;
 }
-
-} // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld* instance = [] {
@@ -121,13 +123,18 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         layerMatrix[a] &= ~(1u << b);
         layerMatrix[b] &= ~(1u << a);
     }
+    // Pairs are filtered when they first overlap; look at every pair again.
+    for (Collider* c : colliders)
+        world->refreshBroadphaseProxy(c->object.get());
 }
 
 void PhysicsWorld::SetIgnored(const Collider* a, const Collider* b, bool ignore) {
     if (!a || !b || a == b) return;
-    auto key = std::minmax(a->GetInstanceID(), b->GetInstanceID());
+    const std::pair<int, int> key = std::minmax(a->GetInstanceID(), b->GetInstanceID());
     if (!ignore) {
-        ignoredPairs.erase(key);
+        // Let Bullet find the pair again if the two already overlap.
+        if (ignoredPairs.erase(key) && a->object && a->object->getBroadphaseHandle())
+            world->refreshBroadphaseProxy(a->object.get());
         return;
     }
     ignoredPairs.insert(key);
@@ -370,8 +377,11 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
     ++stepCount;
     SyncAll();
-    for (size_t i = 0; i < colliders.size(); ++i)
-        if (colliders[i]->body) ApplyBodySettings(colliders[i]->body, dt);
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (!colliders[i]->body) continue;
+        ApplyBodySettings(colliders[i]->body, dt);
+        if (colliders[i]->body) colliders[i]->body->stepVelocity = colliders[i]->body->Velocity();
+    }
     world->stepSimulation(dt, 0, dt);
     WriteBack();
     RecordPairs();

@@ -26,6 +26,8 @@ class CharacterController;
 class Collider;
 class GameObject;
 class Rigidbody;
+struct Collision;
+struct ContactPoint;
 
 // The Bullet world behind the colliders: membership, transform syncing, the fixed step, and the
 // trigger and collision events it produces. Created on first use; it hooks itself into the engine loop
@@ -72,6 +74,8 @@ private:
     void WriteBack();
     void RecordPairs();
     void ForgetPairs(const Collider* collider);
+    static Collision MakeCollision(Collider* self, Collider* other,
+                                   const std::vector<ContactPoint>& contacts);
 
     struct PairKey {
         std::uint64_t first, second; // creation orders, first < second

@@ -53,6 +53,7 @@ private:
     bool appliedGravity = true;
     std::uint32_t appliedConstraints = 0;
     Vector3 pendingVelocity = Vector3::zero(); // set before the body exists
+    Vector3 stepVelocity = Vector3::zero();    // at the start of the last step
 };
 
 } // namespace engine
