@@ -18,7 +18,7 @@ const AnimatorParameter* FindParameter(const AnimatorController& controller, std
     return nullptr;
 }
 
-void CheckClip(const AnimationClip& clip, const std::string& where, std::vector<std::string>& problems) {
+void CheckClip(const AnimatorClip& clip, const std::string& where, std::vector<std::string>& problems) {
     if (!(clip.length > 0) || !std::isfinite(clip.length)) {
         problems.push_back(where + ": clip \"" + clip.name + "\" has a length that is not above zero");
         return;
@@ -53,7 +53,7 @@ std::vector<std::string> AnimatorController::ClipNames() const {
     std::vector<std::string> names;
     for (const AnimatorControllerLayer& layer : layers)
         for (const AnimatorState& state : layer.states)
-            ForEachClip(state, [&](const AnimationClip& clip) {
+            ForEachClip(state, [&](const AnimatorClip& clip) {
                 if (std::find(names.begin(), names.end(), clip.name) == names.end())
                     names.push_back(clip.name);
             });
@@ -82,7 +82,7 @@ std::vector<std::string> AnimatorController::Problems() const {
             CheckTransition(*this, layer, transition, layerWhere, problems);
         for (const AnimatorState& state : layer.states) {
             const std::string where = layerWhere + ", state \"" + state.name + "\"";
-            ForEachClip(state, [&](const AnimationClip& clip) { CheckClip(clip, where, problems); });
+            ForEachClip(state, [&](const AnimatorClip& clip) { CheckClip(clip, where, problems); });
             for (const AnimatorTransition& transition : state.transitions)
                 CheckTransition(*this, layer, transition, where, problems);
             const std::string& x = state.blend.parameterX;

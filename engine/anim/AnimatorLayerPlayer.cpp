@@ -12,9 +12,9 @@ float ValidLength(float length) {
 }
 
 // Weights of the clips a state mixes; a plain clip weighs 1.
-std::vector<std::pair<const AnimationClip*, float>> Motion(const AnimatorState& state,
-                                                           const AnimatorParameters& parameters) {
-    std::vector<std::pair<const AnimationClip*, float>> clips;
+std::vector<std::pair<const AnimatorClip*, float>> Motion(const AnimatorState& state,
+                                                          const AnimatorParameters& parameters) {
+    std::vector<std::pair<const AnimatorClip*, float>> clips;
     if (!state.blend.children.empty()) {
         const BlendTree& tree = state.blend;
         const std::vector<float> weights =
@@ -30,7 +30,7 @@ std::vector<std::pair<const AnimationClip*, float>> Motion(const AnimatorState& 
 
 // Events of `clip` whose normalised position (plus whole loops) lies in the window from `from` to `to`;
 // the start belongs to the window only when `includeStart`.
-void CollectEvents(const AnimationClip& clip, double from, double to, bool includeStart, int state,
+void CollectEvents(const AnimatorClip& clip, double from, double to, bool includeStart, int state,
                    std::vector<AnimatorEffect>& effects) {
     if (to < from || clip.events.empty()) return;
     const double length = ValidLength(clip.length);

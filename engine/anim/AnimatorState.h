@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorClip.h"
 #include "engine/anim/AnimatorTransition.h"
 #include "engine/anim/BlendTree.h"
 #include "engine/anim/StateMachineBehaviour.h"
@@ -19,7 +19,7 @@ struct AnimatorState {
     using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
 
     std::string name{};
-    AnimationClip clip{};
+    AnimatorClip clip{};
     BlendTree blend{};
     float speed = 1;
     std::vector<AnimatorTransition> transitions{};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorClip.h"
 #include "engine/math/Vector2.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace engine {
 
 struct BlendTreeChild {
-    AnimationClip clip{};
+    AnimatorClip clip{};
     // Threshold on the x parameter (1-D) or point in the (x, y) parameter plane (2-D).
     Vector2 position{};
 };

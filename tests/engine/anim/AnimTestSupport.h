@@ -32,12 +32,11 @@ public:
     }
 };
 
-inline AnimationClip Clip(std::string name, float length, bool loop,
-                          std::vector<AnimationEvent> events = {}) {
-    return AnimationClip{std::move(name), length, loop, std::move(events)};
+inline AnimatorClip Clip(std::string name, float length, bool loop, std::vector<AnimationEvent> events = {}) {
+    return AnimatorClip{std::move(name), length, loop, std::move(events)};
 }
 
-inline AnimatorState State(std::string name, AnimationClip clip) {
+inline AnimatorState State(std::string name, AnimatorClip clip) {
     AnimatorState state;
     state.name = std::move(name);
     state.clip = std::move(clip);

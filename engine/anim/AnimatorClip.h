@@ -14,8 +14,9 @@ struct AnimationEvent {
     MessageArg parameter{};
 };
 
-// A clip as the state machine sees it: no curves, only its name, length, looping and events.
-struct AnimationClip {
+// A clip as the animator's state machine sees it: no curves, only its name, length, looping and
+// events (UI clips with curves are engine/ui AnimationClip).
+struct AnimatorClip {
     std::string name{};
     float length = 1; // seconds; must be above zero
     bool loop = false;
