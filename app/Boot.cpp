@@ -19,10 +19,13 @@ constexpr const char* kFirstScene = "MenuScene";
 std::string Boot() {
     const auto& settings = engine::Settings::Current();
     const auto folder = engine::DataFolder::Open(settings.GetString("data-dir", ""));
-    if (!folder) return "cannot open the data folder " + engine::DataFolder::Resolve(settings.GetString("data-dir", "")).string();
+    if (!folder)
+        return "cannot open the data folder " +
+               engine::DataFolder::Resolve(settings.GetString("data-dir", "")).string();
     engine::Application::persistentDataPath = folder->string();
     engine::Preferences::Open(*folder);
-    if (settings.Has("seed")) engine::Random::InitState(static_cast<std::uint32_t>(settings.GetInt("seed", 0)));
+    if (settings.Has("seed"))
+        engine::Random::InitState(static_cast<std::uint32_t>(settings.GetInt("seed", 0)));
 
     static bool systemsInstalled = false;
     if (!systemsInstalled) {

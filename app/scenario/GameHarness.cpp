@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
@@ -127,8 +128,36 @@ bool GameHarness::Drag(std::string_view path, float dx, float dy, float seconds)
     return true;
 }
 
-bool GameHarness::Stick(float, float) {
-    return false;
+bool GameHarness::Stick(float x, float y) {
+    const bool letGo = x == 0.0f && y == 0.0f;
+    if (letGo) {
+        if (stickHeld) Input::TouchUp(kStickFinger, stickPoint);
+        stickHeld = false;
+        Engine::Frame();
+        return true;
+    }
+    const auto* joystick = GameObject::FindObjectOfType<engine::Joystick>();
+    if (!joystick) return false;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(joystick->GetTransform());
+    if (!rect) return false;
+    // The stick's reach in screen pixels: its radius (or half its smaller side) times the canvas scale.
+    const auto corners = rect->WorldCorners();
+    const engine::Rect local = rect->GetRect();
+    const float scale =
+        std::abs(local.width) > 0 ? std::abs(corners[2].x - corners[1].x) / std::abs(local.width) : 1;
+    const float reach = (joystick->radius > 0 ? joystick->radius
+                                              : std::min(std::abs(local.width), std::abs(local.height)) / 2) *
+                        scale;
+    const Vector2 centre = engine::UITestDriver::CenterOf(joystick->GetGameObject());
+    if (!stickHeld) {
+        Input::TouchDown(kStickFinger, centre);
+        Engine::Frame();
+        stickHeld = true;
+    }
+    stickPoint = Vector2{centre.x + x * reach, centre.y + y * reach};
+    Input::TouchMove(kStickFinger, stickPoint);
+    Engine::Frame();
+    return true;
 }
 
 void GameHarness::Key(KeyCode key) {

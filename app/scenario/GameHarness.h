@@ -80,10 +80,15 @@ private:
     engine::Vector2 ScreenCentre(const engine::GameObject* object) const;
     engine::GameObject* Player() const;
 
+    // The joystick is held by its own finger, so taps go on while it is held.
+    static constexpr int kStickFinger = 7;
+
     std::string bootError;
     int fps = 60;
     engine::Vector2 pointer{};
     bool pointerDown = false;
+    bool stickHeld = false;
+    engine::Vector2 stickPoint{};
 };
 
 } // namespace castaway

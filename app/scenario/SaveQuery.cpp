@@ -38,7 +38,8 @@ bool IsJsonLiteral(std::string_view text) {
     return !json::parse(text, nullptr, false).is_discarded();
 }
 
-bool CompareJson(std::string_view actual, std::string_view op, std::string_view expected, std::string& error) {
+bool CompareJson(std::string_view actual, std::string_view op, std::string_view expected,
+                 std::string& error) {
     const json a = json::parse(actual, nullptr, false);
     const json b = json::parse(expected, nullptr, false);
     if (b.is_discarded()) {

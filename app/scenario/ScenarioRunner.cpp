@@ -52,7 +52,8 @@ bool Numbers(const ScenarioLine& line, size_t first, size_t count, std::vector<f
 
 bool Arity(const ScenarioLine& line, size_t min, size_t max, std::string& error) {
     if (line.args.size() >= min && line.args.size() <= max) return true;
-    error = line.verb + " takes " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+    error = line.verb + " takes " +
+            (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
             " argument" + (max == 1 ? "" : "s") + ", got " + std::to_string(line.args.size());
     return false;
 }
@@ -124,7 +125,8 @@ bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& error) {
         harness.Frames(*count);
     } else if (verb == "tap" || verb == "press") {
         if (!Arity(line, 1, 1, error)) return false;
-        if (!(verb == "tap" ? harness.Tap(line.args[0]) : harness.Press(line.args[0]))) return missing(line.args[0]);
+        if (!(verb == "tap" ? harness.Tap(line.args[0]) : harness.Press(line.args[0])))
+            return missing(line.args[0]);
     } else if (verb == "release") {
         if (!Arity(line, 0, 0, error)) return false;
         harness.Release();
@@ -151,9 +153,12 @@ bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& error) {
             error = verb + ": unknown key " + Quote(line.args[0]);
             return false;
         }
-        if (verb == "key") harness.Key(*key);
-        else if (verb == "keydown") harness.KeyDown(*key);
-        else harness.KeyUp(*key);
+        if (verb == "key")
+            harness.Key(*key);
+        else if (verb == "keydown")
+            harness.KeyDown(*key);
+        else
+            harness.KeyUp(*key);
     } else if (verb == "goto") {
         if (!Arity(line, 1, 2, error) || !Numbers(line, 1, line.args.size() - 1, n, error)) return false;
         if (!harness.Goto(line.args[0], n.empty() ? 1.5f : n[0])) {
@@ -205,7 +210,8 @@ bool ScenarioRunner::Expect(const ScenarioLine& line, std::string& error) {
         std::string found = shown.empty() ? "no toast" : "";
         for (const auto& toast : shown)
             found += (found.empty() ? "" : ", ") + Quote(toast);
-        Check(line, std::find(shown.begin(), shown.end(), wanted) != shown.end(), "a toast " + Quote(wanted), found);
+        Check(line, std::find(shown.begin(), shown.end(), wanted) != shown.end(), "a toast " + Quote(wanted),
+              found);
         return true;
     }
     if (line.args.size() < 2) return Arity(line, 2, 3, error);
@@ -214,7 +220,8 @@ bool ScenarioRunner::Expect(const ScenarioLine& line, std::string& error) {
     if (what == "active" || what == "inactive") {
         if (!Arity(line, 2, 2, error)) return false;
         const bool active = harness.Find(path) != nullptr;
-        Check(line, active == (what == "active"), Quote(path) + " " + what, active ? "active" : "inactive or absent");
+        Check(line, active == (what == "active"), Quote(path) + " " + what,
+              active ? "active" : "inactive or absent");
         return true;
     }
     if (what == "text" || what == "contains") {
@@ -278,7 +285,8 @@ bool ScenarioRunner::Print(const ScenarioLine& line, std::string& error) {
         return false;
     }
     const auto member = QuerySave(harness.SavePath(*kind), line.args[1]);
-    out << line.args[0] << " " << line.args[1] << ": " << (member.found ? member.value : member.error) << "\n";
+    out << line.args[0] << " " << line.args[1] << ": " << (member.found ? member.value : member.error)
+        << "\n";
     return true;
 }
 

@@ -69,9 +69,10 @@ TEST(CastawayBinary, ScriptExitCodeTellsPassFailAndError) {
         int exitCode;
         const char* lastLine;
     };
-    for (const Case& c : {Case{"wait 0.1\nexpect nothing inactive\n", 0, "1 passed, 0 failed"},
-                          Case{"expect nothing active\nexpect nothing inactive\n", 1, "1 passed, 1 failed"},
-                          Case{"expect nothing inactive\nfly away\n", 2, "ERROR line 2: unknown verb \"fly\""}}) {
+    for (const Case& c :
+         {Case{"wait 0.1\nexpect nothing inactive\n", 0, "1 passed, 0 failed"},
+          Case{"expect nothing active\nexpect nothing inactive\n", 1, "1 passed, 1 failed"},
+          Case{"expect nothing inactive\nfly away\n", 2, "ERROR line 2: unknown verb \"fly\""}}) {
         const auto file = folder / "script.txt";
         ASSERT_TRUE(engine::SafeFile::WriteAtomic(file, c.script));
         Outcome run = RunCastaway("--headless --data-dir '" + folder.Path().string() + "' --script '" +

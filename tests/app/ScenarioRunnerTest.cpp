@@ -1,10 +1,11 @@
+#include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/GameHarness.h"
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/ScenarioLine.h"
-#include "app/scenario/ScenarioRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Joystick.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -50,7 +51,9 @@ protected:
         harness.Frames(1);
     }
 
-    static RectTransform* Rect(GameObject* object) { return static_cast<RectTransform*>(object->GetTransform()); }
+    static RectTransform* Rect(GameObject* object) {
+        return static_cast<RectTransform*>(object->GetTransform());
+    }
 
     ScenarioRunner::Outcome Run(const std::string& script) {
         ScenarioRunner runner(harness, out);
@@ -77,8 +80,9 @@ TEST(ScenarioLine, SplitsQuotedArgumentsAndSkipsComments) {
 }
 
 TEST_F(ScenarioRunnerTest, TapReachesTheButtonAndTextIsRead) {
-    EXPECT_EQ(Run("tap Canvas/okBt\nexpect Canvas/okBt text \"点了1次\"\ntap okBt\nexpect label contains 2\n"),
-              ScenarioRunner::Outcome::Passed);
+    EXPECT_EQ(
+        Run("tap Canvas/okBt\nexpect Canvas/okBt text \"点了1次\"\ntap okBt\nexpect label contains 2\n"),
+        ScenarioRunner::Outcome::Passed);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(out.str(), "2 passed, 0 failed\n");
 }
@@ -86,7 +90,8 @@ TEST_F(ScenarioRunnerTest, TapReachesTheButtonAndTextIsRead) {
 TEST_F(ScenarioRunnerTest, FailedExpectationGoesOnAndExitsOne) {
     EXPECT_EQ(Run("expect label text \"结束\"\nexpect Panel active\nexpect nothing inactive\n"),
               ScenarioRunner::Outcome::Failed);
-    EXPECT_NE(out.str().find("FAIL line 1: expected \"label\" text \"结束\", found text \"开始\""), std::string::npos);
+    EXPECT_NE(out.str().find("FAIL line 1: expected \"label\" text \"结束\", found text \"开始\""),
+              std::string::npos);
     EXPECT_NE(out.str().find("2 passed, 1 failed"), std::string::npos);
 }
 
@@ -108,8 +113,9 @@ TEST_F(ScenarioRunnerTest, LinesThatCannotBeCarriedOutStopTheRun) {
 }
 
 TEST_F(ScenarioRunnerTest, ExpectSaveReadsTheFileOnDisk) {
-    ASSERT_TRUE(engine::SafeFile::WriteAtomic(harness.SavePath(SaveKind::Progress),
-                                              R"({"gold": 120, "name": "岛", "list": [{"id": 3}], "ok": true})"));
+    ASSERT_TRUE(
+        engine::SafeFile::WriteAtomic(harness.SavePath(SaveKind::Progress),
+                                      R"({"gold": 120, "name": "岛", "list": [{"id": 3}], "ok": true})"));
     EXPECT_EQ(Run("expect-save progress /gold == 120\n"
                   "expect-save progress /gold >= 100\n"
                   "expect-save progress /gold < 120\n"
@@ -138,7 +144,8 @@ TEST_F(ScenarioRunnerTest, PathsFollowHierarchyOrderAndSkipInactive) {
     GameObject* hidden = GameObject::Create("B", a->GetTransform());
     GameObject::Create("C", hidden->GetTransform());
     GameObject* shown = GameObject::Create("B", a->GetTransform());
-    GameObject* deep = GameObject::Create("C", GameObject::Create("x", shown->GetTransform())->GetTransform());
+    GameObject* deep =
+        GameObject::Create("C", GameObject::Create("x", shown->GetTransform())->GetTransform());
     hidden->SetActive(false);
     EXPECT_EQ(FindByPath("A/B"), shown);
     EXPECT_EQ(FindByPath("A/C"), deep);
@@ -146,4 +153,30 @@ TEST_F(ScenarioRunnerTest, PathsFollowHierarchyOrderAndSkipInactive) {
     EXPECT_EQ(FindByPath("A/x/B"), nullptr);
     // The first "okBt" in hierarchy order is the one under the canvas, found without its parents' names.
     EXPECT_EQ(FindByPath("okBt"), FindByPath("Canvas/Panel/okBt"));
+}
+
+TEST_F(ScenarioRunnerTest, StickDrivesThePlayerAndGotoFacesTheTarget) {
+    GameObject* player = GameObject::Create("Player");
+    player->tag = "Player";
+    GameObject* stick =
+        GameObject::CreateWith<RectTransform>("Joystick", FindByPath("Canvas")->GetTransform());
+    Rect(stick)->SetSizeDelta({300, 300});
+    Rect(stick)->SetAnchoredPosition({-700, -300});
+    stick->AddComponent<engine::Image>();
+    auto* joystick = stick->AddComponent<engine::Joystick>();
+    joystick->SetControlled(player->GetTransform());
+    GameObject::Create("Tree")->GetTransform()->SetPosition({10, 0, 10});
+    GameObject::Create("Tree")->GetTransform()->SetPosition({-50, 0, 0});
+    harness.Frames(1);
+
+    EXPECT_EQ(Run("stick 1 0\nwait 1\nstick 0 0\nwait 0.5\n"), ScenarioRunner::Outcome::Passed);
+    const auto moved = player->GetTransform()->Position();
+    EXPECT_NEAR(moved.x, joystick->Speed(), 0.2f);
+    EXPECT_NEAR(moved.z, 0.0f, 0.01f);
+
+    EXPECT_EQ(Run("teleport 10 0 0\ngoto Tree 2\n"), ScenarioRunner::Outcome::Passed);
+    const auto placed = player->GetTransform()->Position();
+    EXPECT_NEAR((placed - engine::Vector3{10, 0, 10}).Magnitude(), 2.0f, 1e-3f);
+    EXPECT_NEAR(placed.z, 8.0f, 1e-3f);
+    EXPECT_NEAR(player->GetTransform()->Forward().z, 1.0f, 1e-3f);
 }
