@@ -6,7 +6,7 @@ namespace engine {
 // reachable; a failure to resolve, connect, or exchange data means unreachable until the next response.
 // Other failures (refused addresses, certificate errors, oversized replies) say nothing about the network
 // and leave the answer as it was. Before the first outcome the answer is unknown, which counts as reachable
-// so that nothing warns about a missing network at start-up.
+// so that nothing warns about a missing network at start-up. Main thread only.
 class Network {
 public:
     enum class Reachability { Unknown, Reachable, Unreachable };

@@ -4,6 +4,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SafeFile.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -119,7 +120,12 @@ void Preferences::SetFloat(std::string_view key, float value) {
         Log::Error("Preference \"" + std::string(key) + "\" refused: not a finite number");
         return;
     }
-    Put(key, value);
+    // Stored as the shortest decimal that reads back as the same float: 0.1f is written "0.1".
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = 0;
+    std::from_chars(text, end, shortest);
+    Put(key, shortest);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

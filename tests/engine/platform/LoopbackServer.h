@@ -12,9 +12,15 @@
 // A real HTTP server on 127.0.0.1 and an ephemeral port, running on its own thread for one test.
 class LoopbackServer {
 public:
-    LoopbackServer() {
+    // Routes are added before the server starts answering.
+    explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes = {}) {
+        if (routes) routes(server);
         port = server.bind_to_any_port("127.0.0.1");
+        if (port <= 0) return;
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() only ends a server that is already running.
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
@@ -28,11 +34,11 @@ public:
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
+    int Port() const { return port; }
     bool Stopping() const { return stopping; }
 
-    httplib::Server server;
-
 private:
+    httplib::Server server;
     int port = 0;
     std::atomic<bool> stopping{false};
     std::thread thread;

@@ -47,6 +47,10 @@ TEST(Preferences, EverySetReachesTheFileAndSurvivesAReopen) {
     EXPECT_EQ(Preferences::GetInt("haoping", 0), 1);
     EXPECT_EQ(Preferences::GetFloat("volume", 1.0f), 0.25f);
     EXPECT_EQ(Preferences::GetInt("negative", 0), INT_MIN);
+    Preferences::SetFloat("volume", 0.1f);
+    EXPECT_NE(SafeFile::Read(folder / Preferences::kFileName)->find("\"volume\": 0.1\n"), std::string::npos);
+    ASSERT_TRUE(Preferences::Open(folder.Path()));
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
     EXPECT_TRUE(Preferences::HasKey("haoping"));
     EXPECT_FALSE(Preferences::HasKey("gift1"));
 }

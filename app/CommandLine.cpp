@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+
+#include "engine/platform/Settings.h"
+
+#include <cstdint>
+
+namespace castaway {
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+    CommandLine line;
+    auto& settings = engine::Settings::Current();
+    if (std::string error = settings.Parse(argc, argv); !error.empty()) {
+        line.errors.push_back(std::move(error));
+        return line;
+    }
+    line.help = settings.Has("help");
+    line.version = settings.Has("version");
+    line.headless = settings.Has("headless");
+    line.fullscreen = settings.Has("fullscreen");
+    if (settings.Has("frames")) line.frames = settings.GetInt("frames", 0);
+    if (settings.Has("seed")) line.seed = static_cast<std::uint32_t>(settings.GetInt("seed", 0));
+    line.fps = settings.GetInt("fps", line.fps);
+    line.script = settings.GetString("script", "");
+    if (const auto window = settings.Window()) {
+        line.windowWidth = window->width;
+        line.windowHeight = window->height;
+    }
+    return line;
+}
+
+const char* CommandLine::HeadlessUsage() {
+    return "  --headless            run without a window, audio or input devices\n"
+           "  --frames N            with --headless: run N frames, then quit\n"
+           "  --script FILE         with --headless: run a scenario script; exit non-zero on a failed step\n"
+           "  --fps N               frames per second (headless: the fixed frame step; default 60)\n"
+           "  --data-dir DIR        keep saves and preferences in DIR\n"
+           "  --seed N              seed the game's random generator\n"
+           "  --ads N               ad type of the simulated ad service (0 none .. 3)\n"
+           "  --time-server URL     HTTPS server whose Date header gives the web clock\n";
+}
+
+const char* CommandLine::Usage() {
+    return "usage: castaway [options]\n"
+           "  --help                show this list\n"
+           "  --version             show the version\n"
+           "  --window WxH          window size on the desktop (default 1280x720)\n"
+           "  --fullscreen          full-screen window on the desktop\n";
+}
+
+} // namespace castaway
