@@ -81,11 +81,7 @@ int NavMeshWorld::TileCount() const {
 }
 
 bool NavMeshWorld::Build(NavMeshGeometry source, const NavMeshBuildSettings& buildSettings) {
-    std::map<int, NavMeshCarve> keptCarves = std::move(carves);
-    const int keptNextId = nextCarveId;
     Clear();
-    carves = std::move(keptCarves);
-    nextCarveId = keptNextId;
     if (source.Empty()) return false;
     settings = buildSettings;
     geometry = std::move(source);
