@@ -16,8 +16,9 @@ namespace engine {
 namespace {
 
 std::vector<NavMeshAgent*>& Agents() {
-    static std::vector<NavMeshAgent*> agents;
-    return agents;
+    // Never destroyed, like the mesh: components may leave it during teardown at exit.
+    static auto* agents = new std::vector<NavMeshAgent*>();
+    return *agents;
 }
 
 Vector3 V(const float* p) {

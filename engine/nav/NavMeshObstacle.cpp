@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 std::vector<NavMeshObstacle*>& Obstacles() {
-    static std::vector<NavMeshObstacle*> obstacles;
-    return obstacles;
+    // Never destroyed, like the mesh: components may leave it during teardown at exit.
+    static auto* obstacles = new std::vector<NavMeshObstacle*>();
+    return *obstacles;
 }
 
 } // namespace

@@ -50,8 +50,9 @@ void NavMeshWorld::NavMeshFree::operator()(dtCrowd* p) const {
 }
 
 NavMeshWorld& NavMeshWorld::Instance() {
-    static NavMeshWorld world;
-    return world;
+    // Never destroyed: agents may still leave it while objects are torn down at exit.
+    static NavMeshWorld* world = new NavMeshWorld();
+    return *world;
 }
 
 NavMeshWorld::NavMeshWorld() = default;

@@ -64,6 +64,18 @@ struct PenetrationProbe : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
+void CharacterController::OnEnable() {
+    Collider::OnEnable();
+    // The object's other colliders now move with it.
+    PhysicsWorld::Instance().Refresh(GetGameObject());
+}
+
+void CharacterController::OnDisable() {
+    Collider::OnDisable();
+    if (!GetGameObject()->ActiveInHierarchy() || IsDestroying()) return;
+    PhysicsWorld::Instance().Refresh(GetGameObject());
+}
+
 void CharacterController::SetRadius(float value) {
     radius = value;
     ShapeChanged();

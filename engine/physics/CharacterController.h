@@ -30,6 +30,9 @@ public:
     // Speed of the last Move over the frame time.
     Vector3 Velocity() const { return velocity; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     // The capsule stays upright whatever the object's rotation.

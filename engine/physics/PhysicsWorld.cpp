@@ -203,7 +203,10 @@ void PhysicsWorld::CreateObject(Collider* collider) {
     Rigidbody* rb = go->GetComponent<Rigidbody>();
     if (rb && (!rb->IsActiveAndEnabled() || rb->IsDestroying())) rb = nullptr;
     const bool isController = dynamic_cast<CharacterController*>(collider) != nullptr;
-    collider->moving = isController || rb != nullptr;
+    // Colliders carried by a controller's object (the player's reach trigger) move with it.
+    const CharacterController* carrier = go->GetComponent<CharacterController>();
+    collider->moving = isController || rb != nullptr ||
+                       (carrier && carrier->IsActiveAndEnabled() && !carrier->IsDestroying());
     collider->body = nullptr;
 
     const bool concave =
