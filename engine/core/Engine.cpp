@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/InvokeScheduler.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -35,6 +36,10 @@ struct Loop {
 Loop& State() {
     static Loop loop;
     return loop;
+}
+
+float NonNegative(float value) {
+    return std::isfinite(value) && value > 0 ? value : 0.0f;
 }
 
 void RunSystems(EnginePhase phase) {
@@ -83,9 +88,13 @@ void RunFixedSteps(float scaledDelta) {
 
 void Engine::Frame(float deltaTime) {
     Loop& loop = State();
+    if (loop.inFrame) {
+        Log::Error("Engine::Frame called from inside a frame; ignored");
+        return;
+    }
     loop.inFrame = true;
-    const float unscaled = std::max(deltaTime, 0.0f);
-    const float scaled = unscaled * std::max(Time::timeScale, 0.0f);
+    const float unscaled = NonNegative(deltaTime);
+    const float scaled = unscaled * NonNegative(Time::timeScale);
     loop.unscaledTime += unscaled;
     loop.time += scaled;
     ++Time::frameCount;

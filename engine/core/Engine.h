@@ -34,6 +34,8 @@ public:
     // The headless clock: how far Frame() advances.
     static inline float headlessFrameTime = 1.0f / 60.0f;
 
+    // deltaTime is unscaled seconds; negative or non-finite values count as 0. There is no cap: a
+    // real-time caller limits long frames itself. Calling Frame from inside a frame logs an error.
     static void Frame(float deltaTime);
     static void Frame() { Frame(headlessFrameTime); }
     static void RunFrames(int count);

@@ -29,6 +29,12 @@ public:
 
     // While a builder runs, behaviours that would wake are queued and woken when the outermost
     // builder ends.
+    struct BuildScope {
+        BuildScope() { BeginBuild(); }
+        ~BuildScope() { EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
     static void BeginBuild();
     static void EndBuild();
     static bool Building();

@@ -69,6 +69,20 @@ bool Resources::Exists(std::string_view path) {
 }
 
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
+    return Build(path, [parent](Transform* root) {
+        if (parent) root->SetParent(parent, false);
+    });
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Vector3 position, Quaternion rotation,
+                                   Transform* parent) {
+    return Build(path, [&](Transform* root) {
+        if (parent) root->SetParent(parent, false);
+        root->SetPositionAndRotation(position, rotation);
+    });
+}
+
+GameObject* Resources::Build(std::string_view path, const std::function<void(Transform*)>& place) {
     auto found = State().builders.find(path);
     if (found == State().builders.end()) {
         Log::Error("No resource at \"" + std::string(path) + "\"");
@@ -76,13 +90,15 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     }
     // A copy: the builder may register resources itself.
     Builder builder = found->second;
-    ObjectRegistry::BeginBuild();
-    Handle<GameObject> root = builder();
-    if (root) {
-        root->name = std::string(LastSegment(path)) + "(Clone)";
-        if (parent) root->GetTransform()->SetParent(parent, false);
+    Handle<GameObject> root;
+    {
+        ObjectRegistry::BuildScope scope;
+        root = builder();
+        if (root) {
+            root->name = std::string(LastSegment(path)) + "(Clone)";
+            place(root->GetTransform());
+        }
     }
-    ObjectRegistry::EndBuild();
     if (!root) Log::Error("The resource \"" + std::string(path) + "\" built nothing");
     return root.Get();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +27,9 @@ public:
     // Builds the resource under `parent` (keeping the built local pose) and names the root after the
     // path's last segment with "(Clone)" appended. A missing resource logs an error and gives nullptr.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    // The same, placed at a world position and rotation.
+    static GameObject* Instantiate(std::string_view path, Vector3 position, Quaternion rotation,
+                                   Transform* parent = nullptr);
 
     // The text of content/<path>.json (or .txt, or the exact file name); "Data/configs" reads
     // content/data/configs.json when no exact-case match exists. Paths that leave the content folder,
@@ -31,6 +37,9 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
     static void SetContentRoot(std::string root);
     static const std::string& ContentRoot();
+
+private:
+    static GameObject* Build(std::string_view path, const std::function<void(Transform*)>& place);
 };
 
 } // namespace engine

@@ -76,9 +76,8 @@ void SceneManager::Switch(std::string_view name) {
     State().active = std::string(name);
     // A copy: the builder may register scenes itself.
     Builder builder = State().builders.find(name)->second;
-    ObjectRegistry::BeginBuild();
+    ObjectRegistry::BuildScope scope;
     builder();
-    ObjectRegistry::EndBuild();
 }
 
 void SceneManager::RunRequests() {

@@ -63,6 +63,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 position = Position();
     Quaternion rotation = Rotation();
     Vector3 scale = LossyScale();
+    Transform* oldParent = parent;
     Unlink();
     parent = newParent;
     Siblings().push_back(this);
@@ -72,6 +73,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = parent ? DivideScale(scale, parent->LossyScale()) : scale;
     }
     MarkChanged();
+    OnParentChanged(oldParent, worldPositionStays);
     GetGameObject()->RefreshActivation();
 }
 

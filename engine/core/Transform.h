@@ -91,6 +91,10 @@ public:
     // Set whenever this transform or one above it changes; cleared by whoever watches it.
     bool hasChanged = true;
 
+protected:
+    // Called by SetParent after the parent changed (RectTransform keeps its anchoring through it).
+    virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
+
 private:
     friend class GameObject;
 

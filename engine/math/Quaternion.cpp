@@ -6,12 +6,13 @@ namespace engine {
 
 namespace {
 
-// Angle in [0, 360); -0 and values that round up to 360 read as 0.
+// Angle in [0, 360). Rounding noise just below 360 (and -0) reads as 0, so a zero angle set
+// comes back as 0 rather than 359.99997.
 float WrapDegrees(double degrees) {
     double wrapped = std::fmod(degrees, 360.0);
     if (wrapped < 0.0) wrapped += 360.0;
-    float result = static_cast<float>(wrapped) + 0.0f;
-    return result >= 360.0f ? 0.0f : result;
+    if (wrapped > 360.0 - 1e-4) return 0.0f;
+    return static_cast<float>(wrapped) + 0.0f;
 }
 
 // Rotation from an orthonormal basis given as the images of right, up and forward.

@@ -2,8 +2,8 @@
 
 #include "engine/math/Vector3.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -24,7 +24,8 @@ struct Quaternion {
 
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 euler) { return Euler(euler.x, euler.y, euler.z); }
-    // Each angle in [0, 360). At pitch +-90 the roll is folded into the yaw and reads 0.
+    // Each angle in [0, 360); float noise next to 0 reads as exactly 0. At pitch +-90 the roll is
+    // folded into the yaw and reads 0.
     Vector3 EulerAngles() const;
 
     // axis need not be unit length; a zero axis gives identity.
@@ -67,12 +68,8 @@ struct Quaternion {
     }
     // Approximate: the same rotation within about 0.16 degrees (q and -q are the same rotation).
     bool operator==(Quaternion o) const { return std::fabs(Dot(*this, o)) > 0.999999f; }
-    static bool Exact(Quaternion a, Quaternion b) {
-        return std::bit_cast<unsigned>(a.x) == std::bit_cast<unsigned>(b.x) &&
-               std::bit_cast<unsigned>(a.y) == std::bit_cast<unsigned>(b.y) &&
-               std::bit_cast<unsigned>(a.z) == std::bit_cast<unsigned>(b.z) &&
-               std::bit_cast<unsigned>(a.w) == std::bit_cast<unsigned>(b.w);
-    }
+    // Bit for bit.
+    static bool Exact(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 // The one game-wide random generator (xoshiro128**). Seeded from the system at start-up;
 // InitState makes every following draw reproducible.
+// Main thread only.
 class Random {
 public:
     static void InitState(std::uint32_t seed);

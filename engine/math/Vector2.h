@@ -2,8 +2,8 @@
 
 #include "engine/math/Mathf.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -36,10 +36,8 @@ struct Vector2 {
     Vector2& operator/=(float s) { return *this = *this / s; }
     // Approximate: equal when closer than 1e-5.
     constexpr bool operator==(Vector2 o) const { return (*this - o).SqrMagnitude() < 1e-10f; }
-    static bool Exact(Vector2 a, Vector2 b) {
-        return std::bit_cast<unsigned>(a.x) == std::bit_cast<unsigned>(b.x) &&
-               std::bit_cast<unsigned>(a.y) == std::bit_cast<unsigned>(b.y);
-    }
+    // Bit for bit.
+    static bool Exact(Vector2 a, Vector2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     constexpr float SqrMagnitude() const { return x * x + y * y; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
@@ -62,7 +60,7 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to);
     // Positive when to lies counter-clockwise of from (x right, y up).
     static float SignedAngle(Vector2 from, Vector2 to);
-    // from rotated 90 degrees counter-clockwise.
+    // v turned 90 degrees counter-clockwise.
     static constexpr Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
     static constexpr Vector2 Reflect(Vector2 direction, Vector2 normal) {
         return direction - normal * (2.0f * Dot(normal, direction));

@@ -3,8 +3,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -43,11 +43,8 @@ struct Vector3 {
     Vector3& operator/=(float s) { return *this = *this / s; }
     // Approximate: equal when closer than 1e-5.
     constexpr bool operator==(Vector3 o) const { return (*this - o).SqrMagnitude() < 1e-10f; }
-    static bool Exact(Vector3 a, Vector3 b) {
-        return std::bit_cast<unsigned>(a.x) == std::bit_cast<unsigned>(b.x) &&
-               std::bit_cast<unsigned>(a.y) == std::bit_cast<unsigned>(b.y) &&
-               std::bit_cast<unsigned>(a.z) == std::bit_cast<unsigned>(b.z);
-    }
+    // Bit for bit.
+    static bool Exact(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }

@@ -1,0 +1,49 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+float Canvas::ScaleFactor() const {
+    const float w = static_cast<float>(Screen::width) / referenceResolution.x;
+    const float h = static_cast<float>(Screen::height) / referenceResolution.y;
+    if (w <= 0 || h <= 0) return 1.0f;
+    const float logScale = std::log2(w) * (1.0f - matchWidthOrHeight) + std::log2(h) * matchWidthOrHeight;
+    return std::pow(2.0f, logScale);
+}
+
+void Canvas::FitToScreen() {
+    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
+    if (!rect) return;
+    const float scale = ScaleFactor();
+    const Vector2 size{static_cast<float>(Screen::width) / scale, static_cast<float>(Screen::height) / scale};
+    const Vector3 scale3{scale, scale, 1.0f};
+    if (!Vector3::Exact(rect->LocalScale(), scale3)) rect->SetLocalScale(scale3);
+    if (!(rect->AnchorMin() == Vector2::zero()) || !(rect->AnchorMax() == Vector2::zero()))
+        rect->SetAnchors(Vector2::zero(), Vector2::zero());
+    if (!(rect->Pivot() == Vector2{0.5f, 0.5f})) rect->SetPivot({0.5f, 0.5f});
+    if (!Vector2::Exact(rect->SizeDelta(), size)) rect->SetSizeDelta(size);
+    const Vector3 centre{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2, 0};
+    if (!Vector3::Exact(rect->Position(), centre)) rect->SetPosition(centre);
+}
+
+void Canvas::Awake() {
+    FitToScreen();
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
+        if (canvas->Enabled() && !canvas->GetTransform()->Parent()) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+} // namespace engine

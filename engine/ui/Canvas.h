@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+#include <vector>
+
+namespace engine {
+
+class RectTransform;
+
+// A screen-space overlay root for UI. Its rectangle covers the screen; world units below it are screen
+// pixels (origin bottom left). Scales with the screen from the reference resolution, blending the width
+// and height ratios by `matchWidthOrHeight` (0 width, 1 height) on a logarithmic scale.
+class Canvas : public Behaviour {
+public:
+    Vector2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0; // higher draws later, on top
+
+    float ScaleFactor() const;
+    // Fits the canvas rectangle to the current screen size.
+    void FitToScreen();
+
+    // Enabled canvases on active root objects, in draw order.
+    static std::vector<Canvas*> ActiveCanvases();
+
+    void Awake() override;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+// Something drawn in a UI rectangle: a colour (with alpha) and whether it takes pointer hits.
+class Graphic : public Behaviour {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+    // Multiplied into the colour when drawn; selectables set it for their colour transitions.
+    Color tint{1, 1, 1, 1};
+
+    RectTransform* GetRectTransform() const;
+    Canvas* GetCanvas() const;
+    Color DrawColor() const;
+
+    // Whether a pointer at screenPoint hits this graphic: inside its rectangle, enabled on an active
+    // object, and let through by every raycast filter on its object and above it.
+    virtual bool Raycast(Vector2 screenPoint, Camera* camera);
+};
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Rect RectTransform::RectOf(const Transform* transform) {
+    auto* rect = dynamic_cast<const RectTransform*>(transform);
+    return rect ? rect->GetRect() : Rect{0, 0, 0, 0};
+}
+
+Rect RectTransform::ParentRect() const {
+    return RectOf(Parent());
+}
+
+Rect RectTransform::RectFor(const Rect& parentRect) const {
+    const Vector2 size = Vector2::Scale(parentRect.Size(), anchorMax - anchorMin) + sizeDelta;
+    return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::ReferencePoint(const Rect& parentRect) const {
+    const Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
+    return parentRect.Position() + Vector2::Scale(parentRect.Size(), anchor);
+}
+
+Rect RectTransform::GetRect() const {
+    return RectFor(ParentRect());
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    const Vector3 local = LocalPosition();
+    return Vector2{local.x, local.y} - ReferencePoint(ParentRect());
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    const Vector2 p = ReferencePoint(ParentRect()) + v;
+    SetLocalPosition(Vector3{p.x, p.y, LocalPosition().z});
+}
+
+template <class Change> void RectTransform::ChangeKeepingAnchoredPosition(Change change) {
+    const Vector2 anchored = AnchoredPosition();
+    const Rect oldRect = GetRect();
+    change();
+    SetAnchoredPosition(anchored);
+    ChildrenFollow(oldRect);
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    ChangeKeepingAnchoredPosition([&] { anchorMin = v; });
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    ChangeKeepingAnchoredPosition([&] { anchorMax = v; });
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    ChangeKeepingAnchoredPosition([&] {
+        anchorMin = min;
+        anchorMax = max;
+    });
+}
+void RectTransform::SetPivot(Vector2 v) {
+    ChangeKeepingAnchoredPosition([&] { pivot = v; });
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    ChangeKeepingAnchoredPosition([&] { sizeDelta = v; });
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(sizeDelta, pivot);
+}
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Vector2::Scale(sizeDelta, Vector2::one() - pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    const Vector2 offset = v - OffsetMin();
+    const Vector2 anchored = AnchoredPosition();
+    SetSizeDelta(sizeDelta - offset);
+    SetAnchoredPosition(anchored + Vector2::Scale(offset, Vector2::one() - pivot));
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    const Vector2 offset = v - OffsetMax();
+    const Vector2 anchored = AnchoredPosition();
+    SetSizeDelta(sizeDelta + offset);
+    SetAnchoredPosition(anchored + Vector2::Scale(offset, pivot));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    const Vector2 parentSize = ParentRect().Size();
+    Vector2 delta = sizeDelta;
+    delta[i] = size - parentSize[i] * (anchorMax[i] - anchorMin[i]);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int i = edge == Edge::Left || edge == Edge::Right ? 0 : 1;
+    const bool fromEnd = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    Vector2 min = anchorMin;
+    Vector2 max = anchorMax;
+    min[i] = anchor;
+    max[i] = anchor;
+    Vector2 delta = sizeDelta;
+    delta[i] = size;
+    Vector2 anchored = AnchoredPosition();
+    anchored[i] = fromEnd ? -inset - size * (1.0f - pivot[i]) : inset + size * pivot[i];
+    const Rect oldRect = GetRect();
+    anchorMin = min;
+    anchorMax = max;
+    sizeDelta = delta;
+    SetAnchoredPosition(anchored);
+    ChildrenFollow(oldRect);
+}
+
+std::array<Vector3, 4> RectTransform::LocalCorners() const {
+    const Rect r = GetRect();
+    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    return {Vector3{x0, y0, 0}, Vector3{x0, y1, 0}, Vector3{x1, y1, 0}, Vector3{x1, y0, 0}};
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    std::array<Vector3, 4> corners = LocalCorners();
+    for (Vector3& c : corners)
+        c = TransformPoint(c);
+    return corners;
+}
+
+void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
+    if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(oldParent));
+}
+
+void RectTransform::KeepAnchoredPositionUnder(const Rect& oldParentRect) {
+    const Vector3 local = LocalPosition();
+    const Vector2 anchored = Vector2{local.x, local.y} - ReferencePoint(oldParentRect);
+    const Rect oldRect = RectFor(oldParentRect);
+    SetAnchoredPosition(anchored);
+    ChildrenFollow(oldRect);
+}
+
+void RectTransform::ChildrenFollow(const Rect& oldRect) {
+    if (oldRect == GetRect()) return;
+    for (int i = 0; i < ChildCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
+            child->KeepAnchoredPositionUnder(oldRect);
+    }
+}
+
+} // namespace engine

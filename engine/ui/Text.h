@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElementSource.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+#include <string>
+
+namespace engine {
+
+// A label. With rich text on, <color>, <size>, <b> and <i> tags style parts of the string. Preferred
+// sizes come from the font's real metrics.
+class Text : public Graphic, public LayoutElementSource {
+public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool supportRichText = true;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    float lineSpacing = 1.0f;
+
+    // Lines as drawn in the current rectangle (wrapped at its width when wrapping is on).
+    const TextLayout& Layout() const;
+    // Top-left corner of a line of Layout() in local space, honouring the alignment.
+    Vector2 LineOrigin(size_t line) const;
+
+    // Width of the longest line without wrapping; height of the lines wrapped at the rectangle width.
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+private:
+    struct Key {
+        std::string text;
+        int fontSize;
+        bool richText;
+        float wrapWidth;
+        float lineSpacing;
+        Color color;
+        bool operator==(const Key&) const = default;
+    };
+    const TextLayout& LayoutFor(float wrapWidth) const;
+
+    mutable Key cachedKey{};
+    mutable TextLayout cached;
+    mutable bool hasCache = false;
+};
+
+} // namespace engine

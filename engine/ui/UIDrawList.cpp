@@ -1,0 +1,66 @@
+#include "engine/ui/UIDrawList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+Rect ScreenBounds(const RectTransform* rect) {
+    const auto corners = rect->WorldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector3& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->XMin(), b.XMin()), y0 = std::max(a->YMin(), b.YMin());
+    const float x1 = std::max(x0, std::min(a->XMax(), b.XMax())),
+                y1 = std::max(y0, std::min(a->YMax(), b.YMax()));
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+bool Clips(const GameObject* object) {
+    auto* mask = object->GetComponent<Mask>();
+    auto* rectMask = object->GetComponent<RectMask2D>();
+    return (mask && mask->Enabled()) || (rectMask && rectMask->Enabled());
+}
+
+void Walk(Transform* t, std::optional<Rect> clip, bool includeHidden, std::vector<UIDrawItem>& out) {
+    GameObject* object = t->GetGameObject();
+    if (!object->ActiveInHierarchy()) return;
+    auto* mask = object->GetComponent<Mask>();
+    const bool hideOwn = mask && mask->Enabled() && !mask->showMaskGraphic && !includeHidden;
+    for (Graphic* graphic : object->GetComponents<Graphic>()) {
+        if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip});
+    }
+    if (auto* rect = dynamic_cast<RectTransform*>(t); rect && Clips(object))
+        clip = Intersect(clip, ScreenBounds(rect));
+    for (int i = 0; i < t->ChildCount(); ++i)
+        Walk(t->GetChild(i), clip, includeHidden, out);
+}
+
+} // namespace
+
+std::vector<UIDrawItem> UIDrawList::Collect(bool includeHiddenMaskGraphics) {
+    std::vector<UIDrawItem> items;
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, items);
+    }
+    return items;
+}
+
+} // namespace engine

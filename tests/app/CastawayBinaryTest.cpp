@@ -1,0 +1,83 @@
+#include "engine/platform/SafeFile.h"
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the built game with `arguments` (and stderr folded into the output).
+Outcome RunCastaway(const std::string& arguments, const std::string& environment = "") {
+    std::string command = environment + " '" CASTAWAY_BINARY "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "popen failed"};
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), read);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+} // namespace
+
+TEST(CastawayBinary, RunsTenHeadlessFramesAndExitsCleanly) {
+    Outcome run = RunCastaway("--headless --frames 10");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST(CastawayBinary, VersionAndHelpListTheOptions) {
+    Outcome version = RunCastaway("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("castaway ", 0), 0u) << version.output;
+    Outcome help = RunCastaway("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--frames N", "--script FILE", "--data-dir DIR", "--seed N",
+                               "--fps N", "--ads N", "--time-server URL", "--window WxH", "--fullscreen"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+}
+
+TEST(CastawayBinary, WithoutADisplaySaysSoInOneLineAndShowsTheHeadlessOptions) {
+    Outcome run = RunCastaway("", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.exitCode, 2);
+    std::string firstLine = run.output.substr(0, run.output.find('\n'));
+    EXPECT_NE(firstLine.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos);
+    EXPECT_EQ(run.output.find("--fullscreen"), std::string::npos);
+}
+
+TEST(CastawayBinary, BadOptionsAreRejectedWithAMessage) {
+    for (const char* arguments :
+         {"--frames", "--frames -3", "--frames ten", "--fps 0", "--window 12", "--bogus"}) {
+        Outcome run = RunCastaway(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_NE(run.output.find("castaway:"), std::string::npos) << arguments << ": " << run.output;
+    }
+}
+
+TEST(CastawayBinary, ScriptExitCodeTellsPassFailAndError) {
+    TempFolder folder;
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* lastLine;
+    };
+    for (const Case& c :
+         {Case{"wait 0.1\nexpect nothing inactive\n", 0, "1 passed, 0 failed"},
+          Case{"expect nothing active\nexpect nothing inactive\n", 1, "1 passed, 1 failed"},
+          Case{"expect nothing inactive\nfly away\n", 2, "ERROR line 2: unknown verb \"fly\""}}) {
+        const auto file = folder / "script.txt";
+        ASSERT_TRUE(engine::SafeFile::WriteAtomic(file, c.script));
+        Outcome run = RunCastaway("--headless --data-dir '" + folder.Path().string() + "' --script '" +
+                                  file.string() + "' 2>/dev/null");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.lastLine), std::string::npos) << run.output;
+    }
+}
