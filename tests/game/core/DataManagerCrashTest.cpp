@@ -30,10 +30,12 @@ TEST_F(DataManagerCrashTest, ProgressFileSurvivesTheGameBeingKilledMidSave) {
     // file's leftovers once per process.
     WriteSave("json_saveModuleData", JsonMapping::ToText(start));
     std::mt19937 random(2024);
-    std::uniform_int_distribution<int> delayMicros(500, 8000);
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
     int lastGold = start.gold;
     int killsMidSave = 0;
     for (int kill = 0; kill < 120; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -41,10 +43,16 @@ TEST_F(DataManagerCrashTest, ProgressFileSurvivesTheGameBeingKilledMidSave) {
             engine::Log::SetEcho(false);
             DataManager* manager = Create();
             manager->InitGameModuleData(false);
+            // Started: from here on the game saves as fast as it can.
+            if (::write(ready[1], "r", 1) != 1) ::_exit(2);
             while (manager->UpdateGold(1)) {
             }
             ::_exit(1);
         }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the game did not start";
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
