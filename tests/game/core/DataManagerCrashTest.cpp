@@ -18,7 +18,17 @@ int CountTemporaryFiles(const TempFolder& folder) {
 
 } // namespace
 
-class DataManagerCrashTest : public DataManagerFixture {};
+class DataManagerCrashTest : public DataManagerFixture {
+protected:
+    // Polls the progress file until its gold passes `gold` (at most ten seconds).
+    void WaitForGoldAbove(int gold) {
+        for (int tries = 0; tries < 10000; ++tries) {
+            const auto parsed = nlohmann::json::parse(ReadSave("json_saveModuleData"), nullptr, false);
+            if (parsed.is_object() && parsed.value("gold", gold) > gold) return;
+            ::usleep(1000);
+        }
+    }
+};
 
 // A game process continues the saved game and earns gold, one write-through save per coin, and is
 // killed at random moments. After every kill the progress file is exactly one of the records it
@@ -30,10 +40,12 @@ TEST_F(DataManagerCrashTest, ProgressFileSurvivesTheGameBeingKilledMidSave) {
     // file's leftovers once per process.
     WriteSave("json_saveModuleData", JsonMapping::ToText(start));
     std::mt19937 random(2024);
-    std::uniform_int_distribution<int> delayMicros(500, 8000);
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
     int lastGold = start.gold;
     int killsMidSave = 0;
     for (int kill = 0; kill < 120; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -41,11 +53,20 @@ TEST_F(DataManagerCrashTest, ProgressFileSurvivesTheGameBeingKilledMidSave) {
             engine::Log::SetEcho(false);
             DataManager* manager = Create();
             manager->InitGameModuleData(false);
+            // Started: from here on the game saves as fast as it can.
+            if (::write(ready[1], "r", 1) != 1) ::_exit(2);
             while (manager->UpdateGold(1)) {
             }
             ::_exit(1);
         }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the game did not start";
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
+        // Every eighth game runs until it has saved at least once more, so the record moves on even
+        // where a durable write takes longer than the random delays (a slow disk, sanitizer builds).
+        if (kill % 8 == 7) WaitForGoldAbove(lastGold);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

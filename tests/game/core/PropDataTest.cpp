@@ -1,4 +1,6 @@
 #include "game/core/PropData.h"
+#include "castaway/Version.h"
+#include "engine/core/Resources.h"
 #include "game/core/ConfigFixture.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MaterialProp.h"
@@ -162,4 +164,16 @@ TEST(PropDataTest, FailedLoadKeepsTheTablesLoadedBefore) {
     ASSERT_EQ(PropData::SigninData().size(), 1u);
     EXPECT_EQ(PropData::SigninData()[0], PropTable(PropID::C_Gold, 100));
     EXPECT_EQ(PropData::KnapsackJsonData().size(), 8u);
+}
+
+TEST(PropDataTest, ShippedConfigurationLoadsIntoItsRecords) {
+    const std::string previous = engine::Resources::ContentRoot();
+    engine::Resources::SetContentRoot(castaway::kContentDir);
+    const auto error = PropData::InitDataConfigs();
+    engine::Resources::SetContentRoot(previous);
+    ASSERT_FALSE(error) << *error;
+    EXPECT_GE(PropData::KnapsackJsonData().size(), 8u);
+    EXPECT_FALSE(PropData::MissionData().empty());
+    for (const auto& row : PropData::WeaponJsonData())
+        EXPECT_TRUE(KnapsackManager::GetPropData(row.propID));
 }
