@@ -22,7 +22,7 @@ void AssetsManager::Awake() {
 }
 
 void AssetsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
 }
 
 std::shared_ptr<const engine::Sprite> AssetsManager::GetIconSprite2D(std::string_view path) {

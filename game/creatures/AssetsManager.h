@@ -20,7 +20,7 @@ struct Sprite;
 // One per scene; the first to wake is `instance`.
 class AssetsManager : public engine::Behaviour {
 public:
-    static inline AssetsManager* instance = nullptr;
+    static inline engine::Handle<AssetsManager> instance;
 
     // Icon sprites by path, including paths that had none.
     std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> iconDic;

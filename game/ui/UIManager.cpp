@@ -69,7 +69,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
 }
 
 GameObject* UIManager::Canvas() {
@@ -155,7 +155,7 @@ void UIManager::KeepOutAllPanel(bool isKeepOut) {
 }
 
 void UIManager::ShowToast(std::string_view str, bool isAstrict) {
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) {
         Log::Info("toast: " + std::string(str) + " (no panel manager)");
         return;
@@ -200,7 +200,7 @@ GameObject* UIManager::TakeToastObject(GameObject* canvas) {
 }
 
 void UIManager::TakeShowToast() {
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) return;
     self->isShowToast = true;
     if (self->toastCallList.empty()) return;
@@ -211,7 +211,7 @@ void UIManager::TakeShowToast() {
 
 void UIManager::ShowDialog(std::string_view text) {
     Log::Info("dialog: " + std::string(text));
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     GameObject* hud = GetExistUIPanel(PathData::UIPanel_GamePanel);
     if (!self || !hud || !hud->ActiveInHierarchy()) return;
     Transform* bubble = CalculateUtils::FindChlidInAll(hud->GetTransform(), "dialog");
@@ -271,7 +271,7 @@ void UIManager::ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propI
         request +=
             " " + IdText(propIDArr[i]) + "x" + (i < countArr.size() ? std::to_string(countArr[i]) : "?");
     Log::Info(request);
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) return;
     const int guideStep = SavedGuideStep();
     const float delay = isShowMty && guideStep != 2 && guideStep != 6 ? 1.0f : 0.0f;

@@ -34,7 +34,7 @@ class Prop;
 // (toasts, bubble, delayed reward panel) need the manager and do nothing but log without one.
 class UIManager : public engine::Behaviour {
 public:
-    static inline UIManager* instance = nullptr;
+    static inline engine::Handle<UIManager> instance;
 
     // Item description pop-ups allowed.
     bool isShowMsgPanel = true;
