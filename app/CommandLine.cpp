@@ -1,84 +1,29 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <functional>
-#include <map>
-#include <string_view>
+#include "engine/platform/Settings.h"
+
+#include <cstdint>
 
 namespace castaway {
 
-namespace {
-template <class Number> std::optional<Number> ParseNumber(std::string_view text, Number min, Number max) {
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
-// "WxH" with both sides in [1, 16384].
-bool ParseWindow(std::string_view text, int& width, int& height) {
-    size_t x = text.find('x');
-    if (x == std::string_view::npos) return false;
-    auto w = ParseNumber<int>(text.substr(0, x), 1, 16384);
-    auto h = ParseNumber<int>(text.substr(x + 1), 1, 16384);
-    if (!w || !h) return false;
-    width = *w;
-    height = *h;
-    return true;
-}
-} // namespace
-
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine line;
-    auto fail = [&line](std::string message) { line.errors.push_back(std::move(message)); };
-    const std::map<std::string_view, std::function<void()>> flags = {
-        {"--help", [&] { line.help = true; }},
-        {"-h", [&] { line.help = true; }},
-        {"--version", [&] { line.version = true; }},
-        {"--headless", [&] { line.headless = true; }},
-        {"--fullscreen", [&] { line.fullscreen = true; }},
-    };
-    const std::map<std::string_view, std::function<bool(std::string_view)>> valued = {
-        {"--frames", [&](std::string_view v) { return bool(line.frames = ParseNumber<int>(v, 0, 1 << 30)); }},
-        {"--script",
-         [&](std::string_view v) {
-             line.script = v;
-             return !v.empty();
-         }},
-        {"--data-dir",
-         [&](std::string_view v) {
-             line.dataDir = v;
-             return !v.empty();
-         }},
-        {"--seed",
-         [&](std::string_view v) { return bool(line.seed = ParseNumber<std::uint32_t>(v, 0, UINT32_MAX)); }},
-        {"--fps",
-         [&](std::string_view v) {
-             auto fps = ParseNumber<int>(v, 1, 1000);
-             if (fps) line.fps = *fps;
-             return fps.has_value();
-         }},
-        {"--ads", [&](std::string_view v) { return bool(line.ads = ParseNumber<int>(v, 0, 1000)); }},
-        {"--time-server",
-         [&](std::string_view v) {
-             line.timeServer = v;
-             return !v.empty();
-         }},
-        {"--window", [&](std::string_view v) { return ParseWindow(v, line.windowWidth, line.windowHeight); }},
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (auto flag = flags.find(arg); flag != flags.end()) {
-            flag->second();
-        } else if (auto option = valued.find(arg); option != valued.end()) {
-            if (i + 1 >= argc)
-                fail(std::string(arg) + " needs a value");
-            else if (std::string_view value = argv[++i]; !option->second(value))
-                fail("bad value for " + std::string(arg) + ": \"" + std::string(value) + "\"");
-        } else {
-            fail("unknown option \"" + std::string(arg) + "\"");
-        }
+    auto& settings = engine::Settings::Current();
+    if (std::string error = settings.Parse(argc, argv); !error.empty()) {
+        line.errors.push_back(std::move(error));
+        return line;
+    }
+    line.help = settings.Has("help");
+    line.version = settings.Has("version");
+    line.headless = settings.Has("headless");
+    line.fullscreen = settings.Has("fullscreen");
+    if (settings.Has("frames")) line.frames = settings.GetInt("frames", 0);
+    if (settings.Has("seed")) line.seed = static_cast<std::uint32_t>(settings.GetInt("seed", 0));
+    line.fps = settings.GetInt("fps", line.fps);
+    line.script = settings.GetString("script", "");
+    if (const auto window = settings.Window()) {
+        line.windowWidth = window->width;
+        line.windowHeight = window->height;
     }
     return line;
 }
@@ -90,7 +35,7 @@ const char* CommandLine::HeadlessUsage() {
            "  --fps N               frames per second (headless: the fixed frame step; default 60)\n"
            "  --data-dir DIR        keep saves and preferences in DIR\n"
            "  --seed N              seed the game's random generator\n"
-           "  --ads N               how the simulated ad service answers rewarded videos\n"
+           "  --ads N               ad type of the simulated ad service (0 none .. 3)\n"
            "  --time-server URL     HTTPS server whose Date header gives the web clock\n";
 }
 

@@ -7,18 +7,17 @@
 
 namespace castaway {
 
-// The game's command line. Parsing never exits; errors are collected for the caller to show.
+// The game's command line, read from engine::Settings (which checks every known option) into typed
+// fields. Parsing never exits; errors are collected for the caller to show. Other options (--data-dir,
+// --ads, --time-server, ...) are read from Settings::Current() by the code that uses them.
 struct CommandLine {
     bool help = false;
     bool version = false;
     bool headless = false;
     std::optional<int> frames;
     std::string script;
-    std::string dataDir;
     std::optional<std::uint32_t> seed;
     int fps = 60;
-    std::optional<int> ads;
-    std::string timeServer;
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

@@ -1,17 +1,27 @@
 #include "game/core/PathData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 
+constexpr std::string_view kAdSettings = "settings/ads";
+
 struct AdPositions {
+    bool loaded = false;
     PathData::AdPositionTable table;
     nlohmann::ordered_map<std::string, int> current;
 };
 
-AdPositions& Positions() {
+AdPositions& Storage() {
     static AdPositions positions;
     return positions;
+}
+
+// The shipped settings are read on first use.
+AdPositions& Positions() {
+    if (!Storage().loaded) PathData::LoadAdPositions();
+    return Storage();
 }
 
 // Every row must be a list of non-empty texts; a row without any position is left out.
@@ -38,8 +48,13 @@ nlohmann::ordered_map<std::string, int>& PathData::currentADID() {
     return Positions().current;
 }
 
+void PathData::LoadAdPositions() {
+    LoadAdPositions(engine::Resources::LoadText(kAdSettings).value_or("{}"));
+}
+
 void PathData::LoadAdPositions(std::string_view settingsText) {
-    auto& positions = Positions();
+    auto& positions = Storage();
+    positions.loaded = true;
     positions.table.clear();
     positions.current.clear();
     try {

@@ -124,12 +124,15 @@ public:
         "止血草可以迅速止血",
     };
 
-    // Interstitial ad positions per panel, in the order of the settings file "Settings/ads".
+    // Interstitial ad positions per panel, in the order of the settings file "settings/ads" (read on first
+    // use).
     using AdPositionTable = nlohmann::ordered_map<std::string, std::vector<std::string>>;
     static const AdPositionTable& OPPOID();
     // The position each panel used last (-1 before the first), one entry per row of OPPOID.
     static nlohmann::ordered_map<std::string, int>& currentADID();
 
+    // (Re)reads the shipped settings.
+    static void LoadAdPositions();
     // Replaces the ad positions with those of a settings text; a text that cannot be read leaves no
     // positions (no interstitials) and logs why. Resets currentADID.
     static void LoadAdPositions(std::string_view settingsText);

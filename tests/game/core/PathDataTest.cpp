@@ -1,20 +1,11 @@
 #include "game/core/PathData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-std::string ShippedSettings() {
-    std::ifstream file(std::string(CASTAWAY_SOURCE_DIR) + "/content/settings/ads.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(PathDataTest, NamesWhoseValuesDifferFromTheirFields) {
     EXPECT_EQ(PathData::Event_UpdateMountProgress, "Event_UpdateMountProperty");
@@ -35,7 +26,7 @@ TEST(PathDataTest, TipsAndPlaceLinesInOrder) {
 }
 
 TEST(PathDataTest, ShippedAdPositionsHaveEveryPanelInOrder) {
-    PathData::LoadAdPositions(ShippedSettings());
+    PathData::LoadAdPositions();
     const std::vector<std::pair<std::string, std::size_t>> expected = {
         {"KnapsackPanel", 2}, {"SettingPanel", 2},    {"RewardPanel", 2},  {"MountPanel", 2},
         {"MailPanel", 2},     {"MysteryBoxPanel", 2}, {"GiftBagPanel", 3}, {"MakePanel", 2},
@@ -62,7 +53,19 @@ TEST(PathDataTest, UnreadableAdSettingsLeaveNoPositionsAndSayWhy) {
     PathData::LoadAdPositions(R"({"interstitialPositions": {"MailPanel": [], "MakePanel": ["7"]}})");
     EXPECT_EQ(PathData::OPPOID().size(), 1u);
     EXPECT_EQ(PathData::OPPOID().at("MakePanel"), std::vector<std::string>{"7"});
-    PathData::LoadAdPositions(ShippedSettings());
+    PathData::LoadAdPositions();
+}
+
+TEST(PathDataTest, MissingAdSettingsFileLeavesNoPositions) {
+    const std::string root = engine::Resources::ContentRoot();
+    engine::Resources::SetContentRoot(::testing::TempDir());
+    engine::Log::ClearCapture();
+    PathData::LoadAdPositions();
+    engine::Resources::SetContentRoot(root);
+    EXPECT_TRUE(PathData::OPPOID().empty());
+    EXPECT_TRUE(engine::Log::Contains("Ad position settings unreadable"));
+    PathData::LoadAdPositions();
+    EXPECT_EQ(PathData::OPPOID().size(), 8u);
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "content/ContentInstaller.h"
+
+namespace castaway {
+
+void InstallContent() {}
+
+} // namespace castaway
