@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "game/ads/ADManager.h"
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
 #include "game/core/PathData.h"
@@ -50,6 +51,11 @@ size_t CharacterCount(std::string_view text) {
 
 int SavedGuideStep() {
     return DataManager::instance ? DataManager::instance->saveModuleData.guideStep : 0;
+}
+
+// The OPPO build's native ad would cover the panel about to open.
+void HideOppoNativeAd() {
+    if (ADManager* ads = ADManager::instance.Get(); ads && ads->isOPPO) ads->OPPOHideNative();
 }
 
 // The pocket cannot grow by another row.
@@ -251,6 +257,7 @@ void UIManager::ShowPopUpPanel(PopUpType popUIType, const std::string& hint, Eve
 
 void UIManager::ShowPopUpPanel(PopUpType popUIType, const std::string& skin, int count,
                                EventCallBack cancelCallBack, EventCallBack okCallBack) {
+    HideOppoNativeAd();
     GameObject* panel = ShowUIPanel(PathData::UIPanel_PopUpPanel);
     if (auto* popUp = panel ? panel->GetComponent<PopUpPanel>() : nullptr)
         popUp->ShowIcon(popUIType, skin, count, std::move(cancelCallBack), std::move(okCallBack));
@@ -273,6 +280,7 @@ void UIManager::ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propI
     Log::Info(request);
     UIManager* self = instance.Get();
     if (!self) return;
+    HideOppoNativeAd();
     const int guideStep = SavedGuideStep();
     const float delay = isShowMty && guideStep != 2 && guideStep != 6 ? 1.0f : 0.0f;
     self->StartRoutine(self->ShowRewardPanelLater(delay));
@@ -290,6 +298,7 @@ GameObject* UIManager::ShowGiftBag(RewardType rewardType) {
         ShowToast("背包已满", true);
         return nullptr;
     }
+    HideOppoNativeAd();
     return ShowUIPanel(PathData::GiftBagPanel);
 }
 
