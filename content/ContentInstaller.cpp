@@ -1,7 +1,11 @@
 #include "content/ContentInstaller.h"
 
+#include "content/ui/UIContent.h"
+
 namespace castaway {
 
-void InstallContent() {}
+void InstallContent() {
+    InstallUIContent();
+}
 
 } // namespace castaway
