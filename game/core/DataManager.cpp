@@ -7,6 +7,7 @@
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/core/TableLookup.h"
+#include "game/core/TimeManager.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/ui/UIManager.h"
@@ -32,18 +33,13 @@ int AddClamped(int current, int delta, int max) {
 } // namespace
 
 void DataManager::Awake() {
-    if (instance == nullptr) instance = this;
-    RegisterMethod("ShowGoldGiftBag", [] { UIManager::ShowGiftBag(RewardType::GoldGiftBag); });
+    if (!instance) instance = this;
     configError = PropData::InitDataConfigs();
     if (configError) {
         engine::Log::Error("配置表加载失败: " + *configError);
         return;
     }
     InitGameSystemData();
-}
-
-void DataManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void DataManager::InitGameSystemData() {
@@ -130,7 +126,8 @@ JsonMangaer::LoadResult DataManager::LoadGameData(SaveType type) {
 bool DataManager::UpdateGold(int count) {
     if (static_cast<long long>(saveModuleData.gold) + count < 0) {
         UIManager::ShowToast("金币不足！", true);
-        Invoke("ShowGoldGiftBag", 1.0f);
+        if (TimeManager::instance)
+            TimeManager::instance->StartTimer(1.0f, [] { UIManager::ShowGiftBag(RewardType::GoldGiftBag); });
         return false;
     }
     saveModuleData.gold = AddClamped(saveModuleData.gold, count, INT_MAX);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/SaveModuleData.h"
 #include "game/core/SaveSystemData.h"
@@ -21,7 +22,8 @@
 class DataManager : public engine::Behaviour {
 public:
     static constexpr const char* kSaveVersion = "default1.0.6";
-    static inline DataManager* instance = nullptr;
+    // The first DataManager to wake.
+    static inline engine::Handle<DataManager> instance;
 
     SaveModuleData saveModuleData;
     SaveSystemData saveSystemData;
@@ -32,7 +34,6 @@ public:
     const std::optional<std::string>& ConfigError() const { return configError; }
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Version check and system-record load, at creation.
     void InitGameSystemData();

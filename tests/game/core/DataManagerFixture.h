@@ -11,6 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/JsonMangaer.h"
+#include "game/core/TimeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,12 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    DataManager* Create() { return engine::GameObject::Create("GameManager")->AddComponent<DataManager>(); }
+    // The application-lifetime object with the services the data manager calls.
+    DataManager* Create() {
+        auto* gameManager = engine::GameObject::Create("GameManager");
+        gameManager->AddComponent<TimeManager>();
+        return gameManager->AddComponent<DataManager>();
+    }
 
     TempFolder data;
     TempFolder content;

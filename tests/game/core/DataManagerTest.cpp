@@ -28,12 +28,13 @@ class DataManagerTest : public DataManagerFixture {};
 
 TEST_F(DataManagerTest, CreationRegistersTheInstanceAndLoadsTheTables) {
     DataManager* manager = Create();
-    EXPECT_EQ(DataManager::instance, manager);
+    EXPECT_EQ(DataManager::instance.Get(), manager);
+    EXPECT_NE(Create(), DataManager::instance.Get()); // a second one does not take over
     EXPECT_FALSE(manager->ConfigError());
     EXPECT_EQ(PropData::MapAssetsZooData().size(), 3u);
     EXPECT_EQ(manager->saveVersion, "default1.0.6");
     engine::Engine::Reset();
-    EXPECT_EQ(DataManager::instance, nullptr);
+    EXPECT_FALSE(DataManager::instance);
 }
 
 TEST_F(DataManagerTest, FirstStartSetsTheVersionPreferenceAndKeepsDefaultSettings) {

@@ -174,5 +174,6 @@ TEST(PropDataTest, ShippedConfigurationLoadsIntoItsRecords) {
     ASSERT_FALSE(error) << *error;
     EXPECT_GE(PropData::KnapsackJsonData().size(), 8u);
     EXPECT_FALSE(PropData::MissionData().empty());
-    for (const auto& row : PropData::WeaponJsonData()) EXPECT_TRUE(KnapsackManager::GetPropData(row.propID));
+    for (const auto& row : PropData::WeaponJsonData())
+        EXPECT_TRUE(KnapsackManager::GetPropData(row.propID));
 }
