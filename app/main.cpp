@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DesktopApp.h"
 #include "castaway/Version.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -67,7 +68,5 @@ int main(int argc, char** argv) {
             castaway::CommandLine::HeadlessUsage());
         return 2;
     }
-    std::printf("castaway: the desktop window is not part of this build yet; run it headless:\n%s",
-                castaway::CommandLine::HeadlessUsage());
-    return 2;
+    return castaway::DesktopApp::Run(line);
 }
