@@ -69,6 +69,14 @@ private:
     bool held = false;
 };
 
+// Without vertical sync, waits out the rest of the frame at the target frame rate (60 when unset).
+void PaceFrame(Uint64 frameStart, double ticks) {
+    const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticks;
+    const double left = 1.0 / rate - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
 } // namespace
 
 int DesktopLoop::Run(const DesktopRunOptions& options) {
@@ -96,6 +104,7 @@ int DesktopLoop::Run(const DesktopRunOptions& options) {
         last = now;
         Engine::Frame(options.frames ? Engine::headlessFrameTime : std::min(elapsed, kLongestFrame));
         window->Swap();
+        if (!window->Vsync() && !options.frames) PaceFrame(now, ticks);
     }
     if (!options.screenshotPath.empty() && !Renderer::Screenshot(options.screenshotPath)) {
         std::fprintf(stderr, "castaway: could not write the screenshot %s\n", options.screenshotPath.c_str());

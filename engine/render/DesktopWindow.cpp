@@ -33,8 +33,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    if (options.vsync && SDL_GL_SetSwapInterval(1) != 0)
-        Log::Info(std::string("Window: no vertical sync here: ") + SDL_GetError());
+    result->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (options.vsync && !result->vsync)
+        Log::Info(std::string("Window: no vertical sync here, frames are paced by the clock: ") +
+                  SDL_GetError());
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     result->SyncScreenSize();
     return result;

@@ -25,6 +25,8 @@ public:
     ~DesktopWindow();
 
     void Swap();
+    // Whether Swap waits for the display's refresh.
+    bool Vsync() const { return vsync; }
     // Copies the drawable size into Screen and refits the canvases when it changed.
     void SyncScreenSize();
     // Window coordinates (origin top left) to screen pixels (origin bottom left).
@@ -35,6 +37,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    bool vsync = false;
 };
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #include "RenderTestScene.h"
-#include "XvfbDisplay.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
