@@ -38,13 +38,17 @@ const GlyphImage* GlyphCache::Render(char32_t codePoint, int pixelSize, bool bol
         SDL_FreeSurface(surface);
         if (!argb) return nullptr;
         std::vector<std::uint8_t> rgba(static_cast<size_t>(argb->w) * argb->h * 4, 255);
+        bool inked = false;
         for (int y = 0; y < argb->h; ++y) {
             const auto* row = static_cast<const std::uint32_t*>(argb->pixels) + y * (argb->pitch / 4);
-            for (int x = 0; x < argb->w; ++x)
-                rgba[(static_cast<size_t>(y) * argb->w + x) * 4 + 3] =
-                    static_cast<std::uint8_t>(row[x] >> 24);
+            for (int x = 0; x < argb->w; ++x) {
+                const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
+                rgba[(static_cast<size_t>(y) * argb->w + x) * 4 + 3] = alpha;
+                inked = inked || alpha;
+            }
         }
-        glyph.region = atlas.Add(argb->w, argb->h, rgba.data());
+        // Blank glyphs (spaces) only move the pen.
+        if (inked) glyph.region = atlas.Add(argb->w, argb->h, rgba.data());
         SDL_FreeSurface(argb);
     }
     return &glyphs.emplace(Key(codePoint, pixelSize, bold), glyph).first->second;
