@@ -1,7 +1,10 @@
 #include "app/DesktopApp.h"
 
+#include "app/Boot.h"
 #include "engine/core/Application.h"
 #include "engine/render/DesktopLoop.h"
+
+#include <cstdio>
 
 namespace castaway {
 
@@ -14,7 +17,13 @@ int DesktopApp::Run(const CommandLine& line) {
     options.screenshotPath = line.screenshot;
     if (!line.screenshot.empty() && !options.frames) options.frames = kScreenshotFrames;
     engine::Application::targetFrameRate = line.fps;
-    return engine::DesktopLoop::Run(options);
+    if (const std::string error = Boot(); !error.empty()) {
+        std::fprintf(stderr, "castaway: %s\n", error.c_str());
+        return 2;
+    }
+    const int result = engine::DesktopLoop::Run(options);
+    Shutdown();
+    return result;
 }
 
 } // namespace castaway

@@ -1,13 +1,17 @@
+#include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
+#include "app/scenario/GameHarness.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "castaway/Version.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/math/Random.h"
+#include "engine/platform/SafeFile.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -27,6 +31,10 @@ bool HasDisplay() {
 int RunHeadless(const castaway::CommandLine& line) {
     engine::Engine::headlessFrameTime = 1.0f / static_cast<float>(line.fps);
     engine::Application::targetFrameRate = line.fps;
+    if (const std::string error = castaway::Boot(); !error.empty()) {
+        std::fprintf(stderr, "castaway: %s\n", error.c_str());
+        return 2;
+    }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     for (int frame = 0; !line.frames || frame < *line.frames; ++frame) {
@@ -34,9 +42,24 @@ int RunHeadless(const castaway::CommandLine& line) {
         if (engine::Application::isQuitting) break;
         engine::Engine::Frame();
     }
-    engine::Application::Quit();
-    engine::Engine::Reset();
+    castaway::Shutdown();
     return 0;
+}
+
+// Plays a scenario script; exits 0 when every expectation held, 1 when one failed, 2 on an error.
+int RunScript(const castaway::CommandLine& line) {
+    const auto script = engine::SafeFile::Read(line.script);
+    if (!script) {
+        std::fprintf(stderr, "castaway: cannot read the script %s\n", line.script.c_str());
+        return 2;
+    }
+    castaway::GameHarness harness;
+    if (!harness.BootError().empty()) {
+        std::fprintf(stderr, "castaway: %s\n", harness.BootError().c_str());
+        return 2;
+    }
+    castaway::ScenarioRunner runner(harness, std::cout);
+    return static_cast<int>(runner.Run(*script));
 }
 } // namespace
 
@@ -56,11 +79,7 @@ int main(int argc, char** argv) {
         std::printf("castaway %s\n", castaway::kVersion);
         return 0;
     }
-    if (!line.script.empty()) {
-        std::fprintf(stderr, "castaway: scenario scripts are not available in this build yet\n");
-        return 2;
-    }
-    if (line.seed) engine::Random::InitState(*line.seed);
+    if (!line.script.empty()) return RunScript(line);
     if (line.headless) return RunHeadless(line);
     if (!HasDisplay()) {
         std::printf(

@@ -110,8 +110,6 @@ int DesktopLoop::Run(const DesktopRunOptions& options) {
         std::fprintf(stderr, "castaway: could not write the screenshot %s\n", options.screenshotPath.c_str());
         result = 1;
     }
-    Application::Quit();
-    Engine::Reset();
     Renderer::DetachContext();
     return result;
 }

@@ -18,7 +18,7 @@ struct DesktopRunOptions {
 
 // The desktop backend of the frame loop: SDL events to Input (the left mouse button acts as touch 0),
 // Engine::Frame (which draws), buffer swap; until the window is closed, the game quits or the frames
-// are done. Installs the UI and the renderer.
+// are done. Installs the UI and the renderer. The scene is left as it is for the caller to end.
 class DesktopLoop {
 public:
     // 0 when done; 1 when the window, OpenGL or the screenshot failed (with a message on stderr).

@@ -50,6 +50,7 @@
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor, glVertexAttribDivisor)                              \
     X(PFNGLDRAWARRAYSPROC, DrawArrays, glDrawArrays)                                                         \
     X(PFNGLDRAWELEMENTSPROC, DrawElements, glDrawElements)                                                   \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced, glDrawArraysInstanced)                              \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced, glDrawElementsInstanced)                        \
     X(PFNGLCREATESHADERPROC, CreateShader, glCreateShader)                                                   \
     X(PFNGLDELETESHADERPROC, DeleteShader, glDeleteShader)                                                   \

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlShaders.h"
@@ -92,10 +93,31 @@ bool GlRenderer::Build(std::string& error) {
         !depthProgram.Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !outlineProgram.Build(shaders::kOutlineVertex, shaders::kFlatFragment, error) ||
         !skyProgram.Build(shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !particleProgram.Build(shaders::kParticleVertex, shaders::kParticleFragment, error) ||
         !uiProgram.Build(shaders::kUiVertex, shaders::kUiFragment, error))
         return false;
     gl::GenBuffers(1, &instanceBuffer);
     gl::GenVertexArrays(1, &emptyVao);
+
+    // Particles: one square of corners, instanced with each particle's centre, size and colour.
+    static constexpr float kCorners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    gl::GenVertexArrays(1, &particleVao);
+    gl::GenBuffers(1, &particleCorners);
+    gl::GenBuffers(1, &particleBuffer);
+    gl::BindVertexArray(particleVao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, particleCorners);
+    gl::BufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    gl::BindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                            reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+    gl::VertexAttribDivisor(1, 1);
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                            reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+    gl::VertexAttribDivisor(2, 1);
 
     gl::GenVertexArrays(1, &uiVao);
     gl::GenBuffers(1, &uiVertexBuffer);
@@ -155,6 +177,9 @@ GlRenderer::~GlRenderer() {
     gl::DeleteBuffers(1, &uiIndexBuffer);
     gl::DeleteVertexArrays(1, &uiVao);
     gl::DeleteVertexArrays(1, &emptyVao);
+    gl::DeleteBuffers(1, &particleCorners);
+    gl::DeleteBuffers(1, &particleBuffer);
+    gl::DeleteVertexArrays(1, &particleVao);
 }
 
 GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
@@ -376,6 +401,7 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     stats.renderersVisible += scene.Visible();
     stats.batches += static_cast<int>(scene.Batches().size());
     DrawScene(setup, shadows, lightViewProjection, stats);
+    DrawParticles(setup, camera.cullingMask, stats);
     if (auto* effect = camera.GetComponent<OutlineEffect>(); effect && effect->Enabled())
         DrawOutlines(setup, stats);
     gl::Disable(GL_SCISSOR_TEST);
@@ -545,6 +571,34 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
     }
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawParticles(const ViewSetup& view, int cullingMask, RenderStats& stats) {
+    particles.clear();
+    for (const ParticleSystem* system : ParticleSystem::AllEnabled())
+        if (cullingMask & (1 << (system->GetGameObject()->layer & 31))) system->GetParticles(particles);
+    if (particles.empty()) return;
+    gl::BindVertexArray(particleVao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    const size_t bytes = particles.size() * sizeof(ParticleVertex);
+    if (bytes > particleCapacity) particleCapacity = std::max(bytes, particleCapacity * 2);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity), nullptr, GL_STREAM_DRAW);
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), particles.data());
+    particleProgram.Use();
+    SetMatrix(particleProgram.Uniform("uViewProj"), view.viewProjection);
+    SetVector(particleProgram.Uniform("uRight"), view.right);
+    SetVector(particleProgram.Uniform("uUp"), view.up);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles.size()));
+    ++stats.drawCalls;
+    stats.particles += static_cast<int>(particles.size());
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+    gl::BindVertexArray(0);
 }
 
 void GlRenderer::DrawOutlines(const ViewSetup& view, RenderStats& stats) {

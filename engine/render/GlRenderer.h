@@ -2,6 +2,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
+#include "engine/particles/ParticleSimulation.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/SceneDrawList.h"
@@ -66,16 +67,20 @@ private:
     void DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
                    RenderStats& stats);
     void DrawOutlines(const ViewSetup& view, RenderStats& stats);
+    void DrawParticles(const ViewSetup& view, int cullingMask, RenderStats& stats);
     void DrawUi(RenderStats& stats);
     void UploadInstances(const InstanceData* data, size_t count);
     void DrawInstanced(const Mesh& mesh, std::uint32_t firstInstance, std::uint32_t count,
                        RenderStats& stats);
     void ApplySurface(const SurfaceState& state);
 
-    GlProgram meshProgram, depthProgram, outlineProgram, skyProgram, uiProgram;
+    GlProgram meshProgram, depthProgram, outlineProgram, skyProgram, particleProgram, uiProgram;
     unsigned instanceBuffer = 0;
     size_t instanceCapacity = 0;
     unsigned emptyVao = 0;
+    unsigned particleVao = 0, particleCorners = 0, particleBuffer = 0;
+    size_t particleCapacity = 0;
+    std::vector<ParticleVertex> particles;
     unsigned uiVao = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
     size_t uiVertexCapacity = 0, uiIndexCapacity = 0;
     unsigned shadowFramebuffer = 0, shadowDepth = 0;

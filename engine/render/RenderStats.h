@@ -9,6 +9,7 @@ struct RenderStats {
     int renderersVisible = 0;    // left after frustum culling
     int batches = 0;
     int shadowCasters = 0;
+    int particles = 0;
     int drawCalls = 0;
     int uiCommands = 0;
     int uiVertices = 0;

@@ -1,11 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Log.h"
+#include "engine/platform/ImageDecoder.h"
 
 #include <algorithm>
-#include <climits>
-#include <stb_image.h>
-#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -54,27 +51,9 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, std::vector<
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadImage(std::string_view bytes) {
-    constexpr int kLargest = 8192;
-    int w = 0, h = 0, channels = 0;
-    const auto* bytesIn = reinterpret_cast<const stbi_uc*>(bytes.data());
-    if (bytes.size() > static_cast<size_t>(INT_MAX) ||
-        !stbi_info_from_memory(bytesIn, static_cast<int>(bytes.size()), &w, &h, &channels)) {
-        Log::Warning("Texture2D: not a picture");
-        return nullptr;
-    }
-    if (w > kLargest || h > kLargest) {
-        Log::Warning("Texture2D: picture of " + std::to_string(w) + "x" + std::to_string(h) +
-                     " is too large");
-        return nullptr;
-    }
-    stbi_uc* data = stbi_load_from_memory(bytesIn, static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data) {
-        Log::Warning(std::string("Texture2D: not a picture: ") + stbi_failure_reason());
-        return nullptr;
-    }
-    std::vector<std::uint8_t> pixels(data, data + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(data);
-    return Create(w, h, std::move(pixels));
+    auto image = ImageDecoder::Decode(bytes);
+    if (!image) return nullptr;
+    return Create(image->width, image->height, std::move(image->rgba));
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {

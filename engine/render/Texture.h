@@ -40,7 +40,7 @@ private:
 class Texture2D : public Texture {
 public:
     static std::shared_ptr<Texture2D> Create(int width, int height, std::vector<std::uint8_t> rgba);
-    // Decodes PNG or JPEG bytes; none (and a logged reason) when they are not a picture.
+    // Decodes picture bytes (ImageDecoder); none, with the reason logged, when they are not a picture.
     static std::shared_ptr<Texture2D> LoadImage(std::string_view bytes);
 
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }

@@ -1,3 +1,5 @@
+#include "engine/platform/SafeFile.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,26 @@ TEST(CastawayBinary, BadOptionsAreRejectedWithAMessage) {
         Outcome run = RunCastaway(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("castaway:"), std::string::npos) << arguments << ": " << run.output;
+    }
+}
+
+TEST(CastawayBinary, ScriptExitCodeTellsPassFailAndError) {
+    TempFolder folder;
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* lastLine;
+    };
+    for (const Case& c :
+         {Case{"wait 0.1\nexpect nothing inactive\n", 0, "1 passed, 0 failed"},
+          Case{"expect nothing active\nexpect nothing inactive\n", 1, "1 passed, 1 failed"},
+          Case{"expect nothing inactive\nfly away\n", 2, "ERROR line 2: unknown verb \"fly\""}}) {
+        const auto file = folder / "script.txt";
+        ASSERT_TRUE(engine::SafeFile::WriteAtomic(file, c.script));
+        Outcome run = RunCastaway("--headless --data-dir '" + folder.Path().string() + "' --script '" +
+                                  file.string() + "' 2>/dev/null");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.lastLine), std::string::npos) << run.output;
     }
 }
 

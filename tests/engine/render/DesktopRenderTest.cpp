@@ -3,6 +3,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/render/DesktopLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,11 +40,13 @@ struct Picture {
 
 Picture Load(const std::string& path) {
     Picture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (!data) return picture;
-    picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 3);
-    stbi_image_free(data);
+    const auto bytes = SafeFile::Read(path);
+    const auto image = bytes ? ImageDecoder::Decode(*bytes) : std::nullopt;
+    if (!image) return picture;
+    picture.width = image->width;
+    picture.height = image->height;
+    for (size_t i = 0; i < image->rgba.size(); i += 4)
+        picture.rgb.insert(picture.rgb.end(), image->rgba.begin() + i, image->rgba.begin() + i + 3);
     return picture;
 }
 
@@ -123,6 +126,11 @@ TEST_F(DesktopRender, ScreenshotShowsSkyGroundModesAndText) {
     EXPECT_GT(fade.b, 0.25f) << "fade cube";
     EXPECT_GT(fade.r, 0.25f) << "fade cube";
     EXPECT_LT(fade.b, 0.9f) << "fade cube";
+
+    const Vector2 sparksAt = OnScreen(*scene.camera, scene.sparks);
+    const Color sparks = picture.At(sparksAt.x, sparksAt.y);
+    EXPECT_GT(sparks.r, 0.85f) << "particles";
+    EXPECT_GT(sparks.g, 0.85f) << "particles";
 
     const auto bright = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
     EXPECT_GT(CountIn(picture, scene.chinese->GetRectTransform(), bright), 200) << "Chinese glyphs";

@@ -1,9 +1,12 @@
 #include "RenderTestScene.h"
 
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/TerrainMesh.h"
@@ -61,9 +64,14 @@ RenderTestScene RenderTestScene::Build() {
     field.samplesX = field.samplesZ = 65;
     field.sizeX = field.sizeZ = 200;
     for (int z = 0; z < field.samplesZ; ++z)
-        for (int x = 0; x < field.samplesX; ++x)
-            field.heights.push_back(2.0f +
-                                    1.5f * std::sin(x * 0.3f) * std::sin(z * 0.25f) * (z > 40 ? 4.0f : 0.2f));
+        for (int x = 0; x < field.samplesX; ++x) {
+            // Rolling hills far off, a pond dug at (8, -3) near the camera.
+            const float wx = -100 + x * field.sizeX / (field.samplesX - 1) - 8;
+            const float wz = -100 + z * field.sizeZ / (field.samplesZ - 1) + 3;
+            const float pond = 2.5f * std::exp(-(wx * wx + wz * wz) / 30.0f);
+            const float hills = 1.5f * std::sin(x * 0.3f) * std::sin(z * 0.25f) * (z > 40 ? 4.0f : 0.2f);
+            field.heights.push_back(2.0f + hills - pond);
+        }
     GameObject* terrain = GameObject::Create("Terrain");
     terrain->GetTransform()->SetPosition({-100, 0, -100});
     terrain->AddComponent<MeshFilter>()->mesh = std::make_shared<Mesh>(TerrainMesh::Build(field));
@@ -80,6 +88,35 @@ RenderTestScene RenderTestScene::Build() {
               RenderingMode::Transparent);
     Primitive(PrimitiveType::Cylinder, "Post", {-7, 3, 5}, {0.6f, 1.5f, 0.6f}, {0.55f, 0.35f, 0.2f, 1});
     Primitive(PrimitiveType::Cone, "Roof", {-7, 5, 5}, {1.6f, 1.2f, 1.6f}, {0.75f, 0.2f, 0.15f, 1});
+
+    GameObject* water = GameObject::Create("Water");
+    water->GetTransform()->SetPosition({8, 1.4f, -3});
+    water->AddComponent<MeshFilter>()->mesh = PrimitiveMesh::Get(PrimitiveType::Plane);
+    water->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Material>("Sea", StandardShader::kWater));
+    water->GetComponent<MeshRenderer>()->GetMaterial()->SetColor({0.1f, 0.45f, 0.6f, 0.75f});
+
+    GameObject* marker = GameObject::Create("SkillArea");
+    marker->GetTransform()->SetPosition({-2, 6, -1});
+    marker->GetTransform()->SetEulerAngles({90, 0, 0});
+    auto* projector = marker->AddComponent<Projector>();
+    projector->orthographicSize = 2.2f;
+    projector->farClipPlane = 8;
+    projector->material = StandardShader::CreateMaterial({1, 0.25f, 0.1f, 0.6f}, "SkillMarker");
+
+    scene.opaqueCube->AddComponent<Outline>();
+    cameraObject->AddComponent<OutlineEffect>();
+
+    scene.sparks = GameObject::Create("Sparks");
+    scene.sparks->GetTransform()->SetPosition({5, 8, 6});
+    auto* sparks = scene.sparks->AddComponent<ParticleSystem>();
+    sparks->main.startSpeed = 0;
+    sparks->main.startSize = 1.2f;
+    sparks->main.startLifetime = 100;
+    sparks->shape.shapeType = ParticleShapeType::Sphere;
+    sparks->shape.radius = 0.05f;
+    sparks->emission.rateOverTime = 0;
+    sparks->emission.bursts = {{0.0f, 30}};
 
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->AddComponent<Canvas>();

@@ -23,6 +23,7 @@ struct RenderTestScene {
     engine::Camera* camera = nullptr;
     engine::GameObject* fadeCube = nullptr;
     engine::GameObject* opaqueCube = nullptr;
+    engine::GameObject* sparks = nullptr; // a still cloud of white particles against the sky
     engine::Text* chinese = nullptr;
     engine::Text* latin = nullptr;
     engine::Image* bar = nullptr;

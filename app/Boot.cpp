@@ -1,0 +1,45 @@
+#include "app/Boot.h"
+
+#include "content/ContentInstaller.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Random.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/UISystems.h"
+
+namespace castaway {
+
+namespace {
+constexpr const char* kFirstScene = "MenuScene";
+}
+
+std::string Boot() {
+    const auto& settings = engine::Settings::Current();
+    const auto folder = engine::DataFolder::Open(settings.GetString("data-dir", ""));
+    if (!folder)
+        return "cannot open the data folder " +
+               engine::DataFolder::Resolve(settings.GetString("data-dir", "")).string();
+    engine::Application::persistentDataPath = folder->string();
+    engine::Preferences::Open(*folder);
+    if (settings.Has("seed"))
+        engine::Random::InitState(static_cast<std::uint32_t>(settings.GetInt("seed", 0)));
+
+    static bool systemsInstalled = false;
+    if (!systemsInstalled) {
+        engine::InstallUI();
+        InstallContent();
+        systemsInstalled = true;
+    }
+    if (engine::SceneManager::HasScene(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
+    return {};
+}
+
+void Shutdown() {
+    if (!engine::Application::isQuitting) engine::Application::Quit();
+    engine::Engine::Reset();
+}
+
+} // namespace castaway

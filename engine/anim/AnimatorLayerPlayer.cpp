@@ -1,0 +1,257 @@
+#include "engine/anim/AnimatorLayerPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+namespace {
+float ValidLength(float length) {
+    return length > 0 && std::isfinite(length) ? length : 1.0f;
+}
+
+// Weights of the clips a state mixes; a plain clip weighs 1.
+std::vector<std::pair<const AnimatorClip*, float>> Motion(const AnimatorState& state,
+                                                          const AnimatorParameters& parameters) {
+    std::vector<std::pair<const AnimatorClip*, float>> clips;
+    if (!state.blend.children.empty()) {
+        const BlendTree& tree = state.blend;
+        const std::vector<float> weights =
+            tree.Weights(parameters.Number(tree.parameterX),
+                         tree.parameterY.empty() ? 0.0f : parameters.Number(tree.parameterY));
+        for (size_t i = 0; i < tree.children.size(); ++i)
+            clips.emplace_back(&tree.children[i].clip, weights[i]);
+    } else if (!state.clip.name.empty()) {
+        clips.emplace_back(&state.clip, 1.0f);
+    }
+    return clips;
+}
+
+// Events of `clip` whose normalised position (plus whole loops) lies in the window from `from` to `to`;
+// the start belongs to the window only when `includeStart`.
+void CollectEvents(const AnimatorClip& clip, double from, double to, bool includeStart, int state,
+                   std::vector<AnimatorEffect>& effects) {
+    if (to < from || clip.events.empty()) return;
+    const double length = ValidLength(clip.length);
+    std::vector<std::pair<double, const AnimationEvent*>> due;
+    for (const AnimationEvent& event : clip.events) {
+        const double at = event.time / length;
+        if (!(at >= 0 && at <= 1)) continue;
+        const auto inWindow = [&](double position) {
+            return (includeStart ? position >= from : position > from) && position <= to;
+        };
+        if (!clip.loop) {
+            if (inWindow(at)) due.emplace_back(at, &event);
+            continue;
+        }
+        for (double loop = std::max(0.0, std::floor(from - at)); at + loop <= to; ++loop)
+            if (inWindow(at + loop)) due.emplace_back(at + loop, &event);
+    }
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [position, event] : due) {
+        AnimatorEffect effect;
+        effect.kind = AnimatorEffect::Kind::Event;
+        effect.state = state;
+        effect.event = event;
+        effects.push_back(std::move(effect));
+    }
+}
+} // namespace
+
+AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorControllerLayer& layer) : layer(&layer) {}
+
+void AnimatorLayerPlayer::RequestPlay(int state, std::optional<float> normalizedTime) {
+    pending = Request{state, false, normalizedTime};
+}
+
+void AnimatorLayerPlayer::RequestCrossFade(int state, float duration, bool fixedDuration,
+                                           float normalizedOffset) {
+    pending = Request{state, true, normalizedOffset, duration, fixedDuration};
+}
+
+float AnimatorLayerPlayer::StateLength(int state, const AnimatorParameters& parameters) const {
+    if (state < 0) return 0;
+    const auto clips = Motion(layer->states[state], parameters);
+    if (clips.empty()) return 1;
+    float length = 0;
+    for (const auto& [clip, weight] : clips)
+        length += weight * ValidLength(clip->length);
+    return length > 0 ? length : 1.0f;
+}
+
+AnimatorStateInfo AnimatorLayerPlayer::Info(const Playback& playback,
+                                            const AnimatorParameters& parameters) const {
+    AnimatorStateInfo info;
+    if (playback.state < 0) return info;
+    const AnimatorState& state = layer->states[playback.state];
+    info.name = state.name;
+    info.normalizedTime = static_cast<float>(playback.time);
+    info.length = StateLength(playback.state, parameters);
+    info.speed = state.speed;
+    for (const auto& [clip, weight] : Motion(state, parameters))
+        info.loop = info.loop || clip->loop;
+    return info;
+}
+
+AnimatorStateInfo AnimatorLayerPlayer::CurrentInfo(const AnimatorParameters& parameters) const {
+    return Info(current, parameters);
+}
+
+AnimatorStateInfo AnimatorLayerPlayer::NextInfo(const AnimatorParameters& parameters) const {
+    return transition ? Info(next, parameters) : AnimatorStateInfo{};
+}
+
+void AnimatorLayerPlayer::Hook(AnimatorEffect::Kind kind, const Playback& playback,
+                               const AnimatorParameters& parameters,
+                               std::vector<AnimatorEffect>& effects) const {
+    AnimatorEffect effect;
+    effect.kind = kind;
+    effect.state = playback.state;
+    effect.info = Info(playback, parameters);
+    effects.push_back(std::move(effect));
+}
+
+void AnimatorLayerPlayer::SwitchTo(int state, double time, const AnimatorParameters& parameters,
+                                   std::vector<AnimatorEffect>& effects) {
+    if (current.state >= 0) Hook(AnimatorEffect::Kind::Exit, current, parameters, effects);
+    if (transition) Hook(AnimatorEffect::Kind::Exit, next, parameters, effects);
+    transition.reset();
+    current = Playback{state, time};
+    Hook(AnimatorEffect::Kind::Enter, current, parameters, effects);
+}
+
+void AnimatorLayerPlayer::StartFade(int state, double time, float seconds,
+                                    const AnimatorParameters& parameters,
+                                    std::vector<AnimatorEffect>& effects) {
+    next = Playback{state, time};
+    transition = Transition{seconds, 0};
+    Hook(AnimatorEffect::Kind::Enter, next, parameters, effects);
+}
+
+void AnimatorLayerPlayer::EndFade(const AnimatorParameters& parameters,
+                                  std::vector<AnimatorEffect>& effects) {
+    Hook(AnimatorEffect::Kind::Exit, current, parameters, effects);
+    current = next;
+    transition.reset();
+}
+
+void AnimatorLayerPlayer::CancelFade(const AnimatorParameters& parameters,
+                                     std::vector<AnimatorEffect>& effects) {
+    Hook(AnimatorEffect::Kind::Exit, next, parameters, effects);
+    transition.reset();
+}
+
+void AnimatorLayerPlayer::Apply(const Request& request, AnimatorParameters& parameters,
+                                std::vector<AnimatorEffect>& effects) {
+    if (!request.crossFade) {
+        ApplyPlay(request, parameters, effects);
+        return;
+    }
+    const float sourceLength = StateLength(current.state, parameters);
+    const float seconds = request.fixedDuration ? request.duration : request.duration * sourceLength;
+    ApplyCrossFade(request, std::isfinite(seconds) ? seconds : 0.0f, parameters, effects);
+}
+
+void AnimatorLayerPlayer::ApplyPlay(const Request& request, AnimatorParameters& parameters,
+                                    std::vector<AnimatorEffect>& effects) {
+    if (request.normalizedTime) {
+        SwitchTo(request.state, *request.normalizedTime, parameters, effects);
+        return;
+    }
+    if (transition && request.state == next.state) {
+        EndFade(parameters, effects);
+        return;
+    }
+    if (transition && request.state == current.state) {
+        CancelFade(parameters, effects);
+        return;
+    }
+    if (request.state != current.state) SwitchTo(request.state, 0, parameters, effects);
+}
+
+void AnimatorLayerPlayer::ApplyCrossFade(const Request& request, float seconds,
+                                         AnimatorParameters& parameters,
+                                         std::vector<AnimatorEffect>& effects) {
+    const bool playing = request.state == current.state || (transition && request.state == next.state);
+    if (current.state < 0 || seconds <= 0) {
+        Request play = request;
+        if (playing) play.normalizedTime.reset();
+        ApplyPlay(play, parameters, effects);
+        return;
+    }
+    if (playing && !(transition && request.state == current.state)) return;
+    if (transition && request.state == current.state) {
+        std::swap(current, next);
+        transition = Transition{seconds, 0};
+        return;
+    }
+    if (transition) EndFade(parameters, effects);
+    StartFade(request.state, request.normalizedTime.value_or(0.0f), seconds, parameters, effects);
+}
+
+void AnimatorLayerPlayer::Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters,
+                                  bool fireEvents, std::vector<AnimatorEffect>& effects) const {
+    if (playback.state < 0) return;
+    const AnimatorState& state = layer->states[playback.state];
+    const double from = playback.time;
+    const double stateSpeed = std::max(0.0f, std::isfinite(state.speed) ? state.speed : 0.0f);
+    playback.time += scaledDelta * stateSpeed / StateLength(playback.state, parameters);
+    if (fireEvents)
+        for (const auto& [clip, weight] : Motion(state, parameters))
+            if (weight > 0)
+                CollectEvents(*clip, from, playback.time, playback.fresh, playback.state, effects);
+    playback.fresh = false;
+}
+
+bool AnimatorLayerPlayer::TryTransition(const AnimatorTransition& transition, AnimatorParameters& parameters,
+                                        std::vector<AnimatorEffect>& effects) {
+    if (transition.conditions.empty() && !transition.hasExitTime) return false;
+    const int destination = layer->FindState(transition.destination);
+    if (destination < 0 || destination == current.state) return false;
+    if (transition.hasExitTime && current.time < transition.exitTime) return false;
+    if (!parameters.HoldAll(transition.conditions)) return false;
+    parameters.ConsumeTriggers(transition.conditions);
+    const float seconds = transition.hasFixedDuration
+                              ? transition.duration
+                              : transition.duration * StateLength(current.state, parameters);
+    if (seconds > 0 && std::isfinite(seconds))
+        StartFade(destination, 0, seconds, parameters, effects);
+    else
+        SwitchTo(destination, 0, parameters, effects);
+    return true;
+}
+
+void AnimatorLayerPlayer::TakeTransitions(AnimatorParameters& parameters,
+                                          std::vector<AnimatorEffect>& effects) {
+    if (current.state < 0 || transition) return;
+    for (const AnimatorTransition& any : layer->anyStateTransitions)
+        if (TryTransition(any, parameters, effects)) return;
+    for (const AnimatorTransition& own : layer->states[current.state].transitions)
+        if (TryTransition(own, parameters, effects)) return;
+}
+
+void AnimatorLayerPlayer::Step(float deltaTime, float speed, AnimatorParameters& parameters, bool fireEvents,
+                               std::vector<AnimatorEffect>& effects) {
+    if (!started) {
+        started = true;
+        const int initial = layer->defaultState.empty() ? 0 : layer->FindState(layer->defaultState);
+        if (!pending && initial >= 0 && initial < static_cast<int>(layer->states.size()))
+            SwitchTo(initial, 0, parameters, effects);
+    }
+    if (pending) {
+        const Request request = *pending;
+        pending.reset();
+        Apply(request, parameters, effects);
+    }
+    const float scaledDelta = std::max(0.0f, deltaTime) * std::max(0.0f, std::isfinite(speed) ? speed : 0.0f);
+    Advance(current, scaledDelta, parameters, fireEvents, effects);
+    if (transition) {
+        Advance(next, scaledDelta, parameters, fireEvents, effects);
+        transition->elapsed += scaledDelta;
+        if (transition->elapsed >= transition->duration) EndFade(parameters, effects);
+    }
+    TakeTransitions(parameters, effects);
+}
+
+} // namespace engine

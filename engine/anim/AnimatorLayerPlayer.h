@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorParameters.h"
+#include "engine/anim/AnimatorStateInfo.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// Something the animator must do after a layer step, in order: run the enter or exit hooks of a state,
+// or deliver an event.
+struct AnimatorEffect {
+    enum class Kind { Enter, Exit, Event };
+    Kind kind = Kind::Event;
+    int state = -1;
+    AnimatorStateInfo info;                // Enter, Exit
+    const AnimationEvent* event = nullptr; // Event
+};
+
+// The playback of one layer: the current state, a cross-fade into the next one, and the layer's time.
+// Requests (play, cross-fade) wait for the next step; the last one wins. Rules:
+// - Playing a state without a time, or cross-fading to it, while it is already playing (or being faded
+//   to) keeps it and its time; playing it with a time restarts it there (exit, then enter).
+// - Playing the state a cross-fade comes from cancels the fade; playing the one it goes to ends the fade.
+// - A cross-fade while another runs makes the fade's target the new source (the old source exits);
+//   fading back to the old source swaps the two without hooks.
+// - Enter hooks run when a state starts, exit hooks when it stops (at the end of a fade out of it).
+// - Events fire when the state's time passes them, on every loop, for both states of a fade and, in blend
+//   trees, for each clip that has weight. Times advance by deltaTime * speed * state speed / length.
+class AnimatorLayerPlayer {
+public:
+    explicit AnimatorLayerPlayer(const AnimatorControllerLayer& layer);
+
+    // `normalizedTime` empty: keep the state if it is playing, else start it at 0.
+    void RequestPlay(int state, std::optional<float> normalizedTime);
+    // `duration` in seconds, or (not `fixedDuration`) as a fraction of the source state's length.
+    void RequestCrossFade(int state, float duration, bool fixedDuration, float normalizedOffset);
+
+    void Step(float deltaTime, float speed, AnimatorParameters& parameters, bool fireEvents,
+              std::vector<AnimatorEffect>& effects);
+
+    int CurrentState() const { return current.state; }
+    int NextState() const { return transition ? next.state : -1; }
+    bool InTransition() const { return transition.has_value(); }
+    AnimatorStateInfo CurrentInfo(const AnimatorParameters& parameters) const;
+    AnimatorStateInfo NextInfo(const AnimatorParameters& parameters) const;
+    // Seconds one pass of the state takes at speed 1 (1 for an empty state, 0 for none).
+    float StateLength(int state, const AnimatorParameters& parameters) const;
+
+private:
+    struct Playback {
+        int state = -1;
+        double time = 0;   // normalised
+        bool fresh = true; // events at the start time still due
+    };
+    struct Transition {
+        float duration = 0;
+        float elapsed = 0;
+    };
+    struct Request {
+        int state = -1;
+        bool crossFade = false;
+        std::optional<float> normalizedTime;
+        float duration = 0;
+        bool fixedDuration = true;
+    };
+
+    void Apply(const Request& request, AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
+    void ApplyPlay(const Request& request, AnimatorParameters& parameters,
+                   std::vector<AnimatorEffect>& effects);
+    void ApplyCrossFade(const Request& request, float seconds, AnimatorParameters& parameters,
+                        std::vector<AnimatorEffect>& effects);
+    // Stops whatever plays and starts `state` at `time` without a fade.
+    void SwitchTo(int state, double time, const AnimatorParameters& parameters,
+                  std::vector<AnimatorEffect>& effects);
+    void StartFade(int state, double time, float seconds, const AnimatorParameters& parameters,
+                   std::vector<AnimatorEffect>& effects);
+    void EndFade(const AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
+    void CancelFade(const AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
+    void Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
+                 std::vector<AnimatorEffect>& effects) const;
+    void TakeTransitions(AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
+    bool TryTransition(const AnimatorTransition& transition, AnimatorParameters& parameters,
+                       std::vector<AnimatorEffect>& effects);
+    void Hook(AnimatorEffect::Kind kind, const Playback& playback, const AnimatorParameters& parameters,
+              std::vector<AnimatorEffect>& effects) const;
+    AnimatorStateInfo Info(const Playback& playback, const AnimatorParameters& parameters) const;
+
+    const AnimatorControllerLayer* layer;
+    Playback current;
+    Playback next;
+    std::optional<Transition> transition;
+    std::optional<Request> pending;
+    bool started = false;
+};
+
+} // namespace engine
