@@ -375,7 +375,7 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     Matrix4x4 lightViewProjection = Matrix4x4::identity();
     const Light* sun = Light::Sun();
     const bool shadows = QualitySettings::shadows && sun && sun->shadows != LightShadows::None &&
-                         RenderShadowMap(setup, lightViewProjection, stats);
+                         RenderShadowMap(setup, camera.cullingMask, lightViewProjection, stats);
 
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     gl::Viewport(x, y, w, h);
@@ -407,7 +407,8 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     gl::Disable(GL_SCISSOR_TEST);
 }
 
-bool GlRenderer::RenderShadowMap(const ViewSetup& view, Matrix4x4& lightViewProjection, RenderStats& stats) {
+bool GlRenderer::RenderShadowMap(const ViewSetup& view, int cullingMask, Matrix4x4& lightViewProjection,
+                                 RenderStats& stats) {
     const Vector3 direction = SunDirection();
     const float reach = RenderSettings::shadowDistance;
     const Vector3 centre = view.eye + view.forward * (reach * 0.4f);
@@ -418,7 +419,8 @@ bool GlRenderer::RenderShadowMap(const ViewSetup& view, Matrix4x4& lightViewProj
     const float half = reach * 0.6f;
     lightViewProjection = Matrix4x4::Ortho(-half, half, -half, half, 1.0f, 400.0f) * lightView;
 
-    casters.BuildShadowCasters({lightViewProjection, centre, direction, -1});
+    // Only what the camera draws may shade it.
+    casters.BuildShadowCasters({lightViewProjection, centre, direction, cullingMask});
     stats.shadowCasters += casters.Visible();
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     gl::Viewport(0, 0, kShadowMapSize, kShadowMapSize);

@@ -62,7 +62,8 @@ private:
     unsigned TextureFor(std::uint32_t id);
 
     void RenderCamera(Camera& camera, const Target& target, RenderStats& stats);
-    bool RenderShadowMap(const ViewSetup& view, Matrix4x4& lightViewProjection, RenderStats& stats);
+    bool RenderShadowMap(const ViewSetup& view, int cullingMask, Matrix4x4& lightViewProjection,
+                         RenderStats& stats);
     void DrawSky(const ViewSetup& view);
     void DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
                    RenderStats& stats);

@@ -138,6 +138,12 @@ TEST_F(DesktopRender, ScreenshotShowsSkyGroundModesAndText) {
     const auto golden = [](const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f; };
     EXPECT_GT(CountIn(picture, scene.latin->GetRectTransform(), golden), 30) << "rich-text colour";
 
+    // The preview camera's texture in the raw image: its background round the red model.
+    const auto magenta = [](const Color& c) { return c.r > 0.9f && c.b > 0.9f && c.g < 0.1f; };
+    const auto red = [](const Color& c) { return c.r > 0.5f && c.g < 0.25f && c.b < 0.25f; };
+    EXPECT_GT(CountIn(picture, scene.preview->GetRectTransform(), magenta), 8000) << "render texture";
+    EXPECT_GT(CountIn(picture, scene.preview->GetRectTransform(), red), 1000) << "render texture model";
+
     const auto barCorners = scene.bar->GetRectTransform()->WorldCorners();
     const float barY = (barCorners[0].y + barCorners[2].y) / 2;
     const Color filled = picture.At(Mathf::Lerp(barCorners[0].x, barCorners[2].x, 0.3f), barY);

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/TerrainMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -55,6 +56,7 @@ RenderTestScene RenderTestScene::Build() {
     cameraObject->GetTransform()->SetPosition({0, 4.5f, -10});
     cameraObject->GetTransform()->SetEulerAngles({10, 0, 0});
     scene.camera = cameraObject->AddComponent<Camera>();
+    scene.camera->cullingMask = ~(1 << kPreviewLayer);
 
     GameObject* sun = GameObject::Create("Sun");
     sun->GetTransform()->SetEulerAngles({50, -30, 0});
@@ -151,6 +153,21 @@ RenderTestScene RenderTestScene::Build() {
     scene.bar->type = Image::Type::Filled;
     scene.bar->fillMethod = Image::FillMethod::Horizontal;
     scene.bar->fillAmount = 0.6f;
+
+    // A preview stage far below the island, seen only by its own camera into a texture.
+    GameObject* model =
+        Primitive(PrimitiveType::Capsule, "PreviewModel", {0, -50, 3}, Vector3::one(), kOpaque);
+    model->layer = kPreviewLayer;
+    GameObject* previewCamera = GameObject::Create("UI3DCamera");
+    previewCamera->GetTransform()->SetPosition({0, -50, 0});
+    auto* stage = previewCamera->AddComponent<Camera>();
+    stage->cullingMask = 1 << kPreviewLayer;
+    stage->clearFlags = CameraClearFlags::SolidColor;
+    stage->backgroundColor = kPreviewBackground;
+    stage->targetTexture = RenderTexture::Create(128, 128);
+    scene.preview =
+        UiObject("Preview", canvas, {1, 0}, {-30, 30}, {256, 256})->GetGameObject()->AddComponent<RawImage>();
+    scene.preview->texture = stage->targetTexture->Handle();
 
     Sprite icon;
     icon.name = "RenderTest/Icon";

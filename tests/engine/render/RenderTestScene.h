@@ -6,6 +6,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/StandardShader.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -27,6 +28,9 @@ struct RenderTestScene {
     engine::Text* chinese = nullptr;
     engine::Text* latin = nullptr;
     engine::Image* bar = nullptr;
+    engine::RawImage* preview = nullptr; // shows a second camera's texture: a model on magenta
+    static constexpr engine::Color kPreviewBackground{1, 0, 1, 1};
+    static constexpr int kPreviewLayer = 8;
 
     static engine::GameObject* Primitive(engine::PrimitiveType type, const std::string& name,
                                          engine::Vector3 position, engine::Vector3 scale, engine::Color color,
