@@ -22,7 +22,7 @@ TerrainSettings ShapeOfTheIsland(std::uint32_t seed) {
     s.bays = {{330, -30, 100, 0}, {-20, 190, 45, 0}};
     s.lakes = {{395, 255, 38, 27, 5, 16}};
     s.forests = {{170, 175, 140, 0}, {300, 335, 60, 0}, {475, 320, 45, 0}, {250, 440, 40, 0}};
-    s.camp = {533, 508, 30, 32.2, 18, 55};
+    s.camp = {533, 508, 46, 32.2, 14, 62};
     return s;
 }
 
@@ -186,7 +186,8 @@ public:
             footprints.Add(x, z, radius);
             PropPlacement p;
             p.kind = rule.kind;
-            p.position = {static_cast<float>(x), field.SampleHeight(static_cast<float>(x), static_cast<float>(z)),
+            p.position = {static_cast<float>(x),
+                          field.SampleHeight(static_cast<float>(x), static_cast<float>(z)),
                           static_cast<float>(z)};
             p.rotation = {0, static_cast<float>(random.Range(0, 360)), 0};
             p.scale = static_cast<float>(random.Range(rule.minScale, rule.maxScale));
@@ -223,7 +224,8 @@ private:
 };
 
 // The nearest point to the rule's spot whose ground is its habitat, searched ring by ring.
-engine::Vector3 SnapToHabitat(const AreaRule& rule, const IslandTerrain& terrain, const engine::HeightField& field) {
+engine::Vector3 SnapToHabitat(const AreaRule& rule, const IslandTerrain& terrain,
+                              const engine::HeightField& field) {
     const double size = terrain.Settings().size;
     for (double distance = 0; distance <= 200; distance += 4) {
         const int steps = distance == 0 ? 1 : 24;
@@ -231,7 +233,8 @@ engine::Vector3 SnapToHabitat(const AreaRule& rule, const IslandTerrain& terrain
             const double angle = 6.283185307179586 * step / steps;
             const double x = rule.x + distance * std::cos(angle);
             const double z = rule.z + distance * std::sin(angle);
-            if (x < rule.radius || z < rule.radius || x > size - rule.radius || z > size - rule.radius) continue;
+            if (x < rule.radius || z < rule.radius || x > size - rule.radius || z > size - rule.radius)
+                continue;
             if (terrain.ZoneAt(x, z) != rule.habitat) continue;
             // Sea creatures need water above the floor; land areas need their centre well inside it.
             if (rule.habitat == Z::Sea && terrain.Height(x, z) > terrain.Settings().seaLevel - 4) continue;
@@ -239,7 +242,8 @@ engine::Vector3 SnapToHabitat(const AreaRule& rule, const IslandTerrain& terrain
                     static_cast<float>(z)};
         }
     }
-    return {static_cast<float>(rule.x), field.SampleHeight(static_cast<float>(rule.x), static_cast<float>(rule.z)),
+    return {static_cast<float>(rule.x),
+            field.SampleHeight(static_cast<float>(rule.x), static_cast<float>(rule.z)),
             static_cast<float>(rule.z)};
 }
 

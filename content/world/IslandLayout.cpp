@@ -15,7 +15,9 @@ double Round2(double value) {
     return rounded == 0.0 ? 0.0 : rounded; // no "-0.0" in the file
 }
 
-Json ToJson(const engine::Vector3& v) { return Json::array({Round2(v.x), Round2(v.y), Round2(v.z)}); }
+Json ToJson(const engine::Vector3& v) {
+    return Json::array({Round2(v.x), Round2(v.y), Round2(v.z)});
+}
 
 engine::Vector3 ToVector3(const Json& j) {
     if (!j.is_array() || j.size() != 3) throw std::invalid_argument("expected [x, y, z], got " + j.dump());
@@ -114,11 +116,13 @@ TerrainSettings ToTerrain(const Json& j) {
     s.bays = ToFeatures(j.at("bays"));
     for (const Json& l : j.at("lakes"))
         s.lakes.push_back({l.at("x").get<double>(), l.at("z").get<double>(), l.at("radius").get<double>(),
-                           l.at("level").get<double>(), l.at("depth").get<double>(), l.at("shore").get<double>()});
+                           l.at("level").get<double>(), l.at("depth").get<double>(),
+                           l.at("shore").get<double>()});
     s.forests = ToFeatures(j.at("forests"));
     const Json& camp = j.at("camp");
-    s.camp = {camp.at("x").get<double>(),      camp.at("z").get<double>(),     camp.at("radius").get<double>(),
-              camp.at("height").get<double>(), camp.at("blend").get<double>(), camp.at("landRadius").get<double>()};
+    s.camp = {camp.at("x").get<double>(),      camp.at("z").get<double>(),
+              camp.at("radius").get<double>(), camp.at("height").get<double>(),
+              camp.at("blend").get<double>(),  camp.at("landRadius").get<double>()};
     if (s.size <= 0 || s.cellSize <= 0 || s.size / s.cellSize > 4096)
         throw std::invalid_argument("terrain size and cell size out of range");
     return s;
@@ -169,7 +173,10 @@ SpawnArea ToSpawnArea(const Json& j) {
 }
 
 Json ToJson(const PropPlacement& p) {
-    return Json{{"kind", p.kind}, {"pos", ToJson(p.position)}, {"rot", ToJson(p.rotation)}, {"scale", Round2(p.scale)}};
+    return Json{{"kind", p.kind},
+                {"pos", ToJson(p.position)},
+                {"rot", ToJson(p.rotation)},
+                {"scale", Round2(p.scale)}};
 }
 
 PropPlacement ToPlacement(const Json& j) {
@@ -178,7 +185,8 @@ PropPlacement ToPlacement(const Json& j) {
 }
 
 // A list written one entry a line.
-template <class T> void AppendLines(std::string& text, const char* key, const std::vector<T>& items, bool last) {
+template <class T>
+void AppendLines(std::string& text, const char* key, const std::vector<T>& items, bool last) {
     text += "  \"" + std::string(key) + "\": [";
     for (size_t i = 0; i < items.size(); ++i)
         text += (i == 0 ? "\n    " : ",\n    ") + ToJson(items[i]).dump();

@@ -13,7 +13,9 @@ double SmoothStep(double edge0, double edge1, double x) {
     return t * t * (3.0 - 2.0 * t);
 }
 
-double Distance(double x, double z, double cx, double cz) { return std::hypot(x - cx, z - cz); }
+double Distance(double x, double z, double cx, double cz) {
+    return std::hypot(x - cx, z - cz);
+}
 
 // Weight of a round feature: 1 inside its radius, falling to 0 over `blend` beyond it.
 double PadWeight(double distance, double radius, double blend) {
@@ -71,7 +73,8 @@ double IslandTerrain::Height(double x, double z) const {
         for (const TerrainFeature& hill : s.hills)
             hills += hill.height * HillShape(hill, x, z) * (1.0 + s.rockiness * crest);
     }
-    double height = s.seaLevel + s.beachHeight * beach + (s.inlandHeight + s.groundNoise * roll + hills) * interior;
+    double height =
+        s.seaLevel + s.beachHeight * beach + (s.inlandHeight + s.groundNoise * roll + hills) * interior;
 
     for (const LakeFeature& lake : s.lakes) {
         const double r = Distance(x, z, lake.x, lake.z);
@@ -81,7 +84,9 @@ double IslandTerrain::Height(double x, double z) const {
         const double basin = lake.level - lake.depth * (1.0 - t * t);
         height += (basin - height) * weight;
     }
-    const double campWeight = PadWeight(Distance(x, z, s.camp.x, s.camp.z), s.camp.radius, s.camp.blend);
+    // The pad ends at the sea: where it meets the coast it drops to the water.
+    const double campWeight = PadWeight(Distance(x, z, s.camp.x, s.camp.z), s.camp.radius, s.camp.blend) *
+                              SmoothStep(0.0, 8.0, inland);
     if (campWeight >= 1.0) return s.camp.height;
     return height + (s.camp.height - height) * campWeight;
 }

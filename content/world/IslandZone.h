@@ -9,15 +9,24 @@ enum class IslandZone { Sea, Lake, Beach, Grassland, Forest, Hills, Peaks, LakeS
 
 constexpr std::string_view IslandZoneName(IslandZone zone) {
     switch (zone) {
-    case IslandZone::Sea: return "Sea";
-    case IslandZone::Lake: return "Lake";
-    case IslandZone::Beach: return "Beach";
-    case IslandZone::Grassland: return "Grassland";
-    case IslandZone::Forest: return "Forest";
-    case IslandZone::Hills: return "Hills";
-    case IslandZone::Peaks: return "Peaks";
-    case IslandZone::LakeShore: return "LakeShore";
-    case IslandZone::Camp: return "Camp";
+    case IslandZone::Sea:
+        return "Sea";
+    case IslandZone::Lake:
+        return "Lake";
+    case IslandZone::Beach:
+        return "Beach";
+    case IslandZone::Grassland:
+        return "Grassland";
+    case IslandZone::Forest:
+        return "Forest";
+    case IslandZone::Hills:
+        return "Hills";
+    case IslandZone::Peaks:
+        return "Peaks";
+    case IslandZone::LakeShore:
+        return "LakeShore";
+    case IslandZone::Camp:
+        return "Camp";
     }
     return "";
 }

@@ -53,7 +53,7 @@ struct TerrainSettings {
     double coastNoise = 0.11;
     double coastWavelength = 130;
     // Open sea kept along the island's border.
-    double borderSea = 16;
+    double borderSea = 10;
 
     // Beach: from the water line up `beachHeight` over `beachWidth`. Inland the ground rises another
     // `inlandHeight` over `inlandRise` and rolls by `groundNoise` at `groundWavelength`.

@@ -6,13 +6,15 @@ namespace castaway {
 
 namespace {
 
-double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
+double Fade(double t) {
+    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+}
 
 } // namespace
 
 double ValueNoise::Lattice(std::int64_t ix, std::int64_t iz) const {
-    std::uint32_t h = static_cast<std::uint32_t>(ix) * 0x8da6b343u ^ static_cast<std::uint32_t>(iz) * 0xd8163841u ^
-                      seed * 0xcb1ab31fu;
+    std::uint32_t h = static_cast<std::uint32_t>(ix) * 0x8da6b343u ^
+                      static_cast<std::uint32_t>(iz) * 0xd8163841u ^ seed * 0xcb1ab31fu;
     h ^= h >> 13;
     h *= 0x85ebca6bu;
     h ^= h >> 16;
