@@ -48,6 +48,12 @@ protected:
             children.push_back(parent->GetChild(i));
         return children;
     }
+    static int CountObjects(Transform* root) {
+        int count = 1;
+        for (Transform* child : Children(root))
+            count += CountObjects(child);
+        return count;
+    }
     static bool HasTrigger(GameObject* object) {
         for (auto* box : object->GetComponents<engine::BoxCollider>())
             if (box->IsTrigger()) return true;
@@ -70,6 +76,8 @@ TEST_F(IslandBuilderTest, BuildsTheIslandRootsFromTheShippedResource) {
     EXPECT_EQ(Child(bigScene, "Water")->GetGameObject()->layer, engine::LayerMask::NameToLayer("Water"));
     EXPECT_EQ(Child(Child(bigScene, "Lake"), "Water")->GetGameObject()->layer,
               engine::LayerMask::NameToLayer("Water"));
+    // A few thousand objects at most, so that a frame of the island stays cheap.
+    EXPECT_LT(CountObjects(bigScene), 4500);
 }
 
 TEST_F(IslandBuilderTest, ARayDownAtTheCampHitsTheTerrainAtTheGiveUpHeight) {
