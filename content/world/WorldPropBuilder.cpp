@@ -137,8 +137,6 @@ void Bush(GameObject* root) {
 
 // Blades of grass in a fan, with an optional flower on each.
 void Tuft(GameObject* root, const char* blade, const char* flower) {
-    WorldShapes::Part(root->GetTransform(), "Soil", Shape::Sphere, {0, 0.01f, 0}, {0.9f, 0.08f, 0.9f},
-                      C("#5D4330"));
     Transform* hide = Plant(root, 1.8f)->GetTransform();
     for (int i = 0; i < 3; ++i) {
         const float yaw = 60.0f * i;
