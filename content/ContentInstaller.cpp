@@ -1,5 +1,6 @@
 #include "content/ContentInstaller.h"
 
+#include "content/effects/EffectContent.h"
 #include "content/ui/UIContent.h"
 #include "engine/platform/NativeToast.h"
 #include "game/ads/ADManager.h"
@@ -10,6 +11,7 @@ namespace castaway {
 void InstallContent() {
     ADManager::RegisterResource();
     InstallUIContent();
+    InstallEffectContent();
     // Toasts the native side asks for appear as the game's own.
     engine::NativeToast::SetHandler([](const std::string& text) { UIManager::ShowToast(text, false); });
 }
