@@ -1,0 +1,119 @@
+// The cost of one write-through save of a late-game progress record against writing the same bytes
+// with the same durability steps, and of loading the configuration against parsing its JSON.
+#include "castaway/Version.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/DataManager.h"
+#include "game/core/PropData.h"
+#include "tests/game/core/LateGameRecord.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct BenchFolder {
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "castaway-bench-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+// The durable write without the save path: temporary file, write, flush, rename, flush the folder.
+void BareDurableWrite(const std::filesystem::path& target, const std::string& bytes) {
+    const auto temp = target.parent_path() / ".bare.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0)
+        throw std::runtime_error("bare write failed");
+    ::close(fd);
+    std::filesystem::rename(temp, target);
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(folder);
+    ::close(folder);
+}
+
+DataManager* StartDataManager(const BenchFolder& folder) {
+    engine::Log::SetEcho(false);
+    engine::Engine::Reset();
+    engine::DataFolder::SetCurrent(folder.path);
+    engine::Preferences::Open(folder.path);
+    engine::Resources::SetContentRoot(castaway::kContentDir);
+    auto* manager = engine::GameObject::Create("GameManager")->AddComponent<DataManager>();
+    if (manager->ConfigError()) throw std::runtime_error(*manager->ConfigError());
+    manager->saveModuleData = LateGameRecord();
+    return manager;
+}
+
+void BM_WriteThroughSave(benchmark::State& state) {
+    BenchFolder folder;
+    DataManager* manager = StartDataManager(folder);
+    for (auto _ : state) {
+        ++manager->saveModuleData.survivalTime;
+        benchmark::DoNotOptimize(manager->SaveGameData(SaveType::SaveModuleData));
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(JsonMapping::ToText(manager->saveModuleData).size()));
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_WriteThroughSave)->Unit(benchmark::kMicrosecond);
+
+void BM_BareDurableWriteOfTheSameBytes(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string bytes = JsonMapping::ToText(LateGameRecord());
+    const auto target = folder.path / "json_saveModuleData.json";
+    for (auto _ : state)
+        BareDurableWrite(target, bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_BareDurableWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_SerialiseProgressRecord(benchmark::State& state) {
+    const SaveModuleData record = LateGameRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JsonMapping::ToText(record));
+}
+BENCHMARK(BM_SerialiseProgressRecord)->Unit(benchmark::kMicrosecond);
+
+std::string ConfigText() {
+    engine::Log::SetEcho(false);
+    engine::Resources::SetContentRoot(castaway::kContentDir);
+    const auto text = engine::Resources::LoadText("Data/configs");
+    if (!text) throw std::runtime_error("no configuration file");
+    return *text;
+}
+
+void BM_ConfigurationLoad(benchmark::State& state) {
+    const std::string text = ConfigText();
+    for (auto _ : state) {
+        const auto error = PropData::InitDataConfigs(text);
+        if (error) throw std::runtime_error(*error);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ConfigurationLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_BareJsonParseOfTheConfiguration(benchmark::State& state) {
+    const std::string text = ConfigText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_BareJsonParseOfTheConfiguration)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "game/core/DataManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/EventListener.h"
+#include "game/core/PathData.h"
+#include "game/core/PropData.h"
+#include "game/core/TableLookup.h"
+#include "game/core/TimeManager.h"
+#include "game/items/KnapsackManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/ui/UIManager.h"
+
+#include <algorithm>
+#include <climits>
+
+using KnapsackModule::KnapsackManager;
+using KnapsackModule::PropID;
+
+namespace {
+
+constexpr const char* kVersionKey = "saveVersion";
+constexpr int kLowVital = 20;
+
+// current + delta kept within 0..max, without overflowing.
+int AddClamped(int current, int delta, int max) {
+    const long long value = static_cast<long long>(current) + delta;
+    if (value < 0) return 0;
+    return static_cast<int>(std::min<long long>(value, max));
+}
+
+} // namespace
+
+void DataManager::Awake() {
+    if (!instance) instance = this;
+    configError = PropData::InitDataConfigs();
+    if (configError) {
+        engine::Log::Error("配置表加载失败: " + *configError);
+        return;
+    }
+    InitGameSystemData();
+}
+
+void DataManager::InitGameSystemData() {
+    if (engine::Preferences::GetString(kVersionKey) != saveVersion) {
+        engine::Preferences::SetString(kVersionKey, saveVersion);
+        engine::Log::Info("重置系统数据");
+        return;
+    }
+    LoadGameData(SaveType::SaveSystemData);
+}
+
+void DataManager::InitGameModuleData(bool isReset) {
+    if (isReset) {
+        StartNewGame();
+        return;
+    }
+    if (LoadGameData(SaveType::SaveModuleData) != JsonMangaer::LoadResult::Loaded) {
+        engine::Log::Warning("没有可用的存档，按新游戏初始化");
+        saveModuleData = SaveModuleData{};
+        StartNewGame();
+        return;
+    }
+    KnapsackManager::GetKnapsackData();
+    bool repaired = false;
+    if (!HasPlayerContainers()) {
+        engine::Log::Warning("存档缺少玩家容器，按新游戏创建");
+        KnapsackManager::InitKnapsackData();
+        KnapsackManager::GetKnapsackData();
+        repaired = true;
+    }
+    if (saveModuleData.everyDayMissionList.empty() || saveModuleData.achievementMissionList.empty()) {
+        engine::Log::Warning("存档缺少任务列表，按新游戏创建");
+        MissionManager::InitMissionData();
+        repaired = true;
+    }
+    repaired = InitData() || repaired;
+    if (repaired) SaveGameData(SaveType::SaveModuleData);
+}
+
+void DataManager::StartNewGame() {
+    engine::Log::Info(std::string("首次加载，初始化数据 本次数数据版本：") + saveVersion);
+    saveModuleData.gold = 0;
+    engine::Preferences::SetString(kVersionKey, saveVersion);
+    KnapsackManager::InitKnapsackData();
+    MissionManager::InitMissionData();
+    InitData();
+    SaveGameData(SaveType::SaveModuleData);
+}
+
+bool DataManager::HasPlayerContainers() const {
+    for (const char* name : {"背包", "装备栏", "邮箱"}) {
+        const auto& list = saveModuleData.saveKnapsackDataList;
+        if (std::none_of(list.begin(), list.end(), [name](const auto& kd) { return kd && kd->name == name; }))
+            return false;
+    }
+    return true;
+}
+
+bool DataManager::SaveGameData(SaveType type) {
+    switch (type) {
+    case SaveType::SaveModuleData:
+        return JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
+    case SaveType::SaveSystemData:
+        return JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
+    }
+    return false;
+}
+
+JsonMangaer::LoadResult DataManager::LoadGameData(SaveType type) {
+    JsonMangaer::LoadResult result = JsonMangaer::LoadResult::Missing;
+    switch (type) {
+    case SaveType::SaveModuleData:
+        result = JsonMangaer::LoadJsonData(saveModuleData, PathData::json_saveModuleData);
+        break;
+    case SaveType::SaveSystemData:
+        result = JsonMangaer::LoadJsonData(saveSystemData, PathData::json_saveSystemData);
+        break;
+    }
+    if (result == JsonMangaer::LoadResult::SetAside)
+        UIManager::ShowToast("存档文件已损坏，已备份并使用默认数据", true);
+    return result;
+}
+
+bool DataManager::UpdateGold(int count) {
+    if (static_cast<long long>(saveModuleData.gold) + count < 0) {
+        UIManager::ShowToast("金币不足！", true);
+        if (TimeManager::instance)
+            TimeManager::instance->StartTimer(1.0f, [] { UIManager::ShowGiftBag(RewardType::GoldGiftBag); });
+        return false;
+    }
+    saveModuleData.gold = AddClamped(saveModuleData.gold, count, INT_MAX);
+    EventListener::Dispatch(PathData::Event_UpdateGoldText);
+    SaveGameData(SaveType::SaveModuleData);
+    return true;
+}
+
+bool DataManager::IsGoldEnough(int count) {
+    if (saveModuleData.gold >= count) return true;
+    UIManager::ShowToast("金币不足", true);
+    return false;
+}
+
+void DataManager::ShowLowVitalLine(int stored, const char* hungry, const char* urgent) {
+    if (stored >= kLowVital) return;
+    UIManager::ShowDialog(engine::Random::Range(1, 3) == 1 ? hungry : urgent);
+}
+
+void DataManager::UpdateFoodFull(int value) {
+    auto& data = saveModuleData;
+    data.foodFullValue = AddClamped(data.foodFullValue, value, data.maxFoodFullValue);
+    ShowLowVitalLine(data.foodFullValue, "我好饿啊~", "必须马上吃点东西！");
+    EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);
+    SaveGameData(SaveType::SaveModuleData);
+}
+
+void DataManager::UpdateMoisture(int value) {
+    auto& data = saveModuleData;
+    data.moistureValue = AddClamped(data.moistureValue, value, data.maxMoistureValue);
+    ShowLowVitalLine(data.moistureValue, "我好渴啊~", "必须马上喝点东西！");
+    EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);
+    SaveGameData(SaveType::SaveModuleData);
+}
+
+void DataManager::UpdatePlayerHp(int value) {
+    auto& data = saveModuleData;
+    data.hpValue = AddClamped(data.hpValue, value, data.maxHpValue);
+    SaveGameData(SaveType::SaveModuleData);
+    EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);
+}
+
+bool DataManager::UpdateZooItemBookData(PropID propID) {
+    const auto index =
+        FirstRowIndex(PropData::MapAssetsZooData(), &JsonDataModule::MapAssetsZooData::prop, propID);
+    if (!index) return false;
+    auto& book = saveModuleData.zooItemBookList;
+    if (*index >= book.size()) book.resize(*index + 1, 0);
+    if (book[*index] != 0) return false;
+    book[*index] = 1;
+    SaveGameData(SaveType::SaveModuleData);
+    UIManager::ShowZooMsgPanel(propID, true);
+    return true;
+}
+
+int DataManager::GatZooItemBookToReceiveCount() const {
+    const auto& book = saveModuleData.zooItemBookList;
+    return static_cast<int>(std::count(book.begin(), book.end(), 1));
+}
+
+bool DataManager::InitData() {
+    bool changed = false;
+    if (saveModuleData.nativeBuildList.empty()) {
+        saveModuleData.nativeBuildList.emplace_back(PropID::B_Rail, 1);
+        changed = true;
+    }
+    // One entry per creature row; a book from before new creatures were added grows to match.
+    auto& book = saveModuleData.zooItemBookList;
+    const std::size_t creatures = PropData::MapAssetsZooData().size();
+    if (book.size() < creatures) {
+        book.resize(creatures, 0);
+        changed = true;
+    }
+    return changed;
+}

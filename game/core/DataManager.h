@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "game/core/JsonMangaer.h"
+#include "game/core/SaveModuleData.h"
+#include "game/core/SaveSystemData.h"
+#include "game/core/SaveType.h"
+#include "game/items/KnapsackData.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Owns the two save records for the whole process and the operations on gold, the vitals and the
+// creature book. Every operation that changes a record saves it before returning.
+//
+// Created with the application-lifetime objects: on waking it loads the configuration tables and
+// the system record. If the configuration cannot be loaded, ConfigError() holds the message
+// (naming table, row and field) and start-up must stop; nothing else is read then.
+class DataManager : public engine::Behaviour {
+public:
+    static constexpr const char* kSaveVersion = "default1.0.6";
+    // The first DataManager to wake.
+    static inline engine::Handle<DataManager> instance;
+
+    SaveModuleData saveModuleData;
+    SaveSystemData saveSystemData;
+    std::string saveVersion = kSaveVersion;
+    // Product lists of the crafting and forge panels; never saved.
+    std::vector<std::shared_ptr<KnapsackModule::KnapsackData>> knapsackDataList;
+
+    const std::optional<std::string>& ConfigError() const { return configError; }
+
+    void Awake() override;
+
+    // Version check and system-record load, at creation.
+    void InitGameSystemData();
+    // Start of a game: isReset true for a new game, false to continue. Continuing without usable
+    // progress (no file, an unusable file, or one lacking the player containers or mission lists)
+    // sets up what is missing the way a new game does.
+    void InitGameModuleData(bool isReset);
+    bool SaveGameData(SaveType type);
+    JsonMangaer::LoadResult LoadGameData(SaveType type);
+
+    // Adds gold, or spends it with a negative count; refuses an overdraft ("金币不足！" and, a second
+    // later, the gold gift bag).
+    bool UpdateGold(int count);
+    bool IsGoldEnough(int count);
+    // Add to a vital, kept within 0..its maximum.
+    void UpdateFoodFull(int value);
+    void UpdateMoisture(int value);
+    void UpdatePlayerHp(int value);
+    // Records the first meeting with a creature kind; false when unknown or already met.
+    bool UpdateZooItemBookData(KnapsackModule::PropID propID);
+    int GatZooItemBookToReceiveCount() const;
+    // Fills the progress lists that depend on table sizes; true when it changed something.
+    bool InitData();
+
+private:
+    void StartNewGame();
+    bool HasPlayerContainers() const;
+    void ShowLowVitalLine(int stored, const char* hungry, const char* urgent);
+
+    std::optional<std::string> configError;
+};

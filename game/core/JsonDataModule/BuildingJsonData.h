@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/JsonFields.h"
+#include "game/items/PropID.h"
+#include "game/items/PropType.h"
+
+#include <string>
+
+namespace JsonDataModule {
+
+using KnapsackModule::PropID;
+using KnapsackModule::PropType;
+
+// A row of "BuildingDataConfigs".
+struct BuildingJsonData {
+    PropType propType{};
+    PropID propID = PropID::Null;
+    std::string name;
+    std::string message;
+    std::string skin;
+    int maxCount = 0;
+    std::string getText;
+    int sPrice = 0;
+    int lv = 0;
+    std::string openPanel;
+
+    CASTAWAY_JSON_FIELDS(propType, propID, name, message, skin, maxCount, getText, sPrice, lv, openPanel)
+};
+
+} // namespace JsonDataModule

@@ -1,0 +1,46 @@
+#include "game/core/JsonMangaer.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/SafeFile.h"
+
+std::string JsonMangaer::TableError(std::string_view tabName, std::string_view problem) {
+    return "configuration table \"" + std::string(tabName) + "\" " + std::string(problem);
+}
+
+std::string JsonMangaer::RowError(std::string_view tabName, std::size_t row, std::string_view problem) {
+    return "configuration table \"" + std::string(tabName) + "\", row " + std::to_string(row) + ", " +
+           std::string(problem);
+}
+
+std::filesystem::path JsonMangaer::SavePath(std::string_view fileName) {
+    return engine::DataFolder::Current() / (std::string(fileName) + ".json");
+}
+
+bool JsonMangaer::WriteText(std::string_view fileName, std::string_view text) {
+    return engine::SafeFile::WriteAtomic(SavePath(fileName), text);
+}
+
+JsonMangaer::LoadResult JsonMangaer::LoadInto(std::string_view fileName,
+                                              const std::function<void(const nlohmann::json&)>& map) {
+    const auto path = SavePath(fileName);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        engine::Log::Info("没有存档文件");
+        return LoadResult::Missing;
+    }
+    std::string problem = "the file cannot be read";
+    if (const auto text = engine::SafeFile::Read(path)) {
+        try {
+            map(nlohmann::json::parse(*text));
+            engine::Log::Info("读档成功！" + *text);
+            return LoadResult::Loaded;
+        } catch (const std::exception& failure) {
+            problem = failure.what();
+        }
+    }
+    const auto aside = engine::SafeFile::SetAside(path);
+    engine::Log::Error("存档无法读取 " + path.string() + ": " + problem +
+                       (aside ? "; kept as " + aside->string() : "; it could not be moved aside"));
+    return LoadResult::SetAside;
+}

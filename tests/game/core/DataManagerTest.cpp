@@ -1,0 +1,265 @@
+#include "game/core/DataManagerFixture.h"
+#include "game/core/LateGameRecord.h"
+#include "game/core/PathData.h"
+#include "game/core/PropData.h"
+
+#include <climits>
+
+using KnapsackModule::PropID;
+
+namespace {
+
+int CountLines(std::string_view fragment) {
+    int count = 0;
+    for (const auto& line : engine::Log::Captured())
+        count += line.text.find(fragment) != std::string::npos;
+    return count;
+}
+
+SaveModuleData SavedProgress(const std::string& text) {
+    SaveModuleData saved;
+    JsonMapping::FromJson(nlohmann::json::parse(text), saved);
+    return saved;
+}
+
+} // namespace
+
+class DataManagerTest : public DataManagerFixture {};
+
+TEST_F(DataManagerTest, CreationRegistersTheInstanceAndLoadsTheTables) {
+    DataManager* manager = Create();
+    EXPECT_EQ(DataManager::instance.Get(), manager);
+    EXPECT_NE(Create(), DataManager::instance.Get()); // a second one does not take over
+    EXPECT_FALSE(manager->ConfigError());
+    EXPECT_EQ(PropData::MapAssetsZooData().size(), 3u);
+    EXPECT_EQ(manager->saveVersion, "default1.0.6");
+    engine::Engine::Reset();
+    EXPECT_FALSE(DataManager::instance);
+}
+
+TEST_F(DataManagerTest, FirstStartSetsTheVersionPreferenceAndKeepsDefaultSettings) {
+    WriteSave("json_saveSystemData", R"({"isPlayMusic":false})");
+    DataManager* manager = Create();
+    EXPECT_EQ(engine::Preferences::GetString("saveVersion"), "default1.0.6");
+    EXPECT_TRUE(manager->saveSystemData.isPlayMusic);
+    EXPECT_TRUE(engine::Log::Contains("重置系统数据"));
+}
+
+TEST_F(DataManagerTest, SameVersionLoadsTheSystemRecord) {
+    engine::Preferences::SetString("saveVersion", "default1.0.6");
+    WriteSave("json_saveSystemData", R"({"isPlayMusic":false,"signinDay":3})");
+    DataManager* manager = Create();
+    EXPECT_FALSE(manager->saveSystemData.isPlayMusic);
+    EXPECT_EQ(manager->saveSystemData.signinDay, 3);
+    EXPECT_FALSE(engine::Log::Contains("重置系统数据"));
+}
+
+TEST_F(DataManagerTest, VersionMismatchResetsOnlyTheSystemRecord) {
+    engine::Preferences::SetString("saveVersion", "default1.0.3");
+    WriteSave("json_saveSystemData", R"({"isPlayMusic":false})");
+    const std::string progress = JsonMapping::ToText(LateGameRecord());
+    WriteSave("json_saveModuleData", progress);
+    DataManager* manager = Create();
+    EXPECT_TRUE(manager->saveSystemData.isPlayMusic);
+    EXPECT_EQ(engine::Preferences::GetString("saveVersion"), "default1.0.6");
+    EXPECT_EQ(ReadSave("json_saveModuleData"), progress);
+    manager->InitGameModuleData(false);
+    EXPECT_EQ(JsonMapping::ToText(manager->saveModuleData), progress);
+}
+
+TEST_F(DataManagerTest, NewGameStartsWithNoGoldAndTheTableSizedLists) {
+    DataManager* manager = Create();
+    engine::Preferences::DeleteKey("saveVersion");
+    manager->InitGameModuleData(true);
+    const SaveModuleData saved = SavedProgress(ReadSave("json_saveModuleData"));
+    EXPECT_EQ(saved.gold, 0);
+    EXPECT_EQ(saved.nativeBuildList, (std::vector{KnapsackModule::PropTable(PropID::B_Rail, 1)}));
+    EXPECT_EQ(saved.zooItemBookList, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(engine::Preferences::GetString("saveVersion"), "default1.0.6");
+    EXPECT_TRUE(engine::Log::Contains("首次加载，初始化数据 本次数数据版本：default1.0.6"));
+}
+
+TEST_F(DataManagerTest, ContinueWithoutAFileSetsUpANewGame) {
+    DataManager* manager = Create();
+    manager->InitGameModuleData(false);
+    EXPECT_EQ(manager->saveModuleData.gold, 0);
+    EXPECT_EQ(manager->saveModuleData.zooItemBookList.size(), 3u);
+    EXPECT_EQ(SavedProgress(ReadSave("json_saveModuleData")).gold, 0);
+}
+
+TEST_F(DataManagerTest, ContinueWithAnUnusableFileKeepsItAsideAndSetsUpANewGame) {
+    WriteSave("json_saveModuleData", R"({"gold": 5000, "hpValue": )");
+    DataManager* manager = Create();
+    manager->InitGameModuleData(false);
+    EXPECT_EQ(manager->saveModuleData.gold, 0);
+    EXPECT_TRUE(engine::Log::Contains("存档无法读取"));
+    EXPECT_TRUE(engine::Log::Contains("toast: 存档文件已损坏"));
+    int kept = 0;
+    for (const auto& name : data.FileNames())
+        if (name.starts_with("json_saveModuleData.corrupt-")) {
+            ++kept;
+            std::ifstream in(data / name);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"gold": 5000, "hpValue": )");
+        }
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(DataManagerTest, ContinueFillsWhatAnOlderFileLacksAndKeepsTheRest) {
+    WriteSave("json_saveModuleData", R"({"gold": 4321, "zooItemBookList": [2]})");
+    DataManager* manager = Create();
+    manager->InitGameModuleData(false);
+    EXPECT_TRUE(engine::Log::Contains("存档缺少玩家容器"));
+    EXPECT_TRUE(engine::Log::Contains("存档缺少任务列表"));
+    const SaveModuleData saved = SavedProgress(ReadSave("json_saveModuleData"));
+    EXPECT_EQ(saved.gold, 4321);
+    EXPECT_EQ(saved.zooItemBookList, (std::vector<int>{2, 0, 0}));
+    EXPECT_EQ(saved.nativeBuildList.size(), 1u);
+}
+
+TEST_F(DataManagerTest, GoldCanBeSpentToExactlyZeroButNotBelow) {
+    DataManager* manager = Create();
+    manager->saveModuleData.gold = 100;
+    int goldEvents = 0;
+    EventListener::On<>(PathData::Event_UpdateGoldText, [&goldEvents] { ++goldEvents; });
+
+    EXPECT_TRUE(manager->UpdateGold(-100));
+    EXPECT_EQ(manager->saveModuleData.gold, 0);
+    EXPECT_EQ(SavedProgress(ReadSave("json_saveModuleData")).gold, 0);
+    EXPECT_EQ(goldEvents, 1);
+
+    EXPECT_FALSE(manager->UpdateGold(-1));
+    EXPECT_EQ(manager->saveModuleData.gold, 0);
+    EXPECT_EQ(goldEvents, 1);
+    EXPECT_TRUE(engine::Log::Contains("toast: 金币不足！"));
+    engine::Engine::RunFor(0.9f);
+    EXPECT_FALSE(engine::Log::Contains("gift bag: 0"));
+    engine::Engine::RunFor(0.2f);
+    EXPECT_EQ(CountLines("gift bag: 0"), 1);
+}
+
+TEST_F(DataManagerTest, GoldNeverOverflows) {
+    DataManager* manager = Create();
+    manager->saveModuleData.gold = INT_MAX - 5;
+    EXPECT_TRUE(manager->UpdateGold(100));
+    EXPECT_EQ(manager->saveModuleData.gold, INT_MAX);
+    EXPECT_FALSE(manager->UpdateGold(INT_MIN));
+}
+
+TEST_F(DataManagerTest, IsGoldEnoughSpendsNothing) {
+    DataManager* manager = Create();
+    manager->saveModuleData.gold = 300;
+    EXPECT_TRUE(manager->IsGoldEnough(300));
+    EXPECT_FALSE(engine::Log::Contains("toast"));
+    EXPECT_FALSE(manager->IsGoldEnough(301));
+    EXPECT_TRUE(engine::Log::Contains("toast: 金币不足"));
+    EXPECT_FALSE(engine::Log::Contains("toast: 金币不足！"));
+    EXPECT_EQ(manager->saveModuleData.gold, 300);
+}
+
+TEST_F(DataManagerTest, VitalsStayWithinZeroAndTheirMaximum) {
+    struct Case {
+        void (DataManager::*update)(int);
+        int SaveModuleData::*value;
+        int start, change, stored;
+        bool line;
+    };
+    const Case cases[] = {
+        {&DataManager::UpdateFoodFull, &SaveModuleData::foodFullValue, 70, 50, 100, false},
+        {&DataManager::UpdateFoodFull, &SaveModuleData::foodFullValue, 3, -5, 0, true},
+        {&DataManager::UpdateFoodFull, &SaveModuleData::foodFullValue, 5, 10, 15, true}, // still below 20
+        {&DataManager::UpdateFoodFull, &SaveModuleData::foodFullValue, 25, -5, 20, false},
+        {&DataManager::UpdateMoisture, &SaveModuleData::moistureValue, 90, 30, 100, false},
+        {&DataManager::UpdateMoisture, &SaveModuleData::moistureValue, 10, -50, 0, true},
+        {&DataManager::UpdateMoisture, &SaveModuleData::moistureValue, 20, -1, 19, true},
+        {&DataManager::UpdatePlayerHp, &SaveModuleData::hpValue, 90, 20, 100, false},
+        {&DataManager::UpdatePlayerHp, &SaveModuleData::hpValue, 10, -30, 0, false},
+        {&DataManager::UpdatePlayerHp, &SaveModuleData::hpValue, 10, INT_MIN, 0, false},
+        {&DataManager::UpdateFoodFull, &SaveModuleData::foodFullValue, 99, INT_MAX, 100, false},
+    };
+    DataManager* manager = Create();
+    int propertyEvents = 0;
+    EventListener::On<>(PathData::Event_UpdatePlayerProperty, [&propertyEvents] { ++propertyEvents; });
+    for (const Case& c : cases) {
+        engine::Log::ClearCapture();
+        manager->saveModuleData.*c.value = c.start;
+        const int eventsBefore = propertyEvents;
+        (manager->*c.update)(c.change);
+        SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.change));
+        EXPECT_EQ(manager->saveModuleData.*c.value, c.stored);
+        EXPECT_EQ(SavedProgress(ReadSave("json_saveModuleData")).*c.value, c.stored);
+        EXPECT_EQ(propertyEvents, eventsBefore + 1);
+        EXPECT_EQ(CountLines("dialog: "), c.line ? 1 : 0);
+    }
+}
+
+TEST_F(DataManagerTest, LowVitalsSayOneOfTheirTwoLines) {
+    DataManager* manager = Create();
+    for (int i = 0; i < 40; ++i) {
+        manager->UpdateFoodFull(-100);
+        manager->UpdateMoisture(-100);
+    }
+    EXPECT_EQ(CountLines("dialog: 我好饿啊~") + CountLines("dialog: 必须马上吃点东西！"), 40);
+    EXPECT_GT(CountLines("dialog: 我好饿啊~"), 0);
+    EXPECT_GT(CountLines("dialog: 必须马上吃点东西！"), 0);
+    EXPECT_EQ(CountLines("dialog: 我好渴啊~") + CountLines("dialog: 必须马上喝点东西！"), 40);
+    EXPECT_GT(CountLines("dialog: 我好渴啊~"), 0);
+    EXPECT_GT(CountLines("dialog: 必须马上喝点东西！"), 0);
+}
+
+TEST_F(DataManagerTest, CreatureBookRecordsOnlyTheFirstMeeting) {
+    DataManager* manager = Create();
+    manager->InitGameModuleData(true);
+    engine::Log::ClearCapture();
+    EXPECT_TRUE(manager->UpdateZooItemBookData(PropID::Z_T_Rex));
+    EXPECT_EQ(manager->saveModuleData.zooItemBookList, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(SavedProgress(ReadSave("json_saveModuleData")).zooItemBookList, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(CountLines("creature message: 6004 new"), 1);
+    EXPECT_EQ(manager->GatZooItemBookToReceiveCount(), 1);
+
+    const std::string before = ReadSave("json_saveModuleData");
+    EXPECT_FALSE(manager->UpdateZooItemBookData(PropID::Z_T_Rex));
+    EXPECT_EQ(CountLines("creature message"), 1);
+    EXPECT_EQ(ReadSave("json_saveModuleData"), before);
+
+    EXPECT_FALSE(manager->UpdateZooItemBookData(PropID::Z_Unicorn)); // no row
+    manager->saveModuleData.zooItemBookList[1] = 2;                  // reward taken
+    EXPECT_TRUE(manager->UpdateZooItemBookData(PropID::Z_Rabbit));
+    EXPECT_EQ(manager->GatZooItemBookToReceiveCount(), 1);
+}
+
+TEST_F(DataManagerTest, MalformedConfigurationStopsStartUpWithItsLocation) {
+    auto configs = MinimalConfigs();
+    configs["WeaponDataConfigs"] = {{{"propID", 4001}}, {{"propID", 4002}, {"atkDis", "far"}}};
+    WriteConfigs(configs);
+    WriteSave("json_saveSystemData", R"({"isPlayMusic":false})");
+    engine::Preferences::SetString("saveVersion", "default1.0.6");
+    DataManager* manager = Create();
+    ASSERT_TRUE(manager->ConfigError());
+    EXPECT_EQ(*manager->ConfigError(), R"(configuration table "WeaponDataConfigs", row 1, field "atkDis": )"
+                                       R"(expected a whole number, found string "far")");
+    EXPECT_TRUE(engine::Log::Contains("WeaponDataConfigs"));
+    EXPECT_TRUE(manager->saveSystemData.isPlayMusic); // nothing read after the failure
+
+    configs["WeaponDataConfigs"] = nlohmann::json::array();
+    configs.erase("MissionDataConfigs");
+    WriteConfigs(configs);
+    EXPECT_EQ(*Create()->ConfigError(), R"(configuration table "MissionDataConfigs" is missing)");
+    std::filesystem::remove(content / "data/configs.json");
+    EXPECT_EQ(*Create()->ConfigError(), R"(configuration file "Data/configs" could not be read)");
+}
+
+TEST_F(DataManagerTest, SaveTypesWriteTheirOwnFiles) {
+    DataManager* manager = Create();
+    manager->saveSystemData.signinDay = 6;
+    manager->saveModuleData.guideStep = 12;
+    EXPECT_TRUE(manager->SaveGameData(SaveType::SaveSystemData));
+    EXPECT_FALSE(std::filesystem::exists(data / "json_saveModuleData.json"));
+    EXPECT_TRUE(manager->SaveGameData(SaveType::SaveModuleData));
+    EXPECT_FALSE(manager->SaveGameData(static_cast<SaveType>(2)));
+    manager->saveSystemData = SaveSystemData{};
+    manager->saveModuleData = SaveModuleData{};
+    EXPECT_EQ(manager->LoadGameData(SaveType::SaveSystemData), JsonMangaer::LoadResult::Loaded);
+    EXPECT_EQ(manager->LoadGameData(SaveType::SaveModuleData), JsonMangaer::LoadResult::Loaded);
+    EXPECT_EQ(manager->saveSystemData.signinDay, 6);
+    EXPECT_EQ(manager->saveModuleData.guideStep, 12);
+}
