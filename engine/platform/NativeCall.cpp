@@ -68,7 +68,8 @@ NativeSide* NativeCall::Side() {
     return GetState().side.get();
 }
 
-NativeValue NativeCall::CallStatic(std::string_view className, std::string_view method, const NativeArgs& args) {
+NativeValue NativeCall::CallStatic(std::string_view className, std::string_view method,
+                                   const NativeArgs& args) {
     NativeSide* side = Side();
     if (!side) {
         Log::Warning("No native side for " + std::string(className) + "." + DescribeNativeCall(method, args));

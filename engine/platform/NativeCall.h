@@ -35,7 +35,8 @@ public:
     static NativeSide* Side();
 
     // Without a native side these log a warning and give nothing.
-    static NativeValue CallStatic(std::string_view className, std::string_view method, const NativeArgs& args = {});
+    static NativeValue CallStatic(std::string_view className, std::string_view method,
+                                  const NativeArgs& args = {});
     static NativeValue CallOnActivity(std::string_view method, const NativeArgs& args = {});
 
     // Safe from any thread.

@@ -53,7 +53,8 @@ engine::Routine AfterRealtime(float seconds, EventCallBack callback) {
 void ADManager::RegisterResource() {
     engine::Resources::Register("ADManager", [] {
         auto* root = engine::GameObject::Create("ADManager");
-        auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas_AD", root->GetTransform());
+        auto* canvas =
+            engine::GameObject::CreateWith<engine::RectTransform>("Canvas_AD", root->GetTransform());
         canvas->AddComponent<engine::Canvas>()->sortingOrder = 20000;
         auto* splash = engine::GameObject::CreateWith<engine::RectTransform>("Image", canvas->GetTransform());
         auto* rect = static_cast<engine::RectTransform*>(splash->GetTransform());
@@ -97,7 +98,8 @@ void ADManager::Awake() {
     RegisterMethod("onVideoClose", [this] { onVideoClose(); });
     RegisterMethod("onVideoShow", [this] { onVideoShow(); });
     RegisterMethod("onBannerClose", [this] { onBannerClose(); });
-    RegisterMethod("onRetrurnBtnStr", [this](const engine::MessageArg& arg) { onRetrurnBtnStr(TextOf(arg)); });
+    RegisterMethod("onRetrurnBtnStr",
+                   [this](const engine::MessageArg& arg) { onRetrurnBtnStr(TextOf(arg)); });
     RegisterMethod("enterVivoGameCenterSucccess", [this] { enterVivoGameCenterSucccess(); });
     RegisterMethod(kExitMessage, [this] { onExitGame(); });
 
@@ -158,8 +160,10 @@ engine::NativeValue ADManager::Native(const std::string& method, const engine::N
 int ADManager::getGGType() {
     const engine::NativeValue answer = engine::NativeCall::CallOnActivity("getGGtype");
     int type = 0;
-    if (const int* value = std::get_if<int>(&answer)) type = *value;
-    else engine::Log::Error("getGGtype gave no ad type; no ads");
+    if (const int* value = std::get_if<int>(&answer))
+        type = *value;
+    else
+        engine::Log::Error("getGGtype gave no ad type; no ads");
     if (!isGuoNei) type = 3;
     engine::Log::Info("==ggtype==" + std::to_string(type));
     return type;
@@ -170,8 +174,10 @@ int ADManager::getGGType() {
 void ADManager::showVideo(EventCallBack success, EventCallBack failure) {
     action = std::move(success);
     falsecb = std::move(failure);
-    if (ggtype != 0) Native("showVideo");
-    else onVideoComplete();
+    if (ggtype != 0)
+        Native("showVideo");
+    else
+        onVideoComplete();
 }
 
 void ADManager::onVideoComplete() {
@@ -274,8 +280,10 @@ void ADManager::DelayShowInsertID(const std::string& panelName) {
 
 void ADManager::DelayShow233Insert(bool automatic) {
     if (!is233) return;
-    if (automatic) DelayCall({this, &ADManager::show233Insert}, k233InsertDelay);
-    else DelayCall({this, &ADManager::ClickToShow233Insert}, k233InsertDelay);
+    if (automatic)
+        DelayCall({this, &ADManager::show233Insert}, k233InsertDelay);
+    else
+        DelayCall({this, &ADManager::ClickToShow233Insert}, k233InsertDelay);
 }
 
 void ADManager::ClickToShow233Insert() {
@@ -322,7 +330,8 @@ void ADManager::showNativeBanner() {
 
 void ADManager::DelayShowGamePanelNative() {
     StopRoutine(gamePanelNativeWait);
-    gamePanelNativeWait = StartRoutine(AfterRealtime(kNativeBannerDelay, {this, &ADManager::ShowGamePanelNative}));
+    gamePanelNativeWait =
+        StartRoutine(AfterRealtime(kNativeBannerDelay, {this, &ADManager::ShowGamePanelNative}));
 }
 
 void ADManager::ShowGamePanelNative() {
@@ -344,8 +353,10 @@ void ADManager::hideNativeAd() {
 
 void ADManager::showNativeImage(EventCallBackOf<std::string> callback) {
     snircb = std::move(callback);
-    if (ggtype == 0) snircb(std::string());
-    else Native("showNativeImage_self");
+    if (ggtype == 0)
+        snircb(std::string());
+    else
+        Native("showNativeImage_self");
 }
 
 void ADManager::showNativeImageId(EventCallBackOf<std::string> callback, const std::string& id,
@@ -395,8 +406,10 @@ void ADManager::reigstExitCb(EventCallBack callback) {
 }
 
 void ADManager::onExitGame() {
-    if (exitcb) exitcb();
-    else engine::Application::Quit();
+    if (exitcb)
+        exitcb();
+    else
+        engine::Application::Quit();
 }
 
 void ADManager::androidToast(const std::string& text) {

@@ -88,8 +88,8 @@ public:
 
     // Native image ads; the callback receives the native answer (empty when there are no ads).
     void showNativeImage(EventCallBackOf<std::string> callback);
-    void showNativeImageId(EventCallBackOf<std::string> callback, const std::string& id, const std::string& adText,
-                           const std::string& buttonText, int index);
+    void showNativeImageId(EventCallBackOf<std::string> callback, const std::string& id,
+                           const std::string& adText, const std::string& buttonText, int index);
     void nativeImageBtnClicked();
 
     void onEvent(const std::string& eventName);

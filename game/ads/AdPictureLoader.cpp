@@ -85,9 +85,12 @@ void AdPictureLoader::Load(const std::string& url, Callback callback) {
     options.timeoutSeconds = kTimeoutSeconds;
     http.Get(url, options, [this, url, callback = std::move(callback)](const engine::HttpResponse& response) {
         std::optional<engine::DecodedImage> picture;
-        if (!response.ok) engine::Log::Warning("Ad picture not downloaded from " + url + ": " + response.error);
-        else if (response.body.size() > kMaxBytes) engine::Log::Warning("Ad picture refused: too large at " + url);
-        else picture = engine::ImageDecoder::Decode(response.body);
+        if (!response.ok)
+            engine::Log::Warning("Ad picture not downloaded from " + url + ": " + response.error);
+        else if (response.body.size() > kMaxBytes)
+            engine::Log::Warning("Ad picture refused: too large at " + url);
+        else
+            picture = engine::ImageDecoder::Decode(response.body);
         ready.emplace_back(callback, std::move(picture));
     });
 }

@@ -21,8 +21,10 @@ void BridgeAndroid::showBannerAd() {
 }
 
 void BridgeAndroid::showVideoAd(EventCallBack succeed, EventCallBack fail) {
-    if (ADManager* manager = Manager("showVideoAd")) manager->showVideo(std::move(succeed), std::move(fail));
-    else fail();
+    if (ADManager* manager = Manager("showVideoAd"))
+        manager->showVideo(std::move(succeed), std::move(fail));
+    else
+        fail();
 }
 
 void BridgeAndroid::toastShow(const std::string& text) {

@@ -26,7 +26,8 @@ ChannelSettings ChannelSettings::Parse(std::string_view text) {
         Read(settings, "hasMore", read.hasMore);
         channel = read;
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Ad channel settings unreadable, using the defaults: ") + error.what());
+        engine::Log::Error(std::string("Ad channel settings unreadable, using the defaults: ") +
+                           error.what());
     }
     return channel;
 }

@@ -24,5 +24,6 @@ void DelayedCallTable::Advance(float elapsed) {
 }
 
 bool DelayedCallTable::Contains(const EventCallBack& callback) const {
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == callback; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const auto& entry) { return entry.first == callback; });
 }

@@ -14,10 +14,14 @@ std::optional<NativeAdAnswer> NativeAdAnswer::Parse(std::string_view text) {
         std::string_view value = entry.substr(comma + 1);
         if (value.ends_with(shortWebp)) value.remove_suffix(shortWebp.size());
         anyEntry = true;
-        if (key == "clickBnText") answer.clickBnText = value;
-        else if (key == "logo") answer.logo = value;
-        else if (key == "img") answer.img = value;
-        else if (key == "icon") answer.icon = value;
+        if (key == "clickBnText")
+            answer.clickBnText = value;
+        else if (key == "logo")
+            answer.logo = value;
+        else if (key == "img")
+            answer.img = value;
+        else if (key == "icon")
+            answer.icon = value;
     }
     if (!anyEntry) return std::nullopt;
     return answer;

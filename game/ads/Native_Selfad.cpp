@@ -88,7 +88,8 @@ void Native_Selfad::flushAd() {
         sparindex = (sparindex + 1) % static_cast<int>(clickBtnSprarr.size());
     }
     adstr = Geometry(RectOf(bg.Get()));
-    const std::string spriteName = buttonImage && buttonImage->sprite ? buttonImage->sprite->name : std::string();
+    const std::string spriteName =
+        buttonImage && buttonImage->sprite ? buttonImage->sprite->name : std::string();
     btnstr = Geometry(RectOf(buttonImage)) + ";" + spriteName;
     engine::Handle<Native_Selfad> self = this;
     manager->showNativeImageId(
@@ -123,17 +124,18 @@ void Native_Selfad::OnNativeAnswer(const std::string& text) {
 void Native_Selfad::LoadPicture(const std::string& url, bool intoLogo) {
     if (!ADManager::instance) return;
     engine::Handle<Native_Selfad> self = this;
-    ADManager::instance->Pictures().Load(url, [self, url, intoLogo](std::optional<engine::DecodedImage> picture) {
-        if (!self || !picture) return;
-        auto shared = std::make_shared<const engine::DecodedImage>(std::move(*picture));
-        const engine::Handle<engine::Image>& target = intoLogo ? self->logo : self->bg;
-        (intoLogo ? self->logoPicture : self->bgPicture) = shared;
-        if (!target) return;
-        engine::Sprite sprite;
-        sprite.name = url;
-        sprite.size = {static_cast<float>(shared->width), static_cast<float>(shared->height)};
-        target->sprite = std::make_shared<const engine::Sprite>(std::move(sprite));
-    });
+    ADManager::instance->Pictures().Load(
+        url, [self, url, intoLogo](std::optional<engine::DecodedImage> picture) {
+            if (!self || !picture) return;
+            auto shared = std::make_shared<const engine::DecodedImage>(std::move(*picture));
+            const engine::Handle<engine::Image>& target = intoLogo ? self->logo : self->bg;
+            (intoLogo ? self->logoPicture : self->bgPicture) = shared;
+            if (!target) return;
+            engine::Sprite sprite;
+            sprite.name = url;
+            sprite.size = {static_cast<float>(shared->width), static_cast<float>(shared->height)};
+            target->sprite = std::make_shared<const engine::Sprite>(std::move(sprite));
+        });
 }
 
 void Native_Selfad::OnClick() {

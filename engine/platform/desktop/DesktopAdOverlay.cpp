@@ -16,28 +16,28 @@ namespace {
 
 constexpr int kTopMost = 30000;
 
-RectTransform* Rect(GameObject* object) {
+RectTransform* RectOf(GameObject* object) {
     return static_cast<RectTransform*>(object->GetTransform());
 }
 
 // A child spanning the parent between two anchor points, inset by nothing.
-GameObject* Panel(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Color color,
-                  bool blocksInput) {
+GameObject* Panel(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                  Color color, bool blocksInput) {
     auto* object = GameObject::CreateWith<RectTransform>(name, parent);
-    Rect(object)->SetAnchors(anchorMin, anchorMax);
-    Rect(object)->SetSizeDelta({0, 0});
-    Rect(object)->SetAnchoredPosition({0, 0});
+    RectOf(object)->SetAnchors(anchorMin, anchorMax);
+    RectOf(object)->SetSizeDelta({0, 0});
+    RectOf(object)->SetAnchoredPosition({0, 0});
     auto* image = object->AddComponent<Image>();
     image->color = color;
     image->raycastTarget = blocksInput;
     return object;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, const std::string& text,
-            int fontSize) {
+Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
+            const std::string& text, int fontSize) {
     auto* object = GameObject::CreateWith<RectTransform>(name, parent);
-    Rect(object)->SetSizeDelta(size);
-    Rect(object)->SetAnchoredPosition(position);
+    RectOf(object)->SetSizeDelta(size);
+    RectOf(object)->SetAnchoredPosition(position);
     auto* label = object->AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -48,8 +48,8 @@ Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector
 
 void AddButton(const std::string& name, Transform* parent, Vector2 position, const std::string& caption) {
     auto* object = GameObject::CreateWith<RectTransform>(name, parent);
-    Rect(object)->SetSizeDelta({360, 90});
-    Rect(object)->SetAnchoredPosition(position);
+    RectOf(object)->SetSizeDelta({360, 90});
+    RectOf(object)->SetAnchoredPosition(position);
     object->AddComponent<Image>()->color = {0.2f, 0.45f, 0.85f, 1};
     object->AddComponent<Button>();
     Label("Text", object->GetTransform(), {0, 0}, {360, 90}, caption, 34)->color = Color::white();
@@ -71,8 +71,8 @@ DesktopAdOverlay& DesktopAdOverlay::Get() {
 void DesktopAdOverlay::Awake() {
     Transform* root = GetTransform();
     banner = Panel("Banner", root, {0, 0}, {1, 0}, {0.95f, 0.85f, 0.3f, 1}, false);
-    Rect(banner.Get())->SetSizeDelta({0, 120});
-    Rect(banner.Get())->SetPivot({0.5f, 0});
+    RectOf(banner.Get())->SetSizeDelta({0, 120});
+    RectOf(banner.Get())->SetPivot({0.5f, 0});
     Label("Text", banner->GetTransform(), {0, 60}, {1200, 100}, "Banner ad", 40)->color = Color::black();
     banner->SetActive(false);
 
@@ -83,7 +83,8 @@ void DesktopAdOverlay::Awake() {
     interstitial->SetActive(false);
 
     video = Panel("RewardedVideo", root, {0, 0}, {1, 1}, {0, 0, 0, 0.95f}, true);
-    Label("Title", video->GetTransform(), {0, 260}, {1400, 100}, "Rewarded video", 64)->color = Color::white();
+    Label("Title", video->GetTransform(), {0, 260}, {1400, 100}, "Rewarded video", 64)->color =
+        Color::white();
     countdownText = Label("Countdown", video->GetTransform(), {0, 120}, {600, 140}, "", 96);
     countdownText->color = Color::white();
     AddButton(kWatchButton, video->GetTransform(), {-420, -160}, "Watch to the end");
@@ -149,10 +150,14 @@ void DesktopAdOverlay::FinishVideo(const std::string& message) {
 }
 
 void DesktopAdOverlay::OnButton(const std::string& buttonName) {
-    if (buttonName == kInterstitialCloseButton) interstitial->SetActive(false);
-    else if (buttonName == kWatchButton) FinishVideo("onVideoComplete");
-    else if (buttonName == kCloseEarlyButton) FinishVideo("onVideoClose");
-    else if (buttonName == kNoVideoButton) FinishVideo("onVideoFailed");
+    if (buttonName == kInterstitialCloseButton)
+        interstitial->SetActive(false);
+    else if (buttonName == kWatchButton)
+        FinishVideo("onVideoComplete");
+    else if (buttonName == kCloseEarlyButton)
+        FinishVideo("onVideoClose");
+    else if (buttonName == kNoVideoButton)
+        FinishVideo("onVideoFailed");
 }
 
 } // namespace engine

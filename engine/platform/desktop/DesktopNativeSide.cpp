@@ -46,8 +46,8 @@ DesktopNativeSide::Options DesktopNativeSide::Options::FromSettings(const Settin
         {"ask", VideoResult::Ask},
     }};
     const std::string result = settings.GetString("ad-result", "complete");
-    const auto found =
-        std::find_if(results.begin(), results.end(), [&](const auto& entry) { return result == entry.first; });
+    const auto found = std::find_if(results.begin(), results.end(),
+                                    [&](const auto& entry) { return result == entry.first; });
     if (found == results.end())
         Log::Warning("--ad-result \"" + result + "\" is not complete, fail, close or ask; using complete");
     else
@@ -59,8 +59,10 @@ DesktopNativeSide::DesktopNativeSide(Options options) : options(std::move(option
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(this->options.pictureFolder, error)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
-        if (entry.path().filename() == kLogoFile) logo = entry.path();
-        else pictures.push_back(entry.path());
+        if (entry.path().filename() == kLogoFile)
+            logo = entry.path();
+        else
+            pictures.push_back(entry.path());
     }
     std::sort(pictures.begin(), pictures.end());
     if (pictures.empty()) Log::Warning("No native ad pictures in " + this->options.pictureFolder.string());
@@ -85,8 +87,10 @@ DesktopNativeSide::DesktopNativeSide(Options options) : options(std::move(option
         {"nativeImageBtnClicked_self", nothing},
         {"onEvent",
          [](const NativeArgs& args) {
-             if (const std::string* name = TextArgument(args)) AnalyticsLog::Append(DataFolder::Current(), *name);
-             else Log::Warning("onEvent needs an event name");
+             if (const std::string* name = TextArgument(args))
+                 AnalyticsLog::Append(DataFolder::Current(), *name);
+             else
+                 Log::Warning("onEvent needs an event name");
          }},
         {"androidToast",
          [](const NativeArgs& args) {

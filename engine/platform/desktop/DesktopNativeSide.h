@@ -34,7 +34,8 @@ public:
 
     explicit DesktopNativeSide(Options options);
 
-    NativeValue CallStatic(std::string_view className, std::string_view method, const NativeArgs& args) override;
+    NativeValue CallStatic(std::string_view className, std::string_view method,
+                           const NativeArgs& args) override;
     NativeValue CallOnActivity(std::string_view method, const NativeArgs& args) override;
 
     const Options& GetOptions() const { return options; }
