@@ -11,10 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/math/Quaternion.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
+#include "game/core/JsonMangaer.h"
+#include "game/core/PathData.h"
 
 #include <cmath>
 #include <limits>
@@ -238,8 +239,8 @@ std::vector<std::string> GameHarness::TakeToasts() {
 }
 
 std::filesystem::path GameHarness::SavePath(SaveKind kind) const {
-    return engine::DataFolder::Current() /
-           (kind == SaveKind::Progress ? "json_saveModuleData.json" : "json_saveSystemData.json");
+    return JsonMangaer::SavePath(kind == SaveKind::Progress ? PathData::json_saveModuleData
+                                                            : PathData::json_saveSystemData);
 }
 
 void GameHarness::Quit() {

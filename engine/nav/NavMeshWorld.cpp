@@ -50,8 +50,9 @@ void NavMeshWorld::NavMeshFree::operator()(dtCrowd* p) const {
 }
 
 NavMeshWorld& NavMeshWorld::Instance() {
-    static NavMeshWorld world;
-    return world;
+    // Never destroyed: agents may still leave it while objects are torn down at exit.
+    static NavMeshWorld* world = new NavMeshWorld();
+    return *world;
 }
 
 NavMeshWorld::NavMeshWorld() = default;
@@ -81,11 +82,7 @@ int NavMeshWorld::TileCount() const {
 }
 
 bool NavMeshWorld::Build(NavMeshGeometry source, const NavMeshBuildSettings& buildSettings) {
-    std::map<int, NavMeshCarve> keptCarves = std::move(carves);
-    const int keptNextId = nextCarveId;
     Clear();
-    carves = std::move(keptCarves);
-    nextCarveId = keptNextId;
     if (source.Empty()) return false;
     settings = buildSettings;
     geometry = std::move(source);

@@ -32,8 +32,8 @@ public:
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
-    // Replaces the mesh; agents must be re-added by their owners (see Generation()). False when
-    // nothing walkable was found.
+    // Replaces the mesh and drops all carving; agents and obstacles find their place again on their own
+    // (see Generation()). False when nothing walkable was found.
     bool Build(NavMeshGeometry geometry, const NavMeshBuildSettings& settings = {});
     void Clear();
     bool Built() const { return navMesh != nullptr; }

@@ -64,6 +64,18 @@ struct PenetrationProbe : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
+void CharacterController::OnEnable() {
+    Collider::OnEnable();
+    // The object's other colliders now move with it.
+    PhysicsWorld::Instance().Refresh(GetGameObject());
+}
+
+void CharacterController::OnDisable() {
+    Collider::OnDisable();
+    if (!GetGameObject()->ActiveInHierarchy() || IsDestroying()) return;
+    PhysicsWorld::Instance().Refresh(GetGameObject());
+}
+
 void CharacterController::SetRadius(float value) {
     radius = value;
     ShapeChanged();
@@ -72,6 +84,10 @@ void CharacterController::SetRadius(float value) {
 void CharacterController::SetHeight(float value) {
     height = value;
     ShapeChanged();
+}
+
+float CharacterController::ShapeHalfHeight() const {
+    return std::max(height * std::fabs(GetTransform()->LossyScale().y), 2.0f * radius) * 0.5f;
 }
 
 std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3& scale) const {
@@ -95,13 +111,13 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& delta, Sweep
     if (!callback.hasHit()) return false;
     Vector3 normal = FromBullet(callback.m_hitNormalWorld).Normalized();
     if (Vector3::Dot(normal, delta) > 0) normal = -normal;
-    hit = {static_cast<float>(callback.m_closestHitFraction) * length, normal};
+    hit = {static_cast<float>(callback.m_closestHitFraction) * length, normal,
+           FromBullet(callback.m_hitPointWorld)};
     return true;
 }
 
 bool CharacterController::Advance(Vector3& position, const Vector3& delta, float& travelled,
-                                  Vector3& normal) const {
-    SweepHit hit{};
+                                  SweepHit& hit) const {
     const float length = delta.Magnitude();
     if (!Sweep(position, delta, hit)) {
         position += delta;
@@ -110,21 +126,43 @@ bool CharacterController::Advance(Vector3& position, const Vector3& delta, float
     }
     travelled = std::max(0.0f, hit.distance - skinWidth);
     position += delta / length * travelled;
-    normal = hit.normal;
     return true;
 }
 
-void CharacterController::SlideHorizontally(Vector3& position, Vector3 motion) {
+bool CharacterController::WalkableUnder(const SweepHit& hit, const Vector3& heading) const {
+    // At the edge of a step the contact normal leans, but the top just past the edge is flat; on a steep
+    // face the surface under the contact is the face itself.
+    const Vector3 inward = heading.SqrMagnitude() > 1e-8f ? heading.Normalized() * 0.05f : Vector3::zero();
+    const btVector3 from = ToBullet(hit.point + inward + Vector3::up() * 0.1f);
+    const btVector3 to = ToBullet(hit.point + inward + Vector3::down() * 0.2f);
+    struct Probe : btCollisionWorld::ClosestRayResultCallback {
+        const CharacterController* self;
+        Probe(const CharacterController* self, const btVector3& a, const btVector3& b)
+            : ClosestRayResultCallback(a, b), self(self) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return Blocks(self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        }
+    } probe(this, from, to);
+    PhysicsWorld::Instance().World().rayTest(from, to, probe);
+    return probe.hasHit() && probe.m_hitNormalWorld.normalized().y() >= std::cos(slopeLimit * Mathf::Deg2Rad);
+}
+
+void CharacterController::SlideHorizontally(Vector3& position, Vector3 motion, float feet) {
     const float walkable = std::cos(slopeLimit * Mathf::Deg2Rad);
+    // A surface touched higher than a step (plus the rise of a walkable slope under the round bottom)
+    // is a wall, whatever its normal says at an edge.
+    const float stepReach = stepOffset + skinWidth + radius * (1.0f - walkable);
     for (int i = 0; i < kSlideIterations && motion.SqrMagnitude() > 1e-10f; ++i) {
         float travelled = 0;
-        Vector3 normal;
+        SweepHit hit{};
         const float length = motion.Magnitude();
-        if (!Advance(position, motion, travelled, normal)) return;
-        flags |= normal.y > walkable ? CollidedBelow : (normal.y < -walkable ? CollidedAbove : CollidedSides);
+        if (!Advance(position, motion, travelled, hit)) return;
+        Vector3 normal = hit.normal;
+        const bool wall = normal.y < walkable || hit.point.y - feet > stepReach;
+        flags |= !wall ? CollidedBelow : (normal.y < -walkable ? CollidedAbove : CollidedSides);
         Vector3 rest = motion * (1.0f - std::min(1.0f, travelled / length));
-        // Too steep to climb: slide along it as along a wall, without rising.
-        if (normal.y < walkable) {
+        if (wall) {
+            // Slide along it without rising.
             normal.y = 0;
             if (normal.SqrMagnitude() < 1e-8f) return;
             normal = normal.Normalized();
@@ -132,6 +170,32 @@ void CharacterController::SlideHorizontally(Vector3& position, Vector3 motion) {
         }
         motion = rest - normal * Vector3::Dot(rest, normal);
     }
+}
+
+bool CharacterController::Travel(Vector3& position, const Vector3& horizontal, float vertical, bool lift) {
+    const float walkable = std::cos(slopeLimit * Mathf::Deg2Rad);
+    const float feet = position.y - ShapeHalfHeight();
+    float lifted = 0;
+    SweepHit hit{};
+    if (lift && Advance(position, Vector3::up() * stepOffset, lifted, hit)) flags |= CollidedAbove;
+    SlideHorizontally(position, horizontal, feet);
+    if (vertical > 0) {
+        float rose = 0;
+        if (Advance(position, Vector3::up() * vertical, rose, hit)) flags |= CollidedAbove;
+        vertical = 0;
+    }
+    const float drop = lifted - vertical;
+    bool onWalkable = false;
+    if (drop > 0) {
+        float fell = 0;
+        if (Advance(position, Vector3::down() * drop, fell, hit)) {
+            flags |= hit.normal.y > 0.01f ? CollidedBelow : CollidedSides;
+            // Landed within step height on ground that can be walked (a step's edge counts).
+            onWalkable = hit.point.y - feet <= stepOffset + skinWidth &&
+                         (hit.normal.y >= walkable || WalkableUnder(hit, horizontal));
+        }
+    }
+    return !lift || lifted <= 0 || onWalkable;
 }
 
 void CharacterController::Depenetrate(Vector3& position) const {
@@ -172,29 +236,16 @@ std::uint32_t CharacterController::Move(Vector3 motion) {
     Vector3 position = start + Vector3::Scale(Center(), t->LossyScale());
     Depenetrate(position);
     const Vector3 horizontal{motion.x, 0, motion.z};
-    float vertical = motion.y;
+    const float vertical = motion.y;
 
-    // Lift by the step height, move, then put down again: low ledges are climbed on the way.
-    float lifted = 0;
-    Vector3 normal;
-    if (horizontal.SqrMagnitude() > 1e-10f && stepOffset > 0) {
-        if (Advance(position, Vector3::up() * stepOffset, lifted, normal)) flags |= CollidedAbove;
-    }
-    SlideHorizontally(position, horizontal);
-    if (vertical > 0) {
-        float rose = 0;
-        if (Advance(position, Vector3::up() * vertical, rose, normal)) flags |= CollidedAbove;
-        vertical = 0;
-    }
-    const float drop = lifted - vertical;
-    if (drop > 0) {
-        float fell = 0;
-        if (Advance(position, Vector3::down() * drop, fell, normal)) {
-            if (normal.y > 0.01f)
-                flags |= CollidedBelow;
-            else
-                flags |= CollidedSides;
-        }
+    // Lift by the step height, move, then put down again: low ledges are climbed on the way. A lift
+    // that does not end on walkable ground (a steep slope) is taken back and the move done flat.
+    const Vector3 from = position;
+    const bool lift = horizontal.SqrMagnitude() > 1e-10f && stepOffset > 0;
+    if (!Travel(position, horizontal, vertical, lift)) {
+        position = from;
+        flags = CollidedNone;
+        Travel(position, horizontal, vertical, false);
     }
     PlaceAt(position);
     velocity = (t->Position() - start) / dt;

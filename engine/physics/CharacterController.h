@@ -30,6 +30,9 @@ public:
     // Speed of the last Move over the frame time.
     Vector3 Velocity() const { return velocity; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     // The capsule stays upright whatever the object's rotation.
@@ -40,13 +43,19 @@ private:
     struct SweepHit {
         float distance;
         Vector3 normal;
+        Vector3 point;
     };
     // Sweeps the capsule from `from` by `delta`; the nearest blocking surface, if any.
     bool Sweep(const Vector3& from, const Vector3& delta, SweepHit& hit) const;
     // Moves as far as possible along `delta`; returns the blocking surface's normal when stopped.
-    bool Advance(Vector3& position, const Vector3& delta, float& travelled, Vector3& normal) const;
-    void SlideHorizontally(Vector3& position, Vector3 motion);
+    bool Advance(Vector3& position, const Vector3& delta, float& travelled, SweepHit& hit) const;
+    // `feet` is the height of the capsule's bottom before the step lift.
+    void SlideHorizontally(Vector3& position, Vector3 motion, float feet);
+    // The step-lift, slide and drop of one Move; false when it ended off walkable ground after a lift.
+    bool Travel(Vector3& position, const Vector3& horizontal, float vertical, bool lift);
     void Depenetrate(Vector3& position) const;
+    bool WalkableUnder(const SweepHit& hit, const Vector3& heading) const;
+    float ShapeHalfHeight() const;
     void PlaceAt(const Vector3& shapePosition);
 
     float radius = 0.5f;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BehaviourBroadcast.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -39,17 +40,6 @@ private:
 bool IsDynamic(const Collider* c) {
     return c->AttachedRigidbody() && c->AttachedRigidbody()->PrimaryCollider() == c &&
            !c->AttachedRigidbody()->isKinematic;
-}
-
-void SendToObject(GameObject* target, const std::function<void(Behaviour*)>& call) {
-    if (!target || !target->ActiveInHierarchy()) return;
-    std::vector<Handle<Behaviour>> receivers;
-    for (Behaviour* b : target->GetComponents<Behaviour>())
-        receivers.emplace_back(b);
-    for (const Handle<Behaviour>& receiver : receivers) {
-        if (!target->ActiveInHierarchy()) return;
-        if (Behaviour* b = receiver.Get()) call(b);
-    }
 }
 
 } // namespace
@@ -213,7 +203,10 @@ void PhysicsWorld::CreateObject(Collider* collider) {
     Rigidbody* rb = go->GetComponent<Rigidbody>();
     if (rb && (!rb->IsActiveAndEnabled() || rb->IsDestroying())) rb = nullptr;
     const bool isController = dynamic_cast<CharacterController*>(collider) != nullptr;
-    collider->moving = isController || rb != nullptr;
+    // Colliders carried by a controller's object (the player's reach trigger) move with it.
+    const CharacterController* carrier = go->GetComponent<CharacterController>();
+    collider->moving = isController || rb != nullptr ||
+                       (carrier && carrier->IsActiveAndEnabled() && !carrier->IsDestroying());
     collider->body = nullptr;
 
     const bool concave =
@@ -457,13 +450,13 @@ void PhysicsWorld::DeliverEvents() {
             GameObject* target = self->GetGameObject();
             switch (e.kind) {
             case PendingEvent::TriggerEnter:
-                SendToObject(target, [other](Behaviour* b) { b->OnTriggerEnter(other); });
+                BehaviourBroadcast::Send(target, [other](Behaviour* b) { b->OnTriggerEnter(other); });
                 break;
             case PendingEvent::TriggerStay:
-                SendToObject(target, [other](Behaviour* b) { b->OnTriggerStay(other); });
+                BehaviourBroadcast::Send(target, [other](Behaviour* b) { b->OnTriggerStay(other); });
                 break;
             case PendingEvent::TriggerExit:
-                SendToObject(target, [other](Behaviour* b) { b->OnTriggerExit(other); });
+                BehaviourBroadcast::Send(target, [other](Behaviour* b) { b->OnTriggerExit(other); });
                 break;
             case PendingEvent::CollisionEnter: {
                 std::vector<ContactPoint> points;
@@ -472,7 +465,8 @@ void PhysicsWorld::DeliverEvents() {
                         side == 0 ? ContactPoint{c.pointOnSecond, c.normalOnSecond, c.distance, self, other}
                                   : ContactPoint{c.pointOnFirst, -c.normalOnSecond, c.distance, self, other});
                 const Collision collision = MakeCollision(self, other, points);
-                SendToObject(target, [&collision](Behaviour* b) { b->OnCollisionEnter(collision); });
+                BehaviourBroadcast::Send(target,
+                                         [&collision](Behaviour* b) { b->OnCollisionEnter(collision); });
                 break;
             }
             }

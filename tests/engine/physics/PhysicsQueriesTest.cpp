@@ -3,6 +3,7 @@
 #include "PhysicsTestScene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Tags.h"
 #include "engine/physics/TerrainCollider.h"
 
 namespace engine::testing {
@@ -202,6 +203,12 @@ TEST(LayerMaskTest, NamedLayersAndTheBuildingViewMask) {
     for (const char* name : {"Player", "Default"})
         EXPECT_EQ(abovePlayer & LayerMask::GetMask({name}), 0u) << name;
     EXPECT_EQ(LayerMask::GetMask({"Enemy", "BossWeapon"}), (1u << 9) | (1u << 11));
+    EXPECT_EQ(LayerMask::GetMask({"Enemy", "Nope"}), 1u << 9);
+    for (const char* tag :
+         {"Player", "Enemy", "Mount", "Prop", "Untagged", "Bed", "WaterDevice", "WorkBench", "Furnace",
+          "CampingFrame", "Storage", "Warehouse", "Cropland", "B_Rail_Upgrade", "House", "B_Rail"})
+        EXPECT_TRUE(Tags::IsDefined(tag)) << tag;
+    EXPECT_FALSE(Tags::IsDefined("Bedd"));
 }
 
 } // namespace

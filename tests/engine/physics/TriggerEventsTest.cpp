@@ -101,6 +101,16 @@ TEST_F(TriggerEventsTest, LayerMatrixAndIgnoredPairsSilenceTriggers) {
     EXPECT_EQ(volumeLog->events, std::vector<std::string>{"Enter:walker"});
 }
 
+TEST_F(TriggerEventsTest, ReachTriggerOnTheWalkerMeetsStaticProps) {
+    // The player's reach volume is a trigger beside its controller; props are plain static colliders.
+    auto* reach = walker->AddComponent<BoxCollider>();
+    reach->SetTrigger(true);
+    reach->SetSize({3, 2, 3});
+    Box("tree", {0, 1, 3}, {0.5f, 2, 0.5f})->GetGameObject()->tag = "Prop";
+    Walk(0.5f); // z = 1.5: the reach (1.5 ahead) touches the tree, the capsule does not
+    EXPECT_EQ(walkerLog->events, std::vector<std::string>{"Enter:tree"});
+}
+
 TEST_F(TriggerEventsTest, RocketReportsItsContactPointAndNormal) {
     Box("ground", {0, -0.5f, 0}, {40, 1, 40});
     Box("target", {0, 1, 20}, {4, 4, 1}, "Enemy");
