@@ -1,7 +1,11 @@
 #include "content/ContentInstaller.h"
 
+#include "content/player/PlayerContent.h"
+
 namespace castaway {
 
-void InstallContent() {}
+void InstallContent() {
+    InstallPlayerContent();
+}
 
 } // namespace castaway
