@@ -22,13 +22,15 @@ void PlayerCtrl::Update() {
     if (currentState != PlayerState::Die && currentState != PlayerState::Ride && joystick) {
         const float deflection = joystick->Deflection();
         currentState = deflection >= kWalkDeflection ? PlayerState::Run
-                       : deflection > 0             ? PlayerState::Walk
-                                                    : PlayerState::Idle;
+                       : deflection > 0              ? PlayerState::Walk
+                                                     : PlayerState::Idle;
     }
     if (Character) {
         // The joystick moves the body sideways; falling is ours.
-        if (Character->IsGrounded()) fallSpeed = 0;
-        else fallSpeed += kGravity * engine::Time::deltaTime;
+        if (Character->IsGrounded())
+            fallSpeed = 0;
+        else
+            fallSpeed += kGravity * engine::Time::deltaTime;
         Character->Move(engine::Vector3(0, -(fallSpeed + 0.1f) * engine::Time::deltaTime, 0));
     }
     if (GameScene::instance) GameScene::instance->HideEnemy();
