@@ -41,7 +41,8 @@ void GameManager::WatchNetwork() {
 void GameManager::OnApplicationQuit() {
     DataManager* data = DataManager::instance.Get();
     if (!data || data->ConfigError()) return;
-    if (engine::SceneManager::ActiveSceneName() == kGameSceneName) data->SaveGameData(SaveType::SaveModuleData);
+    if (engine::SceneManager::ActiveSceneName() == kGameSceneName)
+        data->SaveGameData(SaveType::SaveModuleData);
     data->SaveGameData(SaveType::SaveSystemData);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/SoundName.h"
 
 #include <string>
 
@@ -21,6 +23,10 @@ void LoadPanel::Awake() {
     RegisterMethod("EnterNewScene", [this] { EnterNewScene(); });
 }
 
+void LoadPanel::OnEnable() {
+    Init();
+}
+
 void LoadPanel::SetOpenScene(const std::string& sceneName, EventCallBack callBack) {
     StopRoutine(loading);
     CancelInvoke("EnterNewScene");
@@ -30,7 +36,10 @@ void LoadPanel::SetOpenScene(const std::string& sceneName, EventCallBack callBac
     ShowProgress(0, 0);
     nextSceneName = sceneName;
     finishCallBack = std::move(callBack);
-    loading = StartRoutine(sceneName == kGameSceneName ? LoadRealScene() : LoadTimedScene());
+    const bool toGame = sceneName == kGameSceneName;
+    loading = StartRoutine(toGame ? LoadRealScene() : LoadTimedScene());
+    if (toGame && SoundManager::instance)
+        SoundManager::instance->PlayBgMusic(SoundName::music_gameScene, 0.3f);
 }
 
 engine::Routine LoadPanel::LoadRealScene() {
@@ -41,8 +50,10 @@ engine::Routine LoadPanel::LoadRealScene() {
         co_await engine::WaitForSeconds(kStepSeconds);
         if (async->isDone) co_return;
         sceneSkipTime += kSkipPerStep;
-        if (async->progress < kLoadedProgress) progressValue = async->progress;
-        else progressValue = 1;
+        if (async->progress < kLoadedProgress)
+            progressValue = async->progress;
+        else
+            progressValue = 1;
         if (progressValue >= 1 && sceneSkipTime >= 100) {
             Finish();
             co_return;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "game/core/EventCallBack.h"
+#include "game/ui/UI_Ctrl.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ class Text;
 // bar follows a real background load and takes at least 500 steps of 0.01 s; for any other scene it
 // runs on a timer. The finish callback runs when the bar is full, and the new scene comes in 0.3 s
 // later.
-class LoadPanel : public engine::Behaviour {
+class LoadPanel : public UI_Ctrl {
 public:
     static constexpr float kStepSeconds = 0.01f;
     static constexpr float kSkipPerStep = 0.2f;
@@ -33,6 +33,7 @@ public:
     float sceneSkipTime = 0;
 
     void Awake() override;
+    void OnEnable() override;
 
     void SetOpenScene(const std::string& sceneName, EventCallBack finishCallBack);
     // Lets a pending scene load replace the current scene; without one, hides the panel.

@@ -9,6 +9,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PathData.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/SoundName.h"
 #include "game/ui/UIManager.h"
 
 #include <filesystem>
@@ -49,7 +51,9 @@ void MenuPanel::Awake() {
 }
 
 void MenuPanel::OnEnable() {
+    Init();
     if (continueBt) continueBt->SetActive(ProgressFileExists());
+    if (SoundManager::instance) SoundManager::instance->PlayBgMusic(SoundName::music_menuScene, 0.3f);
 }
 
 void MenuPanel::Update() {
@@ -57,21 +61,28 @@ void MenuPanel::Update() {
 }
 
 void MenuPanel::OnButtonClick(const std::string& buttonName) {
-    if (buttonName == "newGameBt") EnterGame(true);
-    else if (buttonName == "continueBt") EnterGame(false);
+    if (buttonName == "newGameBt")
+        EnterGame(true);
+    else if (buttonName == "continueBt")
+        EnterGame(false);
     else if (buttonName == "setting_bt") {
         UIManager::ShowUIPanel(PathData::UIPanel_SettingPanel);
         AnalyticsEvent("openSetting");
         if (ADManager::instance) ADManager::instance->DelayShow233Insert(false);
-    } else if (buttonName == "knapsack_bt") UIManager::ShowUIPanel(PathData::UIPanel_KnapsackPanel);
-    else if (buttonName == "signin_bt") UIManager::ShowUIPanel(PathData::UIPanel_SigninPanel);
-    else if (buttonName == "help_bt") UIManager::ShowToast("打开设置界面", true);
+    } else if (buttonName == "knapsack_bt")
+        UIManager::ShowUIPanel(PathData::UIPanel_KnapsackPanel);
+    else if (buttonName == "signin_bt")
+        UIManager::ShowUIPanel(PathData::UIPanel_SigninPanel);
+    else if (buttonName == "help_bt")
+        UIManager::ShowToast("打开设置界面", true);
     else if (buttonName == "more_bt") {
         if (ADManager::instance) ADManager::instance->more();
     } else if (buttonName == "ys_bt") {
         if (ADManager::instance) ADManager::instance->yizc();
-    } else if (buttonName == "quitGameBt") engine::Application::Quit();
-    else engine::Log::Info("未知按钮名称：" + buttonName);
+    } else if (buttonName == "quitGameBt")
+        engine::Application::Quit();
+    else
+        engine::Log::Info("未知按钮名称：" + buttonName);
 }
 
 void MenuPanel::NewGameFinished() {

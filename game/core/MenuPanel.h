@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "game/ui/UI_Ctrl.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class GameObject;
 
 // The start menu: new game, continue (only with a saved game), settings, inventory, sign-in, help,
 // more games, privacy and quit. Every button calls OnButtonClick with its own object name.
-class MenuPanel : public engine::Behaviour {
+class MenuPanel : public UI_Ctrl {
 public:
     engine::Handle<engine::GameObject> continueBt;
 

@@ -7,8 +7,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "game/core/PathData.h"
 #include "game/player/InputUtils.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/ui/GamePanel.h"
+#include "game/ui/UIManager.h"
 
 using engine::Transform;
 using engine::Vector3;
@@ -52,6 +56,11 @@ void CameraControls::SwitchCameraView(ViewState viewState) {
     if (playerCtrl) playerCtrl->currentViewState = viewState;
     cameraStartPos = viewState == ViewState::Overall ? kOverallOffset : kAimOffset;
     if (Origin) Origin->SetLocalPosition(cameraStartPos);
+    // The crosshair shows in the aiming and building views.
+    engine::GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
+    const auto* panel = hud ? hud->GetComponent<GamePanel>() : nullptr;
+    if (panel && panel->aimPoint)
+        panel->aimPoint->GetGameObject()->SetActive(viewState != ViewState::Overall);
     if (playerCtrl) playerCtrl->SwitchView(viewState);
 }
 

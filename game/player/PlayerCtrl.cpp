@@ -19,6 +19,7 @@
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/GameScene.h"
 #include "game/core/JsonDataModule/MapAssetsGoData.h"
 #include "game/core/PathData.h"
 #include "game/core/Variable.h"
@@ -119,6 +120,7 @@ void PlayerCtrl::Update() {
     }
     HandleKeyboard();
     AimTargetTracking();
+    if (GameScene::instance) GameScene::instance->HideEnemy();
     contacts.Prune();
     // The joystick moves the body sideways; falling is ours.
     if (Character && Character->IsActiveAndEnabled() && currentState != PlayerState::Ride) {

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/mounts/MountCtrl.h"
@@ -53,6 +54,8 @@ void PlayerCtrl::PlayerResurgence(bool isSaveKnapsackData) {
                 *KnapsackModule::KnapsackManager::Knapsack_Pocket);
             DataManager::instance->SaveGameData(SaveType::SaveModuleData);
         }
+        if (!engine::GameObject::Find(GameScene::kBigScene) && GameScene::instance)
+            GameScene::instance->SwitchGameScenePrefabs(GameScene::kBigScene);
         SetPlayerPosition(kIslandStart, engine::Vector3::zero());
     }
     EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);

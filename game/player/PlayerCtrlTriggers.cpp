@@ -6,6 +6,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/core/TimeManager.h"
 #include "game/creatures/AssetsManager.h"
@@ -14,6 +15,7 @@
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
 
@@ -141,6 +143,7 @@ void PlayerCtrl::TravelThroughPortal(engine::Handle<GameObject> portal) {
         if (!self || !portal) return;
         if (Transform* fx = portal->GetTransform()->Find("Tornado_FX")) fx->GetGameObject()->SetActive(false);
         const std::string scene = portal->name;
+        if (GameScene::instance) GameScene::instance->SwitchGameScenePrefabs(scene);
         engine::Handle<CameraControls> rig = self->cameraContrlos;
         if (GameManager::instance)
             GameManager::instance->LoadScenes(scene, [rig] {
@@ -153,4 +156,8 @@ void PlayerCtrl::TravelThroughPortal(engine::Handle<GameObject> portal) {
     });
 }
 
-void PlayerCtrl::SetPickButtonLabel(const std::string& /*label*/) {}
+void PlayerCtrl::SetPickButtonLabel(const std::string& label) {
+    GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
+    const auto* panel = hud ? hud->GetComponent<GamePanel>() : nullptr;
+    if (panel && panel->pickUpButton) UI_Ctrl::SetChildText(panel->pickUpButton.Get(), label);
+}

@@ -6,6 +6,7 @@
 #include "game/ads/ADManager.h"
 #include "game/ads/NativeBridge.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/core/Variable.h"
 #include "game/player/PlayerCtrl.h"
@@ -87,6 +88,7 @@ void ResurgencePanel::OnVideoResurgence() {
 }
 
 void ResurgencePanel::onClose() {
+    if (GameScene::instance) GameScene::instance->SwitchGameScenePrefabs(GameScene::kBigScene);
     Revive(false);
     Hide();
 }

@@ -27,7 +27,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
 }
 
 engine::AudioClipPtr SoundManager::FindClip(std::string_view clipName) const {

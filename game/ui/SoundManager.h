@@ -21,7 +21,7 @@ struct SaveSystemData;
 // next scene's manager registers.
 class SoundManager : public engine::Behaviour {
 public:
-    static inline SoundManager* instance = nullptr;
+    static inline engine::Handle<SoundManager> instance;
 
     // The clips the scene gives the service; read into audioDic when the object is first activated.
     std::vector<engine::AudioClipPtr> audioClipArr;

@@ -13,9 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "game/ads/ADManager.h"
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
-#include "game/core/JsonDataModule/LotteryData.h"
 #include "game/core/PathData.h"
 #include "game/items/KnapsackType.h"
 #include "game/ui/CoreSystemPanel.h"
@@ -53,6 +53,11 @@ int SavedGuideStep() {
     return DataManager::instance ? DataManager::instance->saveModuleData.guideStep : 0;
 }
 
+// The OPPO build's native ad would cover the panel about to open.
+void HideOppoNativeAd() {
+    if (ADManager* ads = ADManager::instance.Get(); ads && ads->isOPPO) ads->OPPOHideNative();
+}
+
 // The pocket cannot grow by another row.
 bool PocketAtMaxRows() {
     if (!DataManager::instance) return false;
@@ -70,7 +75,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
 }
 
 GameObject* UIManager::Canvas() {
@@ -156,7 +161,7 @@ void UIManager::KeepOutAllPanel(bool isKeepOut) {
 }
 
 void UIManager::ShowToast(std::string_view str, bool isAstrict) {
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) {
         Log::Info("toast: " + std::string(str) + " (no panel manager)");
         return;
@@ -170,6 +175,7 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
         return;
     }
     self->StartToastGap(isAstrict ? kStrictToastGap : kToastGap);
+    Log::Info("toast: " + std::string(str));
     GameObject* canvas = Canvas();
     if (!canvas) {
         Log::Error("没有\"Canvas\"，无法显示提示：" + std::string(str));
@@ -181,7 +187,6 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
     toast->GetTransform()->SetAsLastSibling();
     UI_Ctrl::SetChildText(toast, std::string(str));
     toast->SetActive(true);
-    Log::Info("toast: " + std::string(str));
 }
 
 void UIManager::StartToastGap(float seconds) {
@@ -201,7 +206,7 @@ GameObject* UIManager::TakeToastObject(GameObject* canvas) {
 }
 
 void UIManager::TakeShowToast() {
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) return;
     self->isShowToast = true;
     if (self->toastCallList.empty()) return;
@@ -212,7 +217,7 @@ void UIManager::TakeShowToast() {
 
 void UIManager::ShowDialog(std::string_view text) {
     Log::Info("dialog: " + std::string(text));
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     GameObject* hud = GetExistUIPanel(PathData::UIPanel_GamePanel);
     if (!self || !hud || !hud->ActiveInHierarchy()) return;
     Transform* bubble = CalculateUtils::FindChlidInAll(hud->GetTransform(), "dialog");
@@ -252,6 +257,7 @@ void UIManager::ShowPopUpPanel(PopUpType popUIType, const std::string& hint, Eve
 
 void UIManager::ShowPopUpPanel(PopUpType popUIType, const std::string& skin, int count,
                                EventCallBack cancelCallBack, EventCallBack okCallBack) {
+    HideOppoNativeAd();
     GameObject* panel = ShowUIPanel(PathData::UIPanel_PopUpPanel);
     if (auto* popUp = panel ? panel->GetComponent<PopUpPanel>() : nullptr)
         popUp->ShowIcon(popUIType, skin, count, std::move(cancelCallBack), std::move(okCallBack));
@@ -272,8 +278,9 @@ void UIManager::ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propI
         request +=
             " " + IdText(propIDArr[i]) + "x" + (i < countArr.size() ? std::to_string(countArr[i]) : "?");
     Log::Info(request);
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) return;
+    HideOppoNativeAd();
     const int guideStep = SavedGuideStep();
     const float delay = isShowMty && guideStep != 2 && guideStep != 6 ? 1.0f : 0.0f;
     self->StartRoutine(self->ShowRewardPanelLater(delay));
@@ -291,6 +298,7 @@ GameObject* UIManager::ShowGiftBag(RewardType rewardType) {
         ShowToast("背包已满", true);
         return nullptr;
     }
+    HideOppoNativeAd();
     return ShowUIPanel(PathData::GiftBagPanel);
 }
 

@@ -18,7 +18,17 @@ int CountTemporaryFiles(const TempFolder& folder) {
 
 } // namespace
 
-class DataManagerCrashTest : public DataManagerFixture {};
+class DataManagerCrashTest : public DataManagerFixture {
+protected:
+    // Polls the progress file until its gold passes `gold` (at most ten seconds).
+    void WaitForGoldAbove(int gold) {
+        for (int tries = 0; tries < 10000; ++tries) {
+            const auto parsed = nlohmann::json::parse(ReadSave("json_saveModuleData"), nullptr, false);
+            if (parsed.is_object() && parsed.value("gold", gold) > gold) return;
+            ::usleep(1000);
+        }
+    }
+};
 
 // A game process continues the saved game and earns gold, one write-through save per coin, and is
 // killed at random moments. After every kill the progress file is exactly one of the records it
@@ -54,6 +64,9 @@ TEST_F(DataManagerCrashTest, ProgressFileSurvivesTheGameBeingKilledMidSave) {
         ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the game did not start";
         ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
+        // Every eighth game runs until it has saved at least once more, so the record moves on even
+        // where a durable write takes longer than the random delays (a slow disk, sanitizer builds).
+        if (kill % 8 == 7) WaitForGoldAbove(lastGold);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

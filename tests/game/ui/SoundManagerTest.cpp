@@ -162,7 +162,7 @@ TEST_F(SoundManagerTest, EachSceneHasItsOwnManagerAndItsMusicEndsWithIt) {
     engine::SceneManager::RegisterScene("SoundGameScene", scene("music_gameScene"));
     engine::SceneManager::LoadScene("SoundMenuScene");
     Engine::Frame();
-    engine::Handle<SoundManager> menu(SoundManager::instance);
+    engine::Handle<SoundManager> menu = SoundManager::instance;
     ASSERT_TRUE(menu);
     ASSERT_EQ(Recorder().Voices().size(), 1u);
     EXPECT_EQ(Recorder().Voices().front().clip, "menuScene");
