@@ -17,6 +17,7 @@
 #include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
 #include "game/creatures/BaseAI.h"
+#include "game/items/KnapsackManager.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/rewards/RewardManager.h"
 #include "game/ui/SoundManager.h"
@@ -167,8 +168,8 @@ void GameScene::OfferGiftBag() {
 
 void GameScene::OnGoldBagClick() {
     NativeBridge::Instance().ShowVideoAd([] {
-        // Gold goes to the balance, whatever the container.
-        RewardManager::RewardSingle(nullptr, {KnapsackModule::PropID::C_Gold, kFreeGold}, true);
+        RewardManager::RewardSingle(KnapsackModule::KnapsackManager::Knapsack_Pocket.get(),
+                                    {KnapsackModule::PropID::C_Gold, kFreeGold}, true);
         EventListener::Dispatch(PathData::Event_UpdateKnapsackPanelPanelGold);
         EventListener::Dispatch(PathData::Event_UpdateMailPanelGold);
         EventListener::Dispatch(PathData::Event_UpdateGoldText);
