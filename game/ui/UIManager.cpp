@@ -17,7 +17,7 @@
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
 #include "game/core/PathData.h"
-#include "game/items/KnapsackType.h"
+#include "game/items/KnapsackManager.h"
 #include "game/ui/CoreSystemPanel.h"
 #include "game/ui/DescriptionPanel.h"
 #include "game/ui/DialogPanel.h"
@@ -60,11 +60,8 @@ void HideOppoNativeAd() {
 
 // The pocket cannot grow by another row.
 bool PocketAtMaxRows() {
-    if (!DataManager::instance) return false;
-    for (const auto& container : DataManager::instance->saveModuleData.saveKnapsackDataList)
-        if (container && container->knapsackType == KnapsackModule::KnapsackType::Pocket)
-            return container->row >= container->maxRow;
-    return false;
+    const auto& pocket = KnapsackModule::KnapsackManager::Knapsack_Pocket;
+    return pocket && pocket->row >= pocket->maxRow;
 }
 
 } // namespace
@@ -186,6 +183,7 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
     toast->GetTransform()->SetParent(canvas->GetTransform(), false);
     toast->GetTransform()->SetAsLastSibling();
     UI_Ctrl::SetChildText(toast, std::string(str));
+    shownToasts.emplace_back(str);
     toast->SetActive(true);
 }
 

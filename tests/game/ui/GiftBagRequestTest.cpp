@@ -4,13 +4,13 @@
 #include "engine/ui/UISystems.h"
 #include "game/core/DataManagerFixture.h"
 #include "game/items/KnapsackData.h"
+#include "game/items/KnapsackManager.h"
 #include "game/ui/UIManager.h"
 
 #include <memory>
 
 using engine::GameObject;
 using KnapsackModule::KnapsackData;
-using KnapsackModule::KnapsackType;
 
 // Gift-bag requests against a real progress record with a pocket.
 class GiftBagRequestTest : public DataManagerFixture {
@@ -21,22 +21,14 @@ protected:
         GameObject::CreateWith<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
         GameObject::Create("UIManager")->AddComponent<UIManager>();
         data = Create();
-        auto pocket = std::make_shared<KnapsackData>();
-        pocket->knapsackType = KnapsackType::Pocket;
-        pocket->row = 2;
-        pocket->maxRow = 6;
-        data->saveModuleData.saveKnapsackDataList.push_back(pocket);
+        data->InitGameModuleData(true);
         engine::Resources::Register("UIPanel/GiftBagPanel", [] {
             return GameObject::CreateWith<engine::RectTransform>("GiftBagPanel");
         });
         engine::Log::ClearCapture();
     }
 
-    std::shared_ptr<KnapsackData> Pocket() {
-        for (const auto& container : data->saveModuleData.saveKnapsackDataList)
-            if (container->knapsackType == KnapsackType::Pocket) return container;
-        return nullptr;
-    }
+    static std::shared_ptr<KnapsackData> Pocket() { return KnapsackModule::KnapsackManager::Knapsack_Pocket; }
 
     DataManager* data = nullptr;
 };
