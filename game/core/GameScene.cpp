@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/RenderSettings.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/NativeBridge.h"
 #include "game/ads/Native_Selfad.h"
@@ -18,6 +19,7 @@
 #include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
 #include "game/creatures/BaseAI.h"
+#include "game/items/KnapsackManager.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/rewards/RewardManager.h"
 #include "game/ui/SoundManager.h"
@@ -168,8 +170,8 @@ void GameScene::OfferGiftBag() {
 
 void GameScene::OnGoldBagClick() {
     NativeBridge::Instance().ShowVideoAd([] {
-        // Gold goes to the balance, whatever the container.
-        RewardManager::RewardSingle(nullptr, {KnapsackModule::PropID::C_Gold, kFreeGold}, true);
+        RewardManager::RewardSingle(KnapsackModule::KnapsackManager::Knapsack_Pocket.get(),
+                                    {KnapsackModule::PropID::C_Gold, kFreeGold}, true);
         EventListener::Dispatch(PathData::Event_UpdateKnapsackPanelPanelGold);
         EventListener::Dispatch(PathData::Event_UpdateMailPanelGold);
         EventListener::Dispatch(PathData::Event_UpdateGoldText);
@@ -188,7 +190,7 @@ void GameScene::SwitchGameScenePrefabs(const std::string& sceneName) {
     } else
         EnterArea(sceneName);
     const size_t sky = sceneName == "VolcanoScene" ? 1 : sceneName == kBigScene ? 2 : 0;
-    skybox = sdkMaterialArr[sky];
+    engine::RenderSettings::skybox = sdkMaterialArr[sky];
     ShowBosses(sceneName);
 }
 
