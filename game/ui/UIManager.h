@@ -25,6 +25,8 @@ namespace KnapsackModule {
 class Prop;
 }
 
+class KnapsackList;
+
 namespace JsonDataModule {
 struct LotteryData;
 }
@@ -38,6 +40,8 @@ struct LotteryData;
 class UIManager : public engine::Behaviour {
 public:
     static inline UIManager* instance = nullptr;
+    // The slot list the action buttons act on: the list of the slot clicked last.
+    static inline engine::Handle<KnapsackList> currentKnapsackList;
 
     // Item description pop-ups allowed.
     bool isShowMsgPanel = true;
