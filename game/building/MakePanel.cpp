@@ -49,7 +49,13 @@ void MakePanel::CreateRecipeKnapsack() {
         recipes->propDataList[i].propID = table[i].makePropID;
         recipes->propDataList[i].count = 1;
     }
-    if (knapsackList) knapsackList->knapsackData = recipes;
+    if (!knapsackList) return;
+    knapsackList->knapsackData = recipes;
+    // The list may have been shown before its container existed.
+    if (knapsackList->IsActiveAndEnabled()) {
+        knapsackList->InitData();
+        knapsackList->InitView();
+    }
 }
 
 void MakePanel::OnEnable() {

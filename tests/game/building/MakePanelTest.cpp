@@ -123,7 +123,8 @@ TEST_F(MakePanelTest, MakingTakesTheMaterialsAndGivesTheProductInOneSave) {
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::W_Rock_Axe), 1);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Branch), 0);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Rock), 0);
-    const auto& saved = Named(OnDisk(), "背包");
+    const SaveModuleData disk = OnDisk();
+    const auto& saved = Named(disk, "背包");
     EXPECT_EQ(KnapsackManager::GetPropCount(saved, PropID::W_Rock_Axe), 1);
     EXPECT_EQ(KnapsackManager::GetPropCount(saved, PropID::M_Rock), 0);
     EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(PropID::W_Rock_Axe, KnapsackModule::PropGetType::Make), 1);

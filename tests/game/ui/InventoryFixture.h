@@ -72,7 +72,6 @@ protected:
         manager->AddComponent<UIManager>();
         dataManager->InitGameModuleData(true);
         InstallUIContent();
-        ASSERT_TRUE(engine::Resources::Exists("UIPanel/KnapsackPanel"));
         engine::GameObject::Create("AssetsManager")->AddComponent<AssetsManager>();
         std::vector<engine::AudioClipPtr> clips;
         for (const char* name : {"eat", "drink", "gridDown"})

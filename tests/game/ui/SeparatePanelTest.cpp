@@ -29,13 +29,15 @@ TEST_F(SeparatePanelTest, FiveSplitByThreeLeavesTwoAndThree) {
     EXPECT_EQ(dialog->countText->text, "选择数量:1");
     dialog->slider->SetValue(3);
     EXPECT_EQ(dialog->countText->text, "选择数量:3");
-    ASSERT_TRUE(engine::UITestDriver::Tap(
-        dialog->GetTransform()->Find("window/" + std::string(SeparatePanel::kSeparateButton))->GetGameObject()));
+    ASSERT_TRUE(engine::UITestDriver::Tap(dialog->GetTransform()
+                                              ->Find("window/" + std::string(SeparatePanel::kSeparateButton))
+                                              ->GetGameObject()));
     EXPECT_EQ(pocket->propDataList[0].count, 2);
     EXPECT_EQ(pocket->propDataList[2].propID, PropID::M_Wood);
     EXPECT_EQ(pocket->propDataList[2].count, 3);
     EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf());
-    const auto& saved = Named(OnDisk(), "背包");
+    const SaveModuleData disk = OnDisk();
+    const auto& saved = Named(disk, "背包");
     EXPECT_EQ(saved.propDataList[0].count, 2);
     EXPECT_EQ(saved.propDataList[2].count, 3);
 }
