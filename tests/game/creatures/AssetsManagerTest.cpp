@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SpriteRegistry.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,21 @@ TEST_F(AssetsManagerTest, ParkedEffectsDestroyedWithTheirSceneAreNotHandedOut) {
     GameObject* fresh = manager->GetEffect("TestSpark", target, {});
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(sparkBuilds, 2);
+}
+
+TEST_F(AssetsManagerTest, BloodAlwaysStartsAtSizeTwo) {
+    engine::Resources::Register("Effect/Blood", [] {
+        GameObject* blood = GameObject::Create("Blood");
+        GameObject::Create("drops", blood->GetTransform())->AddComponent<engine::ParticleSystem>();
+        return blood;
+    });
+    GameObject* blood = manager->GetEffect("Blood", target, {});
+    auto* particles = blood->GetComponentInChildren<engine::ParticleSystem>();
+    EXPECT_EQ(particles->main.startSize, 2.0f);
+    particles->main.startSize = 5; // a big hit
+    manager->RecycleEffect("Blood", blood);
+    EXPECT_EQ(manager->GetEffect("Blood", target, {}), blood);
+    EXPECT_EQ(particles->main.startSize, 2.0f);
 }
 
 TEST_F(AssetsManagerTest, MissingEffectGivesNothing) {

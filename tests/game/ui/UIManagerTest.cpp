@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/Toast.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,12 +84,40 @@ TEST_F(UIManagerTest, HidingAMissingPanelLogsAndReturnsNone) {
     EXPECT_EQ(UIManager::GetExistUIPanel("GhostPanel"), nullptr);
 }
 
-TEST_F(UIManagerTest, PanelWithoutResourceOpensNothing) {
-    EXPECT_EQ(UIManager::ShowUIPanel("RewardPanel"), nullptr);
-    EXPECT_EQ(UIManager::ShowGiftBag(RewardType::GoldGiftBag), nullptr);
-    EXPECT_EQ(canvas->GetTransform()->ChildCount(), 0);
-    EXPECT_TRUE(engine::Log::Contains("UIPanel/RewardPanel"));
-    EXPECT_TRUE(engine::Log::Contains("UIPanel/GiftBagPanel"));
+TEST_F(UIManagerTest, PanelsOfLaterScreensOpenNothingWhileTheirResourceIsMissing) {
+    struct Case {
+        const char* resource;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"UIPanel/RewardPanel",
+         [] { UIManager::ShowRewardPanel({KnapsackModule::PropID::W_Iron_Axe}, {1}, {}, false, true); }},
+        {"UIPanel/UpgradeBuildPanel", [] { UIManager::ShowUpgradePanel(); }},
+        {"UIPanel/UpgradeProgressPanel",
+         [] { UIManager::ShowUpgradeProgressPanel(KnapsackModule::PropID::B_Rail, "升级中", {}); }},
+        {"UIPanel/JackpotPanel", [] { UIManager::ShowJackpotPanel({}); }},
+        {"UIPanel/ZooMsgPanel", [] { UIManager::ShowZooMsgPanel(KnapsackModule::PropID::Z_Sheep, true); }},
+        {"UIPanel/PickupAssetsPanel",
+         [] { UIManager::ShowPickupAssetsPanel(KnapsackModule::PropID::D_Berry_Tree); }},
+    };
+    for (const Case& c : cases) {
+        engine::Log::ClearCapture();
+        c.open();
+        RunUntil(engine::Time::time + 0.1f);
+        EXPECT_EQ(CountLines(c.resource), 1) << c.resource;
+        EXPECT_EQ(canvas->GetTransform()->ChildCount(), 0) << c.resource;
+    }
+}
+
+TEST_F(UIManagerTest, MissionRewardWaitsASecondOutsideTheTutorialSteps) {
+    UIManager::ShowRewardPanel({KnapsackModule::PropID::W_Iron_Axe}, {1}, {}, true, true);
+    EXPECT_TRUE(engine::Log::Contains(
+        "reward panel: " + std::to_string(static_cast<int>(KnapsackModule::PropID::W_Iron_Axe)) + "x1"));
+    RunUntil(0.95f);
+    EXPECT_EQ(CountLines("延迟调用"), 0);
+    RunUntil(1.05f);
+    EXPECT_EQ(CountLines("延迟调用"), 1);
+    EXPECT_EQ(CountLines("UIPanel/RewardPanel"), 1);
 }
 
 TEST_F(UIManagerTest, WaitingToastsComeOutNewestFirstOneGapApart) {
