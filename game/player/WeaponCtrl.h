@@ -1,23 +1,33 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "game/items/ItemGridData.h"
 #include "game/items/PropID.h"
-#include "game/items/WeaponProp.h"
 
-#include <memory>
+#include <string_view>
 
-// Puts weapons and armour on the player's body. Sits on the player beside PlayerCtrl.
+class PlayerCtrl;
+
+// Beside PlayerCtrl: puts weapons and armour on the body and keeps weapon durability.
 class WeaponCtrl : public engine::Behaviour {
 public:
-    // The weapon in hand.
-    std::unique_ptr<KnapsackModule::WeaponProp> currentWeaponProp;
+    static constexpr int kWearPerUse = -5;
 
-    // Takes the slot's weapon in hand; with isSave the saved weapon becomes the equipment column's
-    // first slot and the progress record is written. A slot that holds no weapon changes nothing.
+    engine::Handle<PlayerCtrl> playerCtrl;
+
+    void Awake() override;
+
+    // Takes the slot's weapon in hand; with isSave the equipment column's slot 0 becomes the saved weapon.
     void SwitchWeapon(const KnapsackModule::ItemGridData& itemGridData, bool isSave);
-    // Dresses the armour piece on its body slot.
+    // Shows the weapon model of that name and hides the others.
+    void ShowWeaponModel(std::string_view name);
+    // Changes a weapon slot's durability; at 0 the weapon breaks and slot 0's weapon (or bare hands) is
+    // taken in hand. Bare hands never wear.
+    void SetCurrentWeaponHp(KnapsackModule::ItemGridData& itemGridData, int hpValue);
+    // Total defence of the armour in the equipment column.
+    int GetEquipmentDefensValue() const;
     void SwitchEquipment(KnapsackModule::PropID propID);
-    // Takes the armour piece off.
+    void UpdateEquipments();
     void DischargeEquipment(KnapsackModule::PropID propID);
 };
