@@ -14,6 +14,7 @@
 #include "game/core/PathData.h"
 #include "game/items/KnapsackList.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/rewards/RewardType.h"
 #include "game/ui/PageContent_2.h"
 #include "game/ui/UIManager.h"
@@ -50,6 +51,9 @@ void KnapsackPanel::Start() {
 void KnapsackPanel::OnEnable() {
     Init();
     InitView();
+    // The preview camera renders the character beside the equipment column.
+    if (PlayerCtrl* player = engine::GameObject::FindObjectOfType<PlayerCtrl>())
+        if (player->knapsasckCamera) player->knapsasckCamera->SetActive(true);
     GuidanceMananger* guide = GuidanceMananger::instance.Get();
     if (guide && GuidanceMananger::IsGuiding() && guide->tipsText &&
         guide->tipsText->GetTransform()->Parent())
@@ -61,6 +65,8 @@ void KnapsackPanel::OnDisable() {
     UI_Ctrl::OnDisable();
     if (GuidanceMananger* guide = GuidanceMananger::instance.Get())
         if (GuidanceMananger::GuideStep() == kTutorialStepEquipment) guide->HideFinger();
+    if (PlayerCtrl* player = engine::GameObject::FindObjectOfType<PlayerCtrl>())
+        if (player->knapsasckCamera) player->knapsasckCamera->SetActive(false);
     EventListener::Dispatch(PathData::Event_UpdateGameCtrlMainButton);
 }
 
@@ -100,6 +106,8 @@ void KnapsackPanel::UpdateGoldText() {
 
 void KnapsackPanel::UpdatePlayerBodyStrengthProperty() {
     if (!DataManager::instance) return;
+    if (PlayerCtrl* player = engine::GameObject::FindObjectOfType<PlayerCtrl>())
+        player->UpdatePlayerBodyStrengthProperty();
     const SaveModuleData& save = DataManager::instance->saveModuleData;
     if (defenseValueText && defenseValueText->GetTransform()->Parent())
         defenseValueText->GetTransform()->Parent()->GetGameObject()->SetActive(true);

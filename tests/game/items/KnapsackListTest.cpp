@@ -90,12 +90,12 @@ TEST_F(KnapsackListTest, UnloadingTheHeldWeaponGivesBareHandsAndASecondWeaponLea
     ASSERT_TRUE(Tap(SlotOf(equipment, 2)));
     ASSERT_EQ(Bar(panel)->use_bt_text->text, KnapsackList::kUnloadLabel);
     ASSERT_TRUE(Tap(Bar(panel)->use_bt.Get()));
-    EXPECT_EQ(weapons->currentWeaponProp->PropID(), PropID::W_Rock_Axe);
+    EXPECT_EQ(playerCtrl->currentWeaponProp->PropID(), PropID::W_Rock_Axe);
     EXPECT_EQ(column->propDataList[2].propID, PropID::Null);
 
     ASSERT_TRUE(Tap(SlotOf(equipment, 0)));
     ASSERT_TRUE(Tap(Bar(panel)->use_bt.Get()));
-    EXPECT_EQ(weapons->currentWeaponProp->PropID(), PropID::W_Fist);
+    EXPECT_EQ(playerCtrl->currentWeaponProp->PropID(), PropID::W_Fist);
     EXPECT_EQ(column->propDataList[0].propID, PropID::Null);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::W_Rock_Axe), 1);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::W_Rock_PickAxe), 1);
@@ -110,8 +110,8 @@ TEST_F(KnapsackListTest, EquipButtonPutsTheWeaponInTheFirstSlotAndInHand) {
     ASSERT_TRUE(Tap(Bar(panel)->use_bt.Get()));
     EXPECT_EQ(column->propDataList[0].propID, PropID::W_Rock_Axe);
     EXPECT_EQ(pocket->propDataList[3].propID, PropID::Null);
-    ASSERT_TRUE(weapons->currentWeaponProp);
-    EXPECT_EQ(weapons->currentWeaponProp->PropID(), PropID::W_Rock_Axe);
+    ASSERT_TRUE(playerCtrl->currentWeaponProp);
+    EXPECT_EQ(playerCtrl->currentWeaponProp->PropID(), PropID::W_Rock_Axe);
     ASSERT_TRUE(OnDisk().saveWeapon);
     EXPECT_EQ(OnDisk().saveWeapon->propID, PropID::W_Rock_Axe);
 }
@@ -132,8 +132,8 @@ TEST_F(KnapsackListTest, DraggingAWeaponOntoTheWeaponSlotEquipsItAndAMaterialSna
     Frames(2);
     EXPECT_EQ(column->propDataList[0].propID, PropID::W_Rock_Axe);
     EXPECT_EQ(pocket->propDataList[0].propID, PropID::Null);
-    ASSERT_TRUE(weapons->currentWeaponProp);
-    EXPECT_EQ(weapons->currentWeaponProp->PropID(), PropID::W_Rock_Axe);
+    ASSERT_TRUE(playerCtrl->currentWeaponProp);
+    EXPECT_EQ(playerCtrl->currentWeaponProp->PropID(), PropID::W_Rock_Axe);
     EXPECT_FALSE(panel->pocketList->currentPropImg->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Named(OnDisk(), "装备栏").propDataList[0].propID, PropID::W_Rock_Axe);
 
@@ -141,7 +141,7 @@ TEST_F(KnapsackListTest, DraggingAWeaponOntoTheWeaponSlotEquipsItAndAMaterialSna
     Drag(weaponSlot, SlotOf(panel->pocketList.Get(), 5));
     Frames(2);
     EXPECT_EQ(pocket->propDataList[5].propID, PropID::W_Rock_Axe);
-    EXPECT_EQ(weapons->currentWeaponProp->PropID(), PropID::W_Fist);
+    EXPECT_EQ(playerCtrl->currentWeaponProp->PropID(), PropID::W_Fist);
 }
 
 TEST_F(KnapsackListTest, LongPressShowsTheDescriptionAndTheReleaseClosesIt) {

@@ -28,6 +28,7 @@
 #include "game/items/ItemGrid.h"
 #include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/player/WeaponCtrl.h"
 #include "game/ui/KnapsackPanel.h"
 #include "game/ui/SoundManager.h"
@@ -77,7 +78,9 @@ protected:
         for (const char* name : {"eat", "drink", "gridDown"})
             clips.push_back(engine::ClipSynth::Make(name, engine::ClipKind::Effect));
         engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>(clips);
-        weapons = engine::GameObject::Create("Player")->AddComponent<WeaponCtrl>();
+        engine::GameObject* player = engine::GameObject::Create("Player");
+        playerCtrl = player->AddComponent<PlayerCtrl>();
+        weapons = player->AddComponent<WeaponCtrl>();
         pocket = KnapsackManager::Knapsack_Pocket.get();
         column = KnapsackManager::Knapsack_EquipmentColumn.get();
         engine::Audio::Null()->Clear();
@@ -151,6 +154,7 @@ protected:
     std::string previousContentRoot;
     engine::GameObject* canvas = nullptr;
     DataManager* dataManager = nullptr;
+    PlayerCtrl* playerCtrl = nullptr;
     WeaponCtrl* weapons = nullptr;
     KnapsackModule::KnapsackData* pocket = nullptr;
     KnapsackModule::KnapsackData* column = nullptr;
