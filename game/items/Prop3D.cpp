@@ -2,31 +2,74 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/StandardShader.h"
+#include "game/ads/ADManager.h"
+#include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
+#include "game/core/TimeManager.h"
 #include "game/items/EnumNames.h"
 #include "game/items/KnapsackManager.h"
+#include "game/items/MaterialModify.h"
+#include "game/items/MaterialUtils.h"
+#include "game/items/PropKind.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <string>
 #include <utility>
 
+using engine::GameObject;
 using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropID;
 
 namespace {
-constexpr float kShare = 0.2f;
+
+// Rocks and ores that crumble with a sound as they fade.
+constexpr std::array<PropID, 7> kSmashed = {PropID::D_Rock_M,      PropID::D_IronOrg_M,   PropID::D_IronOrg_B,
+                                            PropID::D_CopperOrg_M, PropID::D_CopperOrg_B, PropID::D_GoldOrg_M,
+                                            PropID::D_GoldOrg_B};
+
+void PlaySound(const char* clip) {
+    if (SoundManager::instance) SoundManager::instance->PlaySound(clip, 1);
 }
+
+void RemoveOutline(GameObject* go) {
+    if (MaterialUtils::instance) MaterialUtils::instance->Remove3DOutline(go);
+}
+
+// The falling top's physics parts.
+struct TopParts {
+    engine::Rigidbody* body = nullptr;
+    engine::ConstantForce* push = nullptr;
+    engine::BoxCollider* box = nullptr;
+};
+
+TopParts PartsOf(engine::Transform* top) {
+    GameObject* go = top->GetGameObject();
+    return {go->GetComponent<engine::Rigidbody>(), go->GetComponent<engine::ConstantForce>(),
+            go->GetComponent<engine::BoxCollider>()};
+}
+
+} // namespace
 
 void Prop3D::Awake() {
     RegisterMethod("ResetAsset", [this] { ResetAsset(); });
+    RegisterMethod("DelayDrag", [this] { DelayDrag(); });
+    body_top = GetTransform()->Find("body_top");
     hideNode = GetTransform()->Find("hideNode");
     if (auto id = KnapsackModule::EnumFromName<PropID>(GetGameObject()->name)) propID = *id;
     if (!GetMapAssetsGoData() && !KnapsackModule::IsBuliding(propID))
@@ -40,43 +83,40 @@ void Prop3D::OnEnable() {
 }
 
 const JsonDataModule::MapAssetsGoData* Prop3D::GetMapAssetsGoData() {
-    mapAssetsGoData = nullptr;
-    for (const auto& row : PropData::MapAssetsGoData())
-        if (row.prop == propID) {
-            mapAssetsGoData = &row;
-            break;
-        }
+    const auto& rows = PropData::MapAssetsGoData();
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [this](const auto& r) { return r.prop == propID; });
+    mapAssetsGoData = row == rows.end() ? nullptr : &*row;
     return mapAssetsGoData;
 }
 
 bool Prop3D::IsPickedByHand() const {
-    return mapAssetsGoData && mapAssetsGoData->getTool.size() == 1 &&
+    return mapAssetsGoData && !mapAssetsGoData->getTool.empty() &&
            mapAssetsGoData->getTool[0] == PropID::W_Fist;
 }
 
 void Prop3D::GetAssetsPropList() {
     if (!propList.empty() || !mapAssetsGoData) return;
-    std::vector<int> left = countArr;
-    left.resize(mapAssetsGoData->propArr.size(), 0);
-    const int total = std::accumulate(left.begin(), left.end(), 0);
+    const auto& kinds = mapAssetsGoData->propArr;
+    countArr.resize(kinds.size(), 0);
+    const int total = std::accumulate(countArr.begin(), countArr.end(), 0);
     for (int drawn = 0; drawn < total;) {
-        const auto index = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
-        if (left[index] <= 0) continue;
-        --left[index];
-        propList.push_back(mapAssetsGoData->propArr[index]);
+        const auto index = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kinds.size())));
+        if (countArr[index] <= 0) continue;
+        --countArr[index];
+        propList.push_back(kinds[index]);
         ++drawn;
     }
-    extractNum = static_cast<int>(static_cast<float>(total) * kShare);
-    if (extractNum > 0)
-        engine::Log::Info("拿取次数：" + std::to_string(static_cast<int>(propList.size()) / extractNum));
+    // A loot of fewer than five still goes one item a strike rather than never.
+    extractNum = std::max(1, static_cast<int>(static_cast<float>(total) * kShare));
+    engine::Log::Info("拿取次数：" + std::to_string(static_cast<int>(propList.size()) / extractNum));
 }
 
 void Prop3D::ExtractPickUpProp() {
     if (!GetGameObject()->ActiveInHierarchy() || !mapAssetsGoData || !KnapsackManager::Knapsack_Pocket)
         return;
-    if (!mapAssetsGoData->getTool.empty() && mapAssetsGoData->getTool[0] != PropID::W_Fist)
-        GetAssetsPropList();
-    if (extractNum <= 0 || static_cast<int>(propList.size()) < extractNum) return;
+    if (!IsPickedByHand()) GetAssetsPropList();
+    if (propList.empty() || extractNum <= 0 || static_cast<int>(propList.size()) < extractNum) return;
     // The share grouped by item, in order of first appearance.
     std::vector<std::pair<PropID, int>> pairs;
     auto addItem = [&pairs](PropID id) {
@@ -88,7 +128,8 @@ void Prop3D::ExtractPickUpProp() {
             ++found->second;
     };
     std::for_each(propList.begin(), propList.begin() + extractNum, addItem);
-    if (!KnapsackManager::IsImpletion(*KnapsackManager::Knapsack_Pocket, pairs[0].first, pairs[0].second)) {
+    auto& pocket = *KnapsackManager::Knapsack_Pocket;
+    if (!KnapsackManager::IsImpletion(pocket, pairs[0].first, pairs[0].second)) {
         UIManager::ShowToast("背包已满!!!", true);
         return;
     }
@@ -100,8 +141,7 @@ void Prop3D::ExtractPickUpProp() {
     for (const auto& [id, count] : pairs) {
         engine::Log::Info("抽取道具：" + std::string(KnapsackModule::EnumName(id)) +
                           "  个数 : " + std::to_string(count));
-        KnapsackManager::AddProp(*KnapsackManager::Knapsack_Pocket, id, count, true,
-                                 KnapsackModule::PropGetType::Gether);
+        KnapsackManager::AddProp(pocket, id, count, true, KnapsackModule::PropGetType::Gether);
     }
     if (propList.empty()) {
         engine::Log::Info("道具抽取完毕");
@@ -110,12 +150,22 @@ void Prop3D::ExtractPickUpProp() {
 }
 
 void Prop3D::HideProp() {
-    if (hideNode) {
-        GetGameObject()->tag = "Untagged";
+    GameObject* go = GetGameObject();
+    RemoveOutline(go);
+    if (body_top) {
+        FellTree();
+    } else if (hideNode) {
+        go->tag = "Untagged";
         hideNode->GetGameObject()->SetActive(false);
+    } else if (std::find(kSmashed.begin(), kSmashed.end(), propID) != kSmashed.end()) {
+        PlaySound("rock_smash");
+        MaterialLucency();
+    } else if (propID == PropID::D_Bucket) {
+        TipBucket();
     } else {
-        GetGameObject()->SetActive(false);
+        MaterialLucency();
     }
+    if (ADManager::instance) ADManager::instance->onEvent("pickUpItem");
     if (GameScene::instance && GameScene::instance->player &&
         GameScene::instance->player->currentProp3D == this)
         GameScene::instance->player->currentProp3D.Reset();
@@ -123,12 +173,104 @@ void Prop3D::HideProp() {
     if (mapAssetsGoData) Invoke("ResetAsset", static_cast<float>(mapAssetsGoData->resetTime));
 }
 
+void Prop3D::FellTree() {
+    body_top_pos = body_top->LocalPosition();
+    body_top_rot = body_top->LocalEulerAngles();
+    const TopParts top = PartsOf(body_top.Get());
+    if (top.push) top.push->SetEnabled(true);
+    if (top.body) top.body->isKinematic = false;
+    GetGameObject()->tag = "Untagged";
+    Invoke("DelayDrag", kDragDelay);
+    PlaySound("tree_fall");
+    KnapsackManager::SavePlayerPropData(propID, 1, KnapsackModule::PropGetType::Gether);
+    // The felled tree counts for missions across a restart too.
+    if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+}
+
+void Prop3D::TipBucket() {
+    engine::Handle<GameObject> bucket = GetGameObject();
+    auto tip = [bucket] {
+        if (!bucket) return;
+        engine::Transform* t = bucket->GetTransform();
+        GameObject* lying = engine::Resources::Instantiate(kLyingBucket, t->Position(), t->Rotation());
+        bucket->SetActive(false);
+        if (lying) engine::Object::Destroy(lying, kLyingBucketSeconds);
+    };
+    if (TimeManager::instance)
+        TimeManager::instance->StartTimer(kBucketTipDelay, tip);
+    else
+        tip();
+}
+
+void Prop3D::DelayDrag() {
+    if (!body_top) return;
+    const TopParts top = PartsOf(body_top.Get());
+    if (!top.body) return;
+    if (top.push) top.push->SetEnabled(false);
+    top.body->drag = 10;
+    if (top.box) top.box->SetTrigger(true);
+}
+
+void Prop3D::MaterialLucency() {
+    auto* renderer = GetComponent<engine::MeshRenderer>();
+    if (!renderer || renderer->sharedMaterials.size() != 1 || !renderer->sharedMaterials[0] ||
+        renderer->sharedMaterials[0]->shader != engine::StandardShader::kName) {
+        GetGameObject()->SetActive(false);
+        return;
+    }
+    // Its own copy: objects sharing the material do not fade with it.
+    lucencyMaterial = renderer->GetMaterial();
+    rawRenderingMode = lucencyMaterial->GetInt("_Mode");
+    if (rawRenderingMode != MaterialModify::Cutout && rawRenderingMode != MaterialModify::Fade)
+        MaterialModify::SetMaterialRenderingMode(*lucencyMaterial, MaterialModify::Fade);
+    lucencyProp3D = this;
+    colorA = 1;
+    RemoveOutline(GetGameObject());
+    StartRoutine(FadeRoutine());
+}
+
+engine::Routine Prop3D::FadeRoutine() {
+    for (int step = 1; step <= kFadeSteps; ++step) {
+        co_await engine::WaitForSeconds(kFadeStep);
+        colorA = 1 - static_cast<float>(step) / kFadeSteps;
+        if (!lucencyMaterial) {
+            engine::Log::Error("物体上没有识别到材质球");
+            continue;
+        }
+        engine::Color color = lucencyMaterial->GetColor();
+        color.a = step < kFadeSteps ? colorA : 1;
+        lucencyMaterial->SetColor(color);
+    }
+    if (lucencyMaterial && lucencyMaterial->GetInt("_Mode") != rawRenderingMode)
+        MaterialModify::SetMaterialRenderingMode(*lucencyMaterial, rawRenderingMode);
+    GetGameObject()->SetActive(false);
+}
+
 void Prop3D::ResetAsset() {
-    if (hideNode) {
+    if (body_top) {
+        const TopParts top = PartsOf(body_top.Get());
+        if (top.body) {
+            top.body->drag = 0;
+            top.body->isKinematic = true;
+            top.body->SetVelocity(engine::Vector3::zero());
+            top.body->SetAngularVelocity(engine::Vector3::zero());
+        }
+        if (top.push) top.push->SetEnabled(true);
+        if (top.box) top.box->SetTrigger(false);
+        body_top->SetLocalPosition(body_top_pos);
+        body_top->SetLocalEulerAngles(body_top_rot);
+        GetGameObject()->tag = "Prop";
+        if (mapAssetsGoData) countArr = mapAssetsGoData->countArr;
+        if (!IsPickedByHand()) {
+            propList.clear();
+            GetAssetsPropList();
+        }
+    } else if (hideNode) {
         hideNode->GetGameObject()->SetActive(true);
         GetGameObject()->tag = "Prop";
     } else {
         GetGameObject()->SetActive(true);
+        if (lucencyMaterial && rawRenderingMode != MaterialModify::Opaque)
+            MaterialModify::SetMaterialRenderingMode(*lucencyMaterial, rawRenderingMode);
     }
-    if (mapAssetsGoData) countArr = mapAssetsGoData->countArr;
 }
