@@ -6,6 +6,8 @@
 #include "content/scenes/SceneCanvas.h"
 #include "content/scenes/SceneShapes.h"
 #include "content/ui/GamePanelBuilder.h"
+#include "content/world/CampBuilder.h"
+#include "content/world/IslandBuilder.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -32,14 +34,13 @@ using namespace SceneShapes;
 
 namespace {
 
-// The camp by the give-up point; the island's ground is at its height until the terrain comes.
+// The camp by the give-up point, on the island's flat camp pad.
 constexpr Vector3 kCamp{533, 32.2f, 508};
 constexpr float kIslandSize = 600;
-constexpr float kGroundTop = 32;
+constexpr float kGroundTop = kCamp.y;
 constexpr int kMountPoints = 9;
 
 constexpr engine::Color kGrass{0.36f, 0.62f, 0.30f, 1};
-constexpr engine::Color kSea{0.12f, 0.42f, 0.62f, 1};
 constexpr engine::Color kShirt{0.93f, 0.55f, 0.20f, 1};
 constexpr engine::Color kSkin{0.95f, 0.78f, 0.62f, 1};
 
@@ -54,14 +55,18 @@ constexpr PortalSpot kPortals[] = {
     {"VolcanoScene", {551, kGroundTop, 470}, {0.85f, 0.25f, 0.12f, 1}},
 };
 
-// "BigScene": the island's ground with the fixed camp buildings and the creature spawn root.
+// "BigScene": the island (terrain, sea, lake, world resources), the fixed camp buildings and the creature
+// spawn areas. Falls back to a flat ground when the island layout cannot be read, so the game still runs.
 void BuildIsland(GameScene* scene, Transform* root) {
     GameObject* island = GameObject::Create(GameScene::kBigScene, root);
     scene->bigScene = island;
-    MakeBlock("Ground", island->GetTransform(), {kIslandSize / 2, kGroundTop - 1, kIslandSize / 2},
-              {kIslandSize, 2, kIslandSize}, kGrass);
-    MakeShape("Sea", island->GetTransform(), {kIslandSize / 2, kGroundTop - 1.5f, kIslandSize / 2},
-              {kIslandSize * 4, 1, kIslandSize * 4}, kSea);
+    const auto layout = castaway::LoadIslandLayout();
+    if (layout) {
+        castaway::BuildIsland(island->GetTransform(), *layout);
+    } else {
+        MakeBlock("Ground", island->GetTransform(), {kIslandSize / 2, kGroundTop - 1, kIslandSize / 2},
+                  {kIslandSize, 2, kIslandSize}, kGrass);
+    }
     GameObject* fixed = GameObject::Create("nativeBuildings", island->GetTransform());
     scene->nativeBuildings = fixed->GetTransform();
     GameObject* portals = GameObject::Create("BossScenes", fixed->GetTransform());
@@ -73,6 +78,11 @@ void BuildIsland(GameScene* scene, Transform* root) {
     scene->croplands = GameObject::Create("croplands", fixed->GetTransform())->GetTransform();
     scene->enemyBornPointList =
         GameObject::Create("EnemyBornPointList", island->GetTransform())->GetTransform();
+    if (layout) {
+        castaway::CampBuilder::BuildPen(1, layout->camp, fixed->GetTransform());
+        castaway::CampBuilder::BuildCroplands(scene->croplands.Get(), layout->camp);
+        castaway::BuildSpawnAreas(scene->enemyBornPointList.Get(), *layout);
+    }
 }
 
 // Parking places of the mounts, in a row by the camp.
