@@ -62,41 +62,6 @@ void RegisterSprite(const char* name, Color color, const char* glyph = "") {
     engine::SpriteRegistry::Register(sprite);
 }
 
-// A list object with its slot holder `group`. With a scroll view the group is a grid of kColumns
-// columns that grows downward and scrolls inside the list's rectangle.
-KnapsackList* MakeList(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
-                       bool scrolls) {
-    engine::Image* back = MakeImage(name, parent, position, size, kSlotBack);
-    GameObject* list = back->GetGameObject();
-    GameObject* group = MakeRect("group", list->GetTransform(), {0, 0}, size);
-    if (scrolls) {
-        list->AddComponent<engine::Mask>();
-        Rect(group)->SetAnchors({0, 1}, {1, 1});
-        Rect(group)->SetPivot({0.5f, 1});
-        Rect(group)->SetSizeDelta({0, 0});
-        Rect(group)->SetAnchoredPosition({0, 0});
-        auto* grid = group->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {kCell, kCell};
-        grid->spacing = {kCellGap, kCellGap};
-        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-        grid->constraintCount = kColumns;
-        grid->childAlignment = TextAnchor::UpperCenter;
-        grid->padding.top = 12;
-        grid->padding.bottom = 12;
-        group->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-            engine::ContentSizeFitter::FitMode::PreferredSize;
-        auto* scroll = list->AddComponent<engine::ScrollRect>();
-        scroll->content = Rect(group);
-        scroll->horizontal = false;
-    }
-    auto* knapsackList = list->AddComponent<KnapsackList>();
-    knapsackList->group = group->GetTransform();
-    knapsackList->unlockItemSprite = engine::SpriteRegistry::Find(InventoryPrefabs::kUnlockSprite);
-    knapsackList->lockItemSprite = engine::SpriteRegistry::Find(InventoryPrefabs::kLockSprite);
-    knapsackList->checkedSprie = engine::SpriteRegistry::Find(InventoryPrefabs::kCheckedSprite);
-    return knapsackList;
-}
-
 // The icon that follows the finger during a drag; drawn above everything, never hit.
 engine::Image* MakeFloatingIcon(Transform* root) {
     engine::Image* icon = MakeImage("currentPropImg", root, {0, 0}, {130, 130}, Color::white());
@@ -198,6 +163,41 @@ const std::vector<ColumnSlot>& ColumnSlots() {
 }
 
 } // namespace
+
+// A list object with its slot holder `group`. With a scroll view the group is a grid of kColumns
+// columns that grows downward and scrolls inside the list's rectangle.
+KnapsackList* InventoryPrefabs::MakeList(const std::string& name, Transform* parent, Vector2 position,
+                                         Vector2 size, bool scrolls) {
+    engine::Image* back = MakeImage(name, parent, position, size, kSlotBack);
+    GameObject* list = back->GetGameObject();
+    GameObject* group = MakeRect("group", list->GetTransform(), {0, 0}, size);
+    if (scrolls) {
+        list->AddComponent<engine::Mask>();
+        Rect(group)->SetAnchors({0, 1}, {1, 1});
+        Rect(group)->SetPivot({0.5f, 1});
+        Rect(group)->SetSizeDelta({0, 0});
+        Rect(group)->SetAnchoredPosition({0, 0});
+        auto* grid = group->AddComponent<engine::GridLayoutGroup>();
+        grid->cellSize = {kCell, kCell};
+        grid->spacing = {kCellGap, kCellGap};
+        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = kColumns;
+        grid->childAlignment = TextAnchor::UpperCenter;
+        grid->padding.top = 12;
+        grid->padding.bottom = 12;
+        group->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+            engine::ContentSizeFitter::FitMode::PreferredSize;
+        auto* scroll = list->AddComponent<engine::ScrollRect>();
+        scroll->content = Rect(group);
+        scroll->horizontal = false;
+    }
+    auto* knapsackList = list->AddComponent<KnapsackList>();
+    knapsackList->group = group->GetTransform();
+    knapsackList->unlockItemSprite = engine::SpriteRegistry::Find(InventoryPrefabs::kUnlockSprite);
+    knapsackList->lockItemSprite = engine::SpriteRegistry::Find(InventoryPrefabs::kLockSprite);
+    knapsackList->checkedSprie = engine::SpriteRegistry::Find(InventoryPrefabs::kCheckedSprite);
+    return knapsackList;
+}
 
 namespace InventoryPrefabs {
 

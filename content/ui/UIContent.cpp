@@ -1,6 +1,7 @@
 #include "content/ui/UIContent.h"
 
 #include "content/ui/InventoryPrefabs.h"
+#include "content/ui/PickupAssetsPanelBuilder.h"
 #include "content/ui/UIPrefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -37,4 +38,5 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/MakePanel", InventoryPrefabs::BuildMakePanel);
     engine::Resources::Register("UIPanel/SeparatePanel", InventoryPrefabs::BuildSeparatePanel);
     engine::Resources::Register("UIPanel/DebugPanel", InventoryPrefabs::BuildDebugPanel);
+    engine::Resources::Register("UIPanel/PickupAssetsPanel", BuildPickupAssetsPanel);
 }

@@ -26,6 +26,7 @@
 #include "game/creatures/AssetsManager.h"
 #include "game/items/EquipmentProp.h"
 #include "game/items/KnapsackManager.h"
+#include "game/items/MainBoxAssets.h"
 #include "game/items/Prop3D.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/AnimLayer.h"
@@ -515,8 +516,14 @@ void PlayerCtrl::PickupTakeAnimEvent() {
             KnapsackManager::AddProp(pocket, row.propArr[i], row.countArr[i], true,
                                      KnapsackModule::PropGetType::Gether);
     }
-    // A chest stays where it is.
-    if (chest) return;
+    // A chest stays where it is; it is filled the first time it is opened.
+    if (chest) {
+        if (auto* box = prop.GetComponent<MainBoxAssets>()) {
+            if (!box->knapsackData) box->InitMainBoxData();
+            UIManager::ShowPickupAssetsPanel(prop.propID);
+        }
+        return;
+    }
     prop.HideProp();
     currentProp3D.Reset();
     ShowPickButton(false);

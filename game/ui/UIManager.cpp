@@ -21,6 +21,7 @@
 #include "game/ui/CoreSystemPanel.h"
 #include "game/ui/DescriptionPanel.h"
 #include "game/ui/DialogPanel.h"
+#include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/UI_Ctrl.h"
 
@@ -323,7 +324,8 @@ void UIManager::ShowZooMsgPanel(KnapsackModule::PropID propID, bool isNew) {
 
 void UIManager::ShowPickupAssetsPanel(KnapsackModule::PropID propID) {
     Log::Info("pick-up panel: " + IdText(propID));
-    ShowUIPanel(PathData::UIPanel_PickupAssetsPanel);
+    if (GameObject* panel = ShowUIPanel(PathData::UIPanel_PickupAssetsPanel))
+        if (auto* loot = panel->GetComponent<PickupAssetsPanel>()) loot->SetData(propID, nullptr);
 }
 
 void UIManager::ScrollRectSpecificPosition(engine::GridLayoutGroup* grid, int posIndex, float row,

@@ -1,0 +1,192 @@
+#include "game/ui/PickupAssetsPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/ADManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/EventListener.h"
+#include "game/core/GameScene.h"
+#include "game/core/PathData.h"
+#include "game/items/ItemGrid.h"
+#include "game/items/KnapsackList.h"
+#include "game/items/KnapsackManager.h"
+#include "game/items/MainBoxAssets.h"
+#include "game/items/Prop3D.h"
+#include "game/player/PlayerCtrl.h"
+#include "game/ui/PopUpType.h"
+#include "game/ui/UIManager.h"
+
+#include <cstddef>
+
+using KnapsackModule::ItemGridData;
+using KnapsackModule::KnapsackData;
+using KnapsackModule::KnapsackManager;
+using KnapsackModule::PropID;
+
+namespace {
+
+bool HoldsItem(const KnapsackData& knapsack) {
+    for (const ItemGridData& slot : knapsack.propDataList)
+        if (slot.propID != PropID::Null && slot.count > 0) return true;
+    return false;
+}
+
+void HideBanner() {
+    if (ADManager::instance) ADManager::instance->hideBanner();
+}
+
+} // namespace
+
+void PickupAssetsPanel::Awake() {
+    engine::Button::BindAll(GetGameObject(), [this](const std::string& name) { OnButtonClick(name); });
+    EventListener::On(PathData::Event_UpdateKnapsackListFunctionButtonState,
+                      EventCallBack(this, &PickupAssetsPanel::UpdateFunctionButtonState));
+    listening = true;
+}
+
+void PickupAssetsPanel::OnDestroy() {
+    if (!listening) return;
+    try {
+        EventListener::Off(PathData::Event_UpdateKnapsackListFunctionButtonState,
+                           EventCallBack(this, &PickupAssetsPanel::UpdateFunctionButtonState));
+    } catch (const EventListenerError&) {
+        // The bus was cleared already (leaving for the menu).
+    }
+}
+
+void PickupAssetsPanel::OnEnable() {
+    Init();
+    HideBanner();
+}
+
+void PickupAssetsPanel::OnDisable() {
+    if (source && !HoldsItem(*source))
+        EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
+    HideBanner();
+    UI_Ctrl::OnDisable();
+}
+
+std::shared_ptr<KnapsackData> PickupAssetsPanel::CurrentChest() {
+    if (!GameScene::instance || !GameScene::instance->player) return nullptr;
+    Prop3D* prop = GameScene::instance->player->currentProp3D.Get();
+    if (!prop || prop->propID != PropID::D_MainBox) return nullptr;
+    auto* chest = prop->GetComponent<MainBoxAssets>();
+    return chest ? chest->knapsackData : nullptr;
+}
+
+void PickupAssetsPanel::SetData(PropID id, std::shared_ptr<KnapsackData> knapsackData) {
+    propID = id;
+    std::shared_ptr<KnapsackData> shown;
+    std::string title;
+    if (id == PropID::B_Storage) {
+        shown = knapsackData;
+        title = "储物箱";
+    } else if (id == PropID::D_MainBox) {
+        shown = CurrentChest();
+        title = "宝箱";
+    } else if (knapsackData) {
+        // A fallen creature's loot, titled with its name.
+        shown = knapsackData;
+        title = knapsackData->name;
+    }
+    if (!shown) {
+        RefreshLists();
+        return;
+    }
+    source = shown;
+    if (title_2) title_2->text = title;
+    if (canelButtonText) canelButtonText->text = id == PropID::B_Storage ? kStoreLabel : kDeleteLabel;
+    if (zooAssetsList) {
+        zooAssetsList->knapsackData = source;
+        zooAssetsList->currentItemGrid.Reset();
+        zooAssetsList->InitData();
+        zooAssetsList->InitView();
+    }
+    RefreshLists();
+}
+
+ItemGridData* PickupAssetsPanel::SelectedItem(KnapsackList* list) {
+    if (!list || !list->currentItemGrid) return nullptr;
+    ItemGridData* entry = list->currentItemGrid->GetItemGridData();
+    return entry && entry->propID != PropID::Null && entry->count > 0 ? entry : nullptr;
+}
+
+void PickupAssetsPanel::OnButtonClick(const std::string& buttonName) {
+    if (buttonName == kCloseButton) {
+        UIManager::HidePnael(PathData::UIPanel_PickupAssetsPanel);
+        return;
+    }
+    if (buttonName == kGetButton)
+        OnGet();
+    else if (buttonName == kGetAllButton)
+        OnGetAll();
+    else if (buttonName == kCancelButton)
+        OnCancel();
+    RefreshLists();
+}
+
+void PickupAssetsPanel::OnGet() {
+    ItemGridData* item = SelectedItem(zooAssetsList.Get());
+    auto& pocket = KnapsackManager::Knapsack_Pocket;
+    if (!item || !pocket) return;
+    if (!KnapsackManager::IsImpletion(*pocket, item->propID, item->count)) {
+        UIManager::ShowToast("背包已满", false);
+        return;
+    }
+    KnapsackManager::AddProp(*pocket, item->propID, item->count, false, item->propGetType);
+    KnapsackManager::DestroyProp(*item);
+    // The add saved with the item on both sides; this save holds the emptied source too.
+    SaveProgress();
+}
+
+void PickupAssetsPanel::OnGetAll() {
+    if (source && KnapsackManager::Knapsack_Pocket)
+        KnapsackManager::PutinKnapsackAllProp(*source, *KnapsackManager::Knapsack_Pocket);
+}
+
+void PickupAssetsPanel::OnCancel() {
+    ItemGridData* item = SelectedItem(pocketList.Get());
+    if (!item || !KnapsackManager::Knapsack_Pocket) return;
+    if (propID == PropID::B_Storage) {
+        if (!source) return;
+        if (!KnapsackManager::IsImpletion(*source, item->propID, item->count)) {
+            UIManager::ShowToast("储物箱已满", false);
+            return;
+        }
+        KnapsackManager::AddProp(*source, item->propID, item->count, false, item->propGetType);
+        KnapsackManager::DestroyProp(*item);
+        SaveProgress();
+        return;
+    }
+    auto& slots = KnapsackManager::Knapsack_Pocket->propDataList;
+    const auto index = item - slots.data();
+    engine::Handle<PickupAssetsPanel> self = this;
+    UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, [self, index] {
+        auto& pocket = KnapsackManager::Knapsack_Pocket;
+        if (!pocket || index < 0 || index >= static_cast<std::ptrdiff_t>(pocket->propDataList.size())) return;
+        ItemGridData& slot = pocket->propDataList[static_cast<size_t>(index)];
+        if (slot.propID == PropID::Null) return;
+        KnapsackManager::DestroyProp(slot);
+        SaveProgress();
+        if (self) self->RefreshLists();
+    });
+}
+
+void PickupAssetsPanel::RefreshLists() {
+    if (zooAssetsList) zooAssetsList->Refresh();
+    if (pocketList) pocketList->Refresh();
+    UpdateFunctionButtonState();
+}
+
+void PickupAssetsPanel::UpdateFunctionButtonState() {
+    const bool pocketItem = SelectedItem(pocketList.Get()) != nullptr;
+    const bool sourceItem = SelectedItem(zooAssetsList.Get()) != nullptr;
+    if (canelButton) SetButtonInteractable(canelButton.Get(), pocketItem);
+    if (getButton) SetButtonInteractable(getButton.Get(), sourceItem);
+    if (getAllButton) SetButtonInteractable(getAllButton.Get(), sourceItem);
+}
+
+void PickupAssetsPanel::SaveProgress() {
+    if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+}
