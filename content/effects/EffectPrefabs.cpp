@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/player/EffectCtrl.h"
+#include "game/player/FixParticlePos.h"
+#include "game/player/RpgBoomCheck.h"
 #include "game/player/RpgMove.h"
 
 namespace castaway {
@@ -120,6 +122,7 @@ GameObject* EffectPrefabs::RpgBoom() {
                                                 .shape = ParticleShapeType::Sphere,
                                                 .radius = 0.3f});
     EffectShapes::CollideWithCreatures(*fire);
+    effect->AddComponent<RpgBoomCheck>();
     return effect;
 }
 
@@ -185,6 +188,7 @@ GameObject* EffectPrefabs::FlamethrowerFlame() {
                                                .angle = 8,
                                                .radius = 0.05f});
     EffectShapes::CollideWithCreatures(*fire);
+    flame->AddComponent<FixParticlePos>();
     return flame;
 }
 

@@ -1,5 +1,7 @@
 #include "content/player/PlayerPrefab.h"
 
+#include "content/effects/EffectPrefabs.h"
+
 #include "content/player/PlayerAnimator.h"
 #include "content/world/WorldShapes.h"
 #include "engine/anim/AimIK.h"
@@ -15,6 +17,7 @@
 #include "game/player/CameraControls.h"
 #include "game/player/EaseCtrl.h"
 #include "game/player/EquipmentModelData.h"
+#include "game/player/FixParticlePos.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/player/WeaponCtrl.h"
 
@@ -59,7 +62,11 @@ void AddWeaponModels(Transform* weaponParent) {
                               gun ? Vector3(0.08f, 0.12f, 0.6f) : Vector3(0.05f, 0.05f, 0.7f),
                               WorldShapes::Hex(gun ? "#3A3A40" : "#8A6A45"));
         }
-        if (IsRocketLauncher(weapon)) Child("launchPoint", model->GetTransform(), Vector3(0, 0.05f, 0.8f));
+        // Rockets fly along their -up axis: turned so that it points forward.
+        if (IsRocketLauncher(weapon))
+            Child("launchPoint", model->GetTransform(), Vector3(0, 0.05f, 0.8f))
+                ->GetTransform()
+                ->SetLocalEulerAngles(Vector3(-90, 0, 0));
         model->SetActive(false);
     }
 }
@@ -129,7 +136,7 @@ GameObject* BuildPlayer() {
 
     player->AddComponent<engine::Animator>()->SetController(PlayerAnimatorController());
     player->AddComponent<engine::AimIK>()->SetEnabled(false);
-    player->AddComponent<WeaponCtrl>();
+    auto* weaponCtrl = player->AddComponent<WeaponCtrl>();
     auto* ctrl = player->AddComponent<PlayerCtrl>();
     player->AddComponent<EaseCtrl>();
 
@@ -148,6 +155,14 @@ GameObject* BuildPlayer() {
     preview->GetTransform()->SetLocalEulerAngles(Vector3(0, 180, 0));
     preview->AddComponent<engine::Camera>()->depth = 1;
     preview->SetActive(false);
+
+    // The flamethrower's flame streams from its muzzle; it plays while an attack restarts it.
+    GameObject* flame = castaway::EffectPrefabs::FlamethrowerFlame();
+    flame->GetTransform()->SetParent(t, false);
+    flame->GetComponent<FixParticlePos>()->target = weapons->GetTransform()->Find(
+        std::string(KnapsackModule::EnumName(PropID::W_Flamethrower)) + "/muzzle");
+    flame->SetActive(false);
+    weaponCtrl->flamethrowerEffect = flame;
 
     ctrl->Character = body;
     ctrl->weaponParent = weapons->GetTransform();

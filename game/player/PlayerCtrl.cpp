@@ -344,11 +344,16 @@ void PlayerCtrl::Atk() {
 void PlayerCtrl::AtkTakeEvent() {
     const bool riding = currentState == PlayerState::Ride && currentMount;
     const int dis = riding ? currentMount->atkDis : currentWeaponProp->atkDis;
+    if (weaponCtrl && !riding) weaponCtrl->SpecialWeaponCheck();
     // The melee target list is refilled on every hit.
     optionalEnemys.clear();
     ItemGridData* saved = SavedWeaponSlot();
     if (currentWeaponProp->propID == PropID::W_Flamethrower) {
         if (weaponCtrl && saved) weaponCtrl->SetCurrentWeaponHp(*saved, WeaponCtrl::kWearPerUse);
+        if (weaponCtrl && weaponCtrl->flamethrowerEffect) {
+            weaponCtrl->flamethrowerEffect->SetActive(false);
+            weaponCtrl->flamethrowerEffect->SetActive(true);
+        }
         PlaySound(currentWeaponProp->sound.c_str(), 1);
     } else if (dis > kFlameReach) {
         PlaySound(currentWeaponProp->sound.c_str(), 1);

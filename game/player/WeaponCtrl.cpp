@@ -8,12 +8,14 @@
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
 #include "game/core/Variable.h"
+#include "game/creatures/AssetsManager.h"
 #include "game/items/EnumNames.h"
 #include "game/items/EquipmentProp.h"
 #include "game/items/KnapsackManager.h"
 #include "game/player/CameraControls.h"
 #include "game/player/EquipmentModelData.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/player/RpgMove.h"
 #include "game/ui/UIManager.h"
 
 #include <memory>
@@ -143,4 +145,24 @@ void WeaponCtrl::DischargeEquipment(PropID propID) {
         engine::GameObject* model = parent->GetChild(i)->GetGameObject();
         if (model->name == name) model->SetActive(false);
     }
+}
+
+bool WeaponCtrl::SpecialWeaponCheck() {
+    if (!playerCtrl || !playerCtrl->currentWeaponProp) return false;
+    const PropID weapon = playerCtrl->currentWeaponProp->propID;
+    const bool beam = weapon == PropID::W_Stun_Gun || weapon == PropID::W_Ice_Gun;
+    const bool rocket = weapon == PropID::W_Small_RPG || weapon == PropID::W_Big_RPG;
+    if (!beam && !rocket) return false;
+    engine::GameObject* model = playerCtrl->currentWeaponProp->node3D.Get();
+    // Beams leave from the muzzle (first child), rockets from the launch point (second child).
+    const int pointIndex = beam ? 0 : 1;
+    if (!model || !AssetsManager::instance || model->GetTransform()->ChildCount() <= pointIndex) return true;
+    const engine::Transform* point = model->GetTransform()->GetChild(pointIndex);
+    engine::GameObject* effect =
+        AssetsManager::instance->GetEffect(model->name, model->GetTransform(), point->LocalPosition());
+    if (!effect) return true;
+    effect->GetTransform()->SetLocalEulerAngles(point->LocalEulerAngles());
+    if (rocket)
+        if (auto* move = effect->GetComponent<RpgMove>()) move->speed = kRocketSpeed;
+    return true;
 }

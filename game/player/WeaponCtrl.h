@@ -7,6 +7,10 @@
 
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 class PlayerCtrl;
 
 // Beside PlayerCtrl: puts weapons and armour on the body and keeps weapon durability.
@@ -14,7 +18,11 @@ class WeaponCtrl : public engine::Behaviour {
 public:
     static constexpr int kWearPerUse = -5;
 
+    static constexpr float kRocketSpeed = 30;
+
     engine::Handle<PlayerCtrl> playerCtrl;
+    // The flame on the player, restarted at each flamethrower attack.
+    engine::Handle<engine::GameObject> flamethrowerEffect;
 
     void Awake() override;
 
@@ -30,4 +38,7 @@ public:
     void SwitchEquipment(KnapsackModule::PropID propID);
     void UpdateEquipments();
     void DischargeEquipment(KnapsackModule::PropID propID);
+    // Launches the beam (stun and ice guns) or the rocket (rocket launchers) of the weapon in hand from
+    // the effect pool; false for any other weapon.
+    bool SpecialWeaponCheck();
 };
