@@ -56,17 +56,17 @@ void AddWeaponModels(Transform* weaponParent) {
         const auto weapon = static_cast<PropID>(id);
         GameObject* model = Child(std::string(KnapsackModule::EnumName(weapon)), weaponParent);
         Child("muzzle", model->GetTransform(), Vector3(0, 0, 0.6f));
+        // Rockets fly along their -up axis: turned so that it points forward.
+        if (IsRocketLauncher(weapon))
+            Child("launchPoint", model->GetTransform(), Vector3(0, 0.05f, 0.8f))
+                ->GetTransform()
+                ->SetLocalEulerAngles(Vector3(-90, 0, 0));
         if (weapon != PropID::W_Fist) {
             const bool gun = id >= static_cast<int>(PropID::W_Fusee_Gun);
             WorldShapes::Part(model->GetTransform(), "shape", PrimitiveType::Cube, Vector3(0, 0, 0.3f),
                               gun ? Vector3(0.08f, 0.12f, 0.6f) : Vector3(0.05f, 0.05f, 0.7f),
                               WorldShapes::Hex(gun ? "#3A3A40" : "#8A6A45"));
         }
-        // Rockets fly along their -up axis: turned so that it points forward.
-        if (IsRocketLauncher(weapon))
-            Child("launchPoint", model->GetTransform(), Vector3(0, 0.05f, 0.8f))
-                ->GetTransform()
-                ->SetLocalEulerAngles(Vector3(-90, 0, 0));
         model->SetActive(false);
     }
 }

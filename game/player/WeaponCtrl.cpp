@@ -62,7 +62,7 @@ void WeaponCtrl::SwitchWeapon(const ItemGridData& itemGridData, bool isSave) {
     const ItemGridData& main =
         KnapsackManager::Knapsack_EquipmentColumn->propDataList[Variable::mainWeaponIndex];
     DataManager::instance->saveModuleData.saveWeapon =
-        main.propID != PropID::Null ? main : ItemGridData(PropID::W_Fist, 1, 0, 0, 0);
+        main.propID != PropID::Null ? main : ItemGridData(PropID::W_Fist, 1, 0, kBareHandsHp, 0);
     DataManager::instance->SaveGameData(SaveType::SaveModuleData);
 }
 
