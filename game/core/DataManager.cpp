@@ -201,5 +201,5 @@ bool DataManager::InitData() {
         book.resize(creatures, 0);
         changed = true;
     }
-    return changed;
+    return MissionManager::PadMissionStates() || changed;
 }

@@ -1,3 +1,81 @@
 #include "game/missions/MissionManager.h"
 
-void MissionManager::InitMissionData() {}
+#include "game/core/DataManager.h"
+#include "game/core/PropData.h"
+#include "game/items/KnapsackManager.h"
+
+#include <algorithm>
+
+using JsonDataModule::MissionData;
+using KnapsackModule::KnapsackManager;
+
+namespace {
+
+constexpr int kLastTutorialStep = 12;
+constexpr int kMissionsDuringTutorial = 1;
+constexpr int kMissionsAfterTutorial = 3;
+
+bool PadTo(std::vector<int>& states, std::size_t rows) {
+    if (states.size() >= rows) return false;
+    states.resize(rows, 0);
+    return true;
+}
+
+bool IsReached(const MissionData& mission) {
+    return KnapsackManager::GetPropTypeSumCount(mission.missionPropID, mission.propGetType) >= mission.count;
+}
+
+// Marks the mission at position index reached when it is open and its target is met.
+bool MarkIfReached(const MissionData& mission, std::vector<int>& states, std::size_t index,
+                   KnapsackModule::PropID getPropID) {
+    if (mission.missionPropID != getPropID || index >= states.size() || states[index] != 0) return false;
+    if (!IsReached(mission)) return false;
+    states[index] = 1;
+    return true;
+}
+
+} // namespace
+
+void MissionManager::InitMissionData() {
+    PadMissionStates();
+    AddMissionID();
+}
+
+bool MissionManager::PadMissionStates() {
+    if (!DataManager::instance) return false;
+    auto& data = DataManager::instance->saveModuleData;
+    const bool chain = PadTo(data.everyDayMissionList, PropData::MissionData().size());
+    const bool achievements = PadTo(data.achievementMissionList, PropData::AchievementData().size());
+    return chain || achievements;
+}
+
+void MissionManager::AddMissionID() {
+    if (!DataManager::instance) return;
+    auto& data = DataManager::instance->saveModuleData;
+    const std::size_t limit =
+        data.guideStep <= kLastTutorialStep ? kMissionsDuringTutorial : kMissionsAfterTutorial;
+    auto& current = data.currentMissionList;
+    const auto& chain = PropData::MissionData();
+    for (std::size_t b = 0; b < chain.size() && current.size() < limit; ++b) {
+        if (b >= data.everyDayMissionList.size() || data.everyDayMissionList[b] != 0) continue;
+        if (std::find(current.begin(), current.end(), chain[b].id) == current.end())
+            current.push_back(chain[b].id);
+    }
+}
+
+void MissionManager::DetectionMissionDoneState(const std::vector<MissionData>& table,
+                                               KnapsackModule::PropID getPropID) {
+    if (!DataManager::instance) return;
+    auto& data = DataManager::instance->saveModuleData;
+    bool marked = false;
+    if (&table == &PropData::AchievementData()) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            marked = MarkIfReached(table[i], data.achievementMissionList, i, getPropID) || marked;
+    } else if (&table == &PropData::MissionData()) {
+        for (const int id : data.currentMissionList) {
+            if (id < 0 || static_cast<std::size_t>(id) >= table.size()) continue;
+            marked = MarkIfReached(table[id], data.everyDayMissionList, id, getPropID) || marked;
+        }
+    }
+    if (marked) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+}

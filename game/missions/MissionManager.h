@@ -1,9 +1,23 @@
 #pragma once
 
-// The mission chain and achievements.
+#include "game/core/JsonDataModule/MissionData.h"
+
+#include <vector>
+
+// The mission chain and achievements: their saved states (0 open, 1 reached, 2 collected, by row
+// position) and the current missions of the chain.
 class MissionManager {
 public:
-    // Creates whichever mission state lists of the progress record are missing and tops up the
-    // current missions; run when game data is initialised.
+    // Gives each state list one entry per table row and tops up the current missions; run when
+    // game data is initialised.
     static void InitMissionData();
+    // Appends an open state for every row a saved list lacks (a table that grew since it was
+    // saved); true when a list changed.
+    static bool PadMissionStates();
+    // Adds chain missions in table order, up to 1 current mission during the tutorial and 3 after.
+    static void AddMissionID();
+    // After a counter of getPropID grew: marks the missions of the table (the achievements or the
+    // chain, told apart by identity) whose progress reached their target, and saves if any was.
+    static void DetectionMissionDoneState(const std::vector<JsonDataModule::MissionData>& table,
+                                          KnapsackModule::PropID getPropID);
 };

@@ -1,18 +1,122 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "game/core/EventCallBack.h"
 #include "game/items/PropID.h"
 #include "game/rewards/RewardType.h"
+#include "game/ui/PopUpType.h"
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
-// The panel manager. Until the panels exist, each request is written to the log, where tests and the
-// scenario runner read it.
-class UIManager {
+namespace engine {
+class GameObject;
+class GridLayoutGroup;
+class Image;
+class ScrollRect;
+class Transform;
+} // namespace engine
+
+namespace KnapsackModule {
+class Prop;
+}
+
+namespace JsonDataModule {
+struct LotteryData;
+}
+
+// Opens the game's panels by name and owns the short messages (toasts, the HUD's speech bubble).
+//
+// Panels live under the root object "Canvas": the first request creates "UIPanel/<name>" there and
+// names it <name>; later requests re-activate that object. The operations are static and act on the
+// manager that woke first (`instance`); panel operations need only the canvas, the message operations
+// (toasts, bubble, delayed reward panel) need the manager and do nothing but log without one.
+class UIManager : public engine::Behaviour {
 public:
-    // A short message; isAstrict drops it while another toast is showing instead of queueing it.
-    static void ShowToast(std::string_view text, bool isAstrict);
-    // The player's speech bubble on the HUD.
+    static inline UIManager* instance = nullptr;
+
+    // Item description pop-ups allowed.
+    bool isShowMsgPanel = true;
+    // True while a panel other than the HUD is open in the game scene; set by panel set-up, cleared
+    // whenever a panel hides. The game scene reads it.
+    bool otherPanelShow = false;
+    // Screen markers that follow scene objects, by target (created by the HUD).
+    std::map<engine::Transform*, engine::Handle<engine::Image>> traceUIList;
+    std::vector<std::string> selection_game_arr = {"KnapsackPanel", "MakePanel", "MountPanel", "ShopPanel"};
+    std::vector<std::string> selection_system_arr = {"MysteryBoxPanel", "SigninPanel"};
+    // Toast objects, reused once they have hidden themselves.
+    std::vector<engine::Handle<engine::GameObject>> toastList;
+    // False during the gap after a toast appeared.
+    bool isShowToast = true;
+    // Toasts waiting for the gap to end; the newest is shown first.
+    std::vector<EventCallBack> toastCallList;
+    // The pending hide of the speech bubble.
+    engine::RoutineHandle dialogCoroutine;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // --- Panels ---
+    // The panel, created on first use; none (and an error log) when its resource is missing.
+    static engine::GameObject* ShowUIPanel(const std::string& panelName);
+    static engine::GameObject* GetExistUIPanel(const std::string& uiPanelName);
+    // Deactivates the panel; logs "未找到：<name>面板" and gives none when there is no such panel.
+    static engine::GameObject* HidePnael(const std::string& panelName);
+    // Hosts a big screen inside the tabbed system panel; for "TopUpPanel" payPanelName names its page.
+    static engine::GameObject* ShowCoreSystemPanel(const std::string& panelName,
+                                                   const std::string& payPanelName);
+    // Hands the hosted screen back to the canvas and hides the system panel.
+    static void HideCoreSystemPanel();
+    // Shows or hides the full-screen input blocker.
+    static void KeepOutAllPanel(bool isKeepOut);
+
+    // --- Messages ---
+    // A short message. During the gap after another toast a strict one is dropped and a non-strict
+    // one waits (the newest waiting one comes first).
+    static void ShowToast(std::string_view str, bool isAstrict);
+    // Ends the toast gap and shows the newest waiting toast.
+    static void TakeShowToast();
+    // The HUD's speech bubble for 0.4 s per character; needs the HUD.
     static void ShowDialog(std::string_view text);
-    static void ShowGiftBag(RewardType rewardType);
+    static void ShowRamdonDialog(const std::vector<std::string>& textArr);
+    // A story dialog, one text per click.
+    static void ShowDialogPanel(const std::vector<std::string>& textArr);
+    static void ShowPopUpPanel(PopUpType popUIType, const std::string& hint, EventCallBack cancelCallBack,
+                               EventCallBack okCallBack);
+    static void ShowPopUpPanel(PopUpType popUIType, const std::string& skin, int count,
+                               EventCallBack cancelCallBack, EventCallBack okCallBack);
+    // The item's description beside a screen position (pixels).
+    static void ShowDescriptionPanel(const KnapsackModule::Prop& prop, engine::Vector2 pos);
+
+    // --- Panels of other subsystems ---
+    static void ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propIDArr,
+                                const std::vector<int>& countArr, EventCallBack getSucceedCall,
+                                bool isShowMty, bool isMissionReward);
+    // None when the pocket cannot grow any more (toast "背包已满") or the panel is missing.
+    static engine::GameObject* ShowGiftBag(RewardType rewardType);
+    static void ShowUpgradePanel();
+    static void ShowUpgradeProgressPanel(KnapsackModule::PropID propID, const std::string& msg,
+                                         EventCallBack callBack);
+    static void ShowJackpotPanel(const std::vector<JsonDataModule::LotteryData>& lotterData);
     static void ShowZooMsgPanel(KnapsackModule::PropID propID, bool isNew);
+    static void ShowPickupAssetsPanel(KnapsackModule::PropID propID);
+
+    // --- Other ---
+    // Scrolls so that item posIndex of a grid with `row` items per row is in view.
+    static void ScrollRectSpecificPosition(engine::GridLayoutGroup* grid, int posIndex, float row,
+                                           engine::ScrollRect* scrollRect);
+    // Destroys the target's screen marker, if it has one.
+    static void RemoveUITrace(engine::Transform* targetSprite3D);
+
+private:
+    static engine::GameObject* Canvas();
+    // A pooled toast that has hidden itself, or a new one.
+    engine::GameObject* TakeToastObject(engine::GameObject* canvas);
+    void StartToastGap(float seconds);
+    engine::Routine HideDialogLater(engine::Handle<engine::GameObject> bubble, float seconds);
+    engine::Routine ShowRewardPanelLater(float seconds);
 };

@@ -1,0 +1,82 @@
+#include "game/creatures/AssetsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/SpriteRegistry.h"
+
+#include <algorithm>
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+constexpr const char* kEffectListName = "EffectList";
+constexpr const char* kIconPrefix = "Sprite2D/";
+
+} // namespace
+
+void AssetsManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void AssetsManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> AssetsManager::GetIconSprite2D(std::string_view path) {
+    if (auto cached = iconDic.find(path); cached != iconDic.end()) return cached->second;
+    auto sprite = engine::SpriteRegistry::Find(path);
+    if (!sprite) sprite = engine::SpriteRegistry::Find(kIconPrefix + std::string(path));
+    iconDic.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+GameObject* AssetsManager::GetEffect(const std::string& path, Transform* parent, engine::Vector3 pos) {
+    GameObject* effect = TakeIdleEffect(effectDic[path]);
+    if (!effect) {
+        effect = engine::Resources::Instantiate("Effect/" + path);
+        if (!effect) return nullptr;
+        effect->name = path;
+    }
+    if (parent) effect->GetTransform()->SetParent(parent, false);
+    effect->GetTransform()->SetLocalPosition(pos);
+    effect->GetTransform()->SetLocalRotation(engine::Quaternion::identity());
+    effect->SetActive(true);
+    return effect;
+}
+
+GameObject* AssetsManager::TakeIdleEffect(std::vector<engine::Handle<GameObject>>& idle) {
+    // Effects destroyed while parked (with their scene) are dropped, not handed out.
+    std::erase_if(idle, [](const engine::Handle<GameObject>& effect) { return !effect; });
+    if (idle.empty()) return nullptr;
+    GameObject* effect = idle.front().Get();
+    idle.erase(idle.begin());
+    return effect;
+}
+
+void AssetsManager::RecycleEffect(const std::string& path, GameObject* obj) {
+    if (!obj) return;
+    auto& idle = effectDic[path];
+    if (std::find(idle.begin(), idle.end(), obj) != idle.end()) return;
+    obj->GetTransform()->SetParent(EffectList(), false);
+    obj->SetActive(false);
+    idle.emplace_back(obj);
+}
+
+Transform* AssetsManager::EffectList() {
+    if (GameObject* list = GameObject::Find(kEffectListName)) return list->GetTransform();
+    return GameObject::Create(kEffectListName)->GetTransform();
+}
+
+Transform* AssetsManager::GetParentNode(Transform* obj) {
+    if (!obj) return nullptr;
+    Transform* node = obj;
+    while (Transform* parent = node->Parent()) {
+        const std::string& name = parent->GetGameObject()->name;
+        if (name == "EnemyList" || name == "DieEnemys") break;
+        node = parent;
+    }
+    return node;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+struct Sprite;
+} // namespace engine
+
+// Keeps pools of scene objects that are reused instead of destroyed, and caches item icons.
+// One per scene; the first to wake is `instance`.
+class AssetsManager : public engine::Behaviour {
+public:
+    static inline AssetsManager* instance = nullptr;
+
+    // Icon sprites by path, including paths that had none.
+    std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> iconDic;
+    // Idle effect objects by effect name.
+    std::map<std::string, std::vector<engine::Handle<engine::GameObject>>, std::less<>> effectDic;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The icon sprite for an item's skin ("W_Rock_Axe" finds "Sprite2D/W_Rock_Axe"; a full sprite name
+    // is found as it is); none when there is no such sprite.
+    std::shared_ptr<const engine::Sprite> GetIconSprite2D(std::string_view path);
+    // An idle effect of that name, or a new one from "Effect/<path>", placed at the local position pos
+    // under parent (or left under "EffectList" when parent is none) and activated. None when the
+    // resource is missing.
+    engine::GameObject* GetEffect(const std::string& path, engine::Transform* parent, engine::Vector3 pos);
+    // Parks an effect under "EffectList", inactive, for reuse; one already idle is left alone.
+    void RecycleEffect(const std::string& path, engine::GameObject* obj);
+
+    // The creature root that owns a hit collider: walks up until the parent is "EnemyList" or
+    // "DieEnemys", or there is no parent.
+    static engine::Transform* GetParentNode(engine::Transform* obj);
+
+private:
+    // The scene object "EffectList", made under this manager when the scene has none.
+    engine::Transform* EffectList();
+    engine::GameObject* TakeIdleEffect(std::vector<engine::Handle<engine::GameObject>>& idle);
+};

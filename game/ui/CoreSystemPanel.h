@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/ui/UI_Ctrl.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Toggle;
+class Transform;
+} // namespace engine
+
+// The tabbed frame that hosts one big screen at a time (opened through UIManager::ShowCoreSystemPanel).
+// Each tab strip's first child holds one toggle per screen (or shop page), named after it; `panels`
+// holds the hosted screen as its first child. Its button "close_bt" closes it.
+class CoreSystemPanel : public UI_Ctrl {
+public:
+    static constexpr const char* kCloseButton = "close_bt";
+
+    engine::Handle<engine::GameObject> selection_game;
+    engine::Handle<engine::GameObject> selection_system;
+    engine::Handle<engine::Transform> panels;
+    // The tab strip in use.
+    engine::Handle<engine::GameObject> currentPanel;
+
+    // The shop strip for "TopUpPanel", the game strip for any other screen.
+    void InitView(const std::string& panelName);
+    // Makes the strip holding that tab current and, when asked, switches the tab on.
+    void SetToggle(const std::string& panelName, bool isOn);
+    void OnButtonClick(const std::string& buttonName);
+
+    // The hosted screen, or none.
+    engine::GameObject* HostedPanel() const;
+    // Puts the screen into `panels` at local position zero, named panelName, and shows it.
+    void HostPanel(engine::GameObject* panel, const std::string& panelName);
+    // Hides the hosted screen and moves it back beside this frame, so it can be shown on its own.
+    void ReturnHostedPanel();
+
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    static engine::Toggle* FindTab(engine::GameObject* strip, const std::string& name);
+};

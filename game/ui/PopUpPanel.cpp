@@ -1,0 +1,101 @@
+#include "game/ui/PopUpPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventListener.h"
+#include "game/core/PathData.h"
+#include "game/creatures/AssetsManager.h"
+
+#include <utility>
+
+using engine::GameObject;
+
+namespace {
+
+void SetObjectActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+} // namespace
+
+void PopUpPanel::Awake() {
+    engine::Button::BindAll(GetGameObject(), [this](const std::string& name) { OnButtonClick(name); });
+    EventListener::On<bool>(PathData::Event_PopUpPanelNativeAd, {this, &PopUpPanel::SetNativeAdActive});
+}
+
+void PopUpPanel::OnDestroy() {
+    try {
+        EventListener::Off<bool>(PathData::Event_PopUpPanelNativeAd, {this, &PopUpPanel::SetNativeAdActive});
+    } catch (const EventListenerError&) {
+        // The bus was cleared already (leaving for the menu).
+    }
+}
+
+void PopUpPanel::OnEnable() {
+    Init();
+    closing = false;
+    PlayUIStartAnim(bg.Get(), target.Get());
+}
+
+void PopUpPanel::ClearView(EventCallBack cancel, EventCallBack ok) {
+    cancelCallBack = std::move(cancel);
+    okCallBack = std::move(ok);
+    if (hint) SetObjectActive(hint->GetGameObject(), false);
+    SetObjectActive(cancelButton.Get(), false);
+    SetObjectActive(okButton.Get(), false);
+    SetObjectActive(OkMark(), false);
+    if (icon) SetObjectActive(icon->GetGameObject(), false);
+    // Asked again while closing: open again instead.
+    if (closing) OnEnable();
+}
+
+void PopUpPanel::ShowHint(PopUpType popUIType, const std::string& hintText, EventCallBack cancel,
+                          EventCallBack ok) {
+    ClearView(std::move(cancel), std::move(ok));
+    if (hint) hint->text = hintText;
+    if (popUIType == PopUpType::IMG) return;
+    if (hint) SetObjectActive(hint->GetGameObject(), true);
+    SetObjectActive(okButton.Get(), true);
+    SetObjectActive(cancelButton.Get(), true);
+    if (popUIType == PopUpType::RADIO) SetObjectActive(OkMark(), true);
+}
+
+void PopUpPanel::ShowIcon(PopUpType popUIType, const std::string& skin, int itemCount, EventCallBack cancel,
+                          EventCallBack ok) {
+    ClearView(std::move(cancel), std::move(ok));
+    if (popUIType != PopUpType::IMG) return;
+    if (icon) {
+        if (AssetsManager::instance) icon->sprite = AssetsManager::instance->GetIconSprite2D(skin);
+        SetObjectActive(icon->GetGameObject(), true);
+    }
+    SetObjectActive(okButton.Get(), true);
+    if (count) count->text = "x" + std::to_string(itemCount);
+}
+
+void PopUpPanel::OnButtonClick(const std::string& buttonName) {
+    if (closing) return;
+    if (buttonName == kCancelButton) Close(cancelCallBack);
+    if (buttonName == kOkButton) Close(okCallBack);
+}
+
+void PopUpPanel::Close(EventCallBack& callBack) {
+    EventCallBack call = std::exchange(callBack, {});
+    cancelCallBack = {};
+    okCallBack = {};
+    closing = true;
+    PlayUICloseAnim(bg.Get(), target.Get());
+    call();
+}
+
+void PopUpPanel::SetNativeAdActive(bool isActive) {
+    SetObjectActive(nativeAd.Get(), isActive);
+}
+
+GameObject* PopUpPanel::OkMark() const {
+    if (!okButton) return nullptr;
+    engine::Transform* mark = okButton->GetTransform()->Find(kOkMark);
+    return mark ? mark->GetGameObject() : nullptr;
+}
