@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/core/PathData.h"
 
 #include <algorithm>
 
@@ -22,7 +24,7 @@ void AssetsManager::Awake() {
 }
 
 void AssetsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
 }
 
 std::shared_ptr<const engine::Sprite> AssetsManager::GetIconSprite2D(std::string_view path) {
@@ -44,6 +46,10 @@ GameObject* AssetsManager::GetEffect(const std::string& path, Transform* parent,
     effect->GetTransform()->SetLocalPosition(pos);
     effect->GetTransform()->SetLocalRotation(engine::Quaternion::identity());
     effect->SetActive(true);
+    // Blood starts at its standard size; callers may change it afterwards.
+    if (path == PathData::Blood)
+        if (auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true))
+            particles->main.startSize = 2;
     return effect;
 }
 

@@ -20,7 +20,7 @@ struct Sprite;
 // One per scene; the first to wake is `instance`.
 class AssetsManager : public engine::Behaviour {
 public:
-    static inline AssetsManager* instance = nullptr;
+    static inline engine::Handle<AssetsManager> instance;
 
     // Icon sprites by path, including paths that had none.
     std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> iconDic;
@@ -34,8 +34,8 @@ public:
     // is found as it is); none when there is no such sprite.
     std::shared_ptr<const engine::Sprite> GetIconSprite2D(std::string_view path);
     // An idle effect of that name, or a new one from "Effect/<path>", placed at the local position pos
-    // under parent (or left under "EffectList" when parent is none) and activated. None when the
-    // resource is missing.
+    // under parent (or left under "EffectList" when parent is none) and activated; "Blood" comes with
+    // particle start size 2. None when the resource is missing.
     engine::GameObject* GetEffect(const std::string& path, engine::Transform* parent, engine::Vector3 pos);
     // Parks an effect under "EffectList", inactive, for reuse; one already idle is left alone.
     void RecycleEffect(const std::string& path, engine::GameObject* obj);

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/ADManager.h"
 #include "game/core/PathData.h"
 #include "game/ui/UIManager.h"
 
@@ -14,8 +15,27 @@ void CoreSystemPanel::Awake() {
     engine::Button::BindAll(GetGameObject(), [this](const std::string& name) { OnButtonClick(name); });
 }
 
+namespace {
+
+constexpr float kInsertDelay = 0.5f;
+constexpr float kBannerInterval = 50;
+
+} // namespace
+
 void CoreSystemPanel::OnEnable() {
     Init();
+    if (ADManager* ads = ADManager::instance.Get()) {
+        ads->hideBanner();
+        ads->DelayShowInsert(kInsertDelay);
+    }
+}
+
+void CoreSystemPanel::OnDisable() {
+    UI_Ctrl::OnDisable();
+    if (ADManager* ads = ADManager::instance.Get()) {
+        ads->autoInsert = true;
+        ads->bannertimejg = kBannerInterval;
+    }
 }
 
 void CoreSystemPanel::InitView(const std::string& panelName) {

@@ -39,6 +39,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static engine::Toggle* FindTab(engine::GameObject* strip, const std::string& name);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/ADManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
 #include "game/creatures/AssetsManager.h"
@@ -14,6 +15,8 @@
 using engine::GameObject;
 
 namespace {
+
+constexpr float kInsertDelay = 0.8f;
 
 void SetObjectActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -38,6 +41,18 @@ void PopUpPanel::OnEnable() {
     Init();
     closing = false;
     PlayUIStartAnim(bg.Get(), target.Get());
+    if (ADManager* ads = ADManager::instance.Get()) {
+        if (ads->isOPPO) SetObjectActive(nativeAd.Get(), true);
+        ads->DelayShowInsert(kInsertDelay);
+    }
+}
+
+void PopUpPanel::OnDisable() {
+    UI_Ctrl::OnDisable();
+    if (ADManager* ads = ADManager::instance.Get()) {
+        ads->hideNativeAd();
+        ads->autoInsert = true;
+    }
 }
 
 void PopUpPanel::ClearView(EventCallBack cancel, EventCallBack ok) {

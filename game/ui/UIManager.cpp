@@ -13,11 +13,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "game/ads/ADManager.h"
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
-#include "game/core/JsonDataModule/LotteryData.h"
 #include "game/core/PathData.h"
-#include "game/items/KnapsackType.h"
+#include "game/items/KnapsackManager.h"
 #include "game/ui/CoreSystemPanel.h"
 #include "game/ui/DescriptionPanel.h"
 #include "game/ui/DialogPanel.h"
@@ -53,13 +53,15 @@ int SavedGuideStep() {
     return DataManager::instance ? DataManager::instance->saveModuleData.guideStep : 0;
 }
 
+// The OPPO build's native ad would cover the panel about to open.
+void HideOppoNativeAd() {
+    if (ADManager* ads = ADManager::instance.Get(); ads && ads->isOPPO) ads->OPPOHideNative();
+}
+
 // The pocket cannot grow by another row.
 bool PocketAtMaxRows() {
-    if (!DataManager::instance) return false;
-    for (const auto& container : DataManager::instance->saveModuleData.saveKnapsackDataList)
-        if (container && container->knapsackType == KnapsackModule::KnapsackType::Pocket)
-            return container->row >= container->maxRow;
-    return false;
+    const auto& pocket = KnapsackModule::KnapsackManager::Knapsack_Pocket;
+    return pocket && pocket->row >= pocket->maxRow;
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
 }
 
 GameObject* UIManager::Canvas() {
@@ -156,7 +158,7 @@ void UIManager::KeepOutAllPanel(bool isKeepOut) {
 }
 
 void UIManager::ShowToast(std::string_view str, bool isAstrict) {
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) {
         Log::Info("toast: " + std::string(str) + " (no panel manager)");
         return;
@@ -170,6 +172,7 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
         return;
     }
     self->StartToastGap(isAstrict ? kStrictToastGap : kToastGap);
+    Log::Info("toast: " + std::string(str));
     GameObject* canvas = Canvas();
     if (!canvas) {
         Log::Error("没有\"Canvas\"，无法显示提示：" + std::string(str));
@@ -181,7 +184,6 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
     toast->GetTransform()->SetAsLastSibling();
     UI_Ctrl::SetChildText(toast, std::string(str));
     toast->SetActive(true);
-    Log::Info("toast: " + std::string(str));
 }
 
 void UIManager::StartToastGap(float seconds) {
@@ -201,7 +203,7 @@ GameObject* UIManager::TakeToastObject(GameObject* canvas) {
 }
 
 void UIManager::TakeShowToast() {
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) return;
     self->isShowToast = true;
     if (self->toastCallList.empty()) return;
@@ -212,7 +214,7 @@ void UIManager::TakeShowToast() {
 
 void UIManager::ShowDialog(std::string_view text) {
     Log::Info("dialog: " + std::string(text));
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     GameObject* hud = GetExistUIPanel(PathData::UIPanel_GamePanel);
     if (!self || !hud || !hud->ActiveInHierarchy()) return;
     Transform* bubble = CalculateUtils::FindChlidInAll(hud->GetTransform(), "dialog");
@@ -252,6 +254,7 @@ void UIManager::ShowPopUpPanel(PopUpType popUIType, const std::string& hint, Eve
 
 void UIManager::ShowPopUpPanel(PopUpType popUIType, const std::string& skin, int count,
                                EventCallBack cancelCallBack, EventCallBack okCallBack) {
+    HideOppoNativeAd();
     GameObject* panel = ShowUIPanel(PathData::UIPanel_PopUpPanel);
     if (auto* popUp = panel ? panel->GetComponent<PopUpPanel>() : nullptr)
         popUp->ShowIcon(popUIType, skin, count, std::move(cancelCallBack), std::move(okCallBack));
@@ -272,8 +275,9 @@ void UIManager::ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propI
         request +=
             " " + IdText(propIDArr[i]) + "x" + (i < countArr.size() ? std::to_string(countArr[i]) : "?");
     Log::Info(request);
-    UIManager* self = instance;
+    UIManager* self = instance.Get();
     if (!self) return;
+    HideOppoNativeAd();
     const int guideStep = SavedGuideStep();
     const float delay = isShowMty && guideStep != 2 && guideStep != 6 ? 1.0f : 0.0f;
     self->StartRoutine(self->ShowRewardPanelLater(delay));
@@ -291,6 +295,7 @@ GameObject* UIManager::ShowGiftBag(RewardType rewardType) {
         ShowToast("背包已满", true);
         return nullptr;
     }
+    HideOppoNativeAd();
     return ShowUIPanel(PathData::GiftBagPanel);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "game/core/EventCallBack.h"
+#include "game/core/JsonDataModule/LotteryData.h"
 #include "game/items/PropID.h"
 #include "game/rewards/RewardType.h"
 #include "game/ui/PopUpType.h"
@@ -25,10 +26,6 @@ namespace KnapsackModule {
 class Prop;
 }
 
-namespace JsonDataModule {
-struct LotteryData;
-}
-
 // Opens the game's panels by name and owns the short messages (toasts, the HUD's speech bubble).
 //
 // Panels live under the root object "Canvas": the first request creates "UIPanel/<name>" there and
@@ -37,7 +34,7 @@ struct LotteryData;
 // (toasts, bubble, delayed reward panel) need the manager and do nothing but log without one.
 class UIManager : public engine::Behaviour {
 public:
-    static inline UIManager* instance = nullptr;
+    static inline engine::Handle<UIManager> instance;
 
     // Item description pop-ups allowed.
     bool isShowMsgPanel = true;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "game/ads/ADManager.h"
 #include "game/core/PathData.h"
 #include "game/ui/UIManager.h"
 
@@ -71,7 +72,10 @@ void UI_Ctrl::PlayUIStartAnim(engine::Image* panel, engine::Image* scaleImg, Eve
     engine::Tween::KillTweensOf(scaleImg->GetTransform());
     panel->GetGameObject()->SetActive(true);
     panel->color = Color(1, 1, 1, 0);
-    engine::Tween::ColorTo(panel, Color(0, 0, 0, kBackdropAlpha), kAnimSeconds);
+    // The OPPO build shows picture backdrops as they are.
+    const bool pictureBackdrop = ADManager::instance && ADManager::instance->isOPPO && panel->sprite;
+    engine::Tween::ColorTo(panel, pictureBackdrop ? Color::white() : Color(0, 0, 0, kBackdropAlpha),
+                           kAnimSeconds);
     scaleImg->GetTransform()->SetLocalScale(engine::Vector3::zero());
     engine::Tween::Scale(scaleImg->GetTransform(), engine::Vector3::one(), kAnimSeconds)
         ->OnComplete([callBack = std::move(callBack)] { callBack(); });

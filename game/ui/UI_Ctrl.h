@@ -21,7 +21,7 @@ class UIManager;
 // which clears the game scene's open-panel mark.
 class UI_Ctrl : public engine::Behaviour {
 public:
-    UIManager* uiManager = nullptr;
+    engine::Handle<UIManager> uiManager;
     // Red-point badges by the name of the button they sit on.
     std::map<std::string, engine::Handle<engine::GameObject>> redPointDic;
 

@@ -1,0 +1,121 @@
+#include "game/missions/MissionManager.h"
+#include "game/core/PropData.h"
+#include "game/items/KnapsackManagerFixture.h"
+
+using namespace KnapsackModule;
+
+namespace {
+
+nlohmann::json Mission(int id, PropID prop, PropGetType getType, int count) {
+    return {{"id", id},
+            {"missionPropID", static_cast<int>(prop)},
+            {"propGetType", static_cast<int>(getType)},
+            {"count", count},
+            {"title", "任务" + std::to_string(id)}};
+}
+
+} // namespace
+
+class MissionManagerTest : public KnapsackManagerFixture {
+protected:
+    void AddTables(nlohmann::json& configs) override {
+        configs["MissionDataConfigs"] = {Mission(0, PropID::M_Wood, PropGetType::Gether, 30),
+                                         Mission(1, PropID::M_Rock, PropGetType::Gether, 5),
+                                         Mission(2, PropID::M_Wood, PropGetType::Award, 10),
+                                         Mission(3, PropID::C_Berry, PropGetType::Make, 1)};
+        configs["AchievementDataConfigs"] = {Mission(0, PropID::M_Wood, PropGetType::Gether, 20),
+                                             Mission(1, PropID::M_Rock, PropGetType::Gether, 3),
+                                             Mission(2, PropID::C_Berry, PropGetType::Award, 1)};
+    }
+
+    void Gather(PropID id, int count) {
+        KnapsackManager::AddProp(*pocket, id, count, false, PropGetType::Gether);
+    }
+
+    SaveModuleData& Progress() { return manager->saveModuleData; }
+};
+
+TEST_F(MissionManagerTest, NewGameHasOpenStatesAndTheFirstMissionCurrent) {
+    EXPECT_EQ(Progress().everyDayMissionList, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(Progress().achievementMissionList, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Progress().currentMissionList, std::vector<int>{0});
+    const SaveModuleData saved = OnDisk();
+    EXPECT_EQ(saved.everyDayMissionList.size(), 4u);
+    EXPECT_EQ(saved.achievementMissionList.size(), 3u);
+    EXPECT_EQ(saved.currentMissionList, std::vector<int>{0});
+}
+
+TEST_F(MissionManagerTest, AfterTheTutorialUpToThreeOpenMissionsAreCurrentInTableOrder) {
+    Progress().guideStep = 12;
+    MissionManager::AddMissionID();
+    EXPECT_EQ(Progress().currentMissionList, std::vector<int>{0});
+
+    Progress().guideStep = 13;
+    Progress().everyDayMissionList[1] = 2;
+    MissionManager::AddMissionID();
+    EXPECT_EQ(Progress().currentMissionList, (std::vector<int>{0, 2, 3}));
+    MissionManager::AddMissionID();
+    EXPECT_EQ(Progress().currentMissionList, (std::vector<int>{0, 2, 3}));
+}
+
+TEST_F(MissionManagerTest, SavedStateListsShorterThanTheirTablesArePadded) {
+    Progress().everyDayMissionList = {2};
+    Progress().achievementMissionList = {1, 2};
+    manager->SaveGameData(SaveType::SaveModuleData);
+    engine::Engine::Reset();
+    DataManager* next = Create();
+    next->InitGameModuleData(false);
+    EXPECT_EQ(next->saveModuleData.everyDayMissionList, (std::vector<int>{2, 0, 0, 0}));
+    EXPECT_EQ(next->saveModuleData.achievementMissionList, (std::vector<int>{1, 2, 0}));
+    const SaveModuleData saved = OnDisk();
+    EXPECT_EQ(saved.everyDayMissionList, (std::vector<int>{2, 0, 0, 0}));
+    EXPECT_EQ(saved.achievementMissionList, (std::vector<int>{1, 2, 0}));
+
+    // A counter reaching the new achievement marks it instead of reading past the list.
+    KnapsackManager::GrantRewardInKnapsackSingle(PropID::C_Berry, 1);
+    EXPECT_EQ(next->saveModuleData.achievementMissionList[2], 1);
+}
+
+TEST_F(MissionManagerTest, ReachingATargetMarksTheMissionAndSaves) {
+    Gather(PropID::M_Wood, 20); // the first count of the counter already marks
+    EXPECT_EQ(Progress().achievementMissionList, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(Progress().everyDayMissionList[0], 0);
+    EXPECT_EQ(OnDisk().achievementMissionList[0], 1);
+
+    Gather(PropID::M_Wood, 9);
+    EXPECT_EQ(Progress().everyDayMissionList[0], 0);
+    Gather(PropID::M_Wood, 1);
+    EXPECT_EQ(Progress().everyDayMissionList[0], 1);
+    EXPECT_EQ(OnDisk().everyDayMissionList[0], 1);
+}
+
+TEST_F(MissionManagerTest, OnlyCurrentChainMissionsOfTheSameWayAreMarked) {
+    Gather(PropID::M_Rock, 5);
+    EXPECT_EQ(Progress().everyDayMissionList[1], 0); // not current yet
+    EXPECT_EQ(Progress().achievementMissionList[1], 1);
+
+    KnapsackManager::AddProp(*pocket, PropID::M_Wood, 40, false, PropGetType::Award);
+    EXPECT_EQ(Progress().achievementMissionList[0], 0); // awarded wood is not gathered wood
+    EXPECT_EQ(Progress().everyDayMissionList[0], 0);
+}
+
+TEST_F(MissionManagerTest, CollectedMissionsStayCollected) {
+    Progress().achievementMissionList[0] = 2;
+    Progress().everyDayMissionList[0] = 2;
+    Gather(PropID::M_Wood, 40);
+    EXPECT_EQ(Progress().achievementMissionList[0], 2);
+    EXPECT_EQ(Progress().everyDayMissionList[0], 2);
+}
+
+TEST_F(MissionManagerTest, UnknownCurrentIdsAndOtherTablesAreIgnored) {
+    Progress().currentMissionList = {-1, 99, 0};
+    Gather(PropID::M_Wood, 30);
+    EXPECT_EQ(Progress().everyDayMissionList[0], 1);
+
+    const std::vector<JsonDataModule::MissionData> copy = PropData::AchievementData();
+    Progress().achievementMissionList[0] = 0;
+    MissionManager::DetectionMissionDoneState(copy, PropID::M_Wood);
+    EXPECT_EQ(Progress().achievementMissionList[0], 0);
+    MissionManager::DetectionMissionDoneState(PropData::AchievementData(), PropID::M_Wood);
+    EXPECT_EQ(Progress().achievementMissionList[0], 1);
+}
