@@ -21,6 +21,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     if (settings.Has("seed")) line.seed = static_cast<std::uint32_t>(settings.GetInt("seed", 0));
     line.fps = settings.GetInt("fps", line.fps);
     line.script = settings.GetString("script", "");
+    line.screenshot = settings.GetString("screenshot", "");
+    if (settings.Has("screenshot") && line.screenshot.empty())
+        line.errors.push_back("--screenshot needs a file name");
+    else if (!line.screenshot.empty() && line.headless)
+        line.errors.push_back("--screenshot needs the window; leave out --headless");
     if (const auto window = settings.Window()) {
         line.windowWidth = window->width;
         line.windowHeight = window->height;
@@ -44,7 +49,8 @@ const char* CommandLine::Usage() {
            "  --help                show this list\n"
            "  --version             show the version\n"
            "  --window WxH          window size on the desktop (default 1280x720)\n"
-           "  --fullscreen          full-screen window on the desktop\n";
+           "  --fullscreen          full-screen window on the desktop\n"
+           "  --screenshot FILE     draw --frames N frames (default 3), save the last as PNG, quit\n";
 }
 
 } // namespace castaway

@@ -16,6 +16,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<int> frames;
     std::string script;
+    std::string screenshot; // PNG written from the last frame of a desktop run
     std::optional<std::uint32_t> seed;
     int fps = 60;
     int windowWidth = 1280;

@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
+#include "app/DesktopApp.h"
 #include "app/scenario/GameHarness.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "castaway/Version.h"
@@ -86,7 +87,5 @@ int main(int argc, char** argv) {
             castaway::CommandLine::HeadlessUsage());
         return 2;
     }
-    std::printf("castaway: the desktop window is not part of this build yet; run it headless:\n%s",
-                castaway::CommandLine::HeadlessUsage());
-    return 2;
+    return castaway::DesktopApp::Run(line);
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
+
+class RenderTexture;
+
+// What a camera fills its view with before drawing.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A perspective camera looking along its transform's forward. Viewport coordinates run from (0, 0) at
 // the bottom left to (1, 1) at the top right of its `rect`; screen coordinates are pixels of Screen.
@@ -22,6 +29,10 @@ public:
     float depth = 0;       // cameras draw from low to high depth
     int cullingMask = -1;  // layers drawn
     Rect rect{0, 0, 1, 1}; // normalised viewport rectangle on the screen
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    // Drawn into this texture (engine/render) instead of the screen when set.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     Rect PixelRect() const;
     float Aspect() const;

@@ -10,6 +10,17 @@
 
 namespace engine {
 
+namespace {
+EnabledList<ParticleSystem>& Registry() {
+    static EnabledList<ParticleSystem> list;
+    return list;
+}
+} // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::AllEnabled() {
+    return Registry().Items();
+}
+
 ParticleSystem::ParticleSystem(std::uint32_t seed)
     : main(simulation.main), emission(simulation.emission), shape(simulation.shape),
       collision(simulation.collision), simulation(seed) {}
@@ -40,10 +51,12 @@ ParticleEmitterPose ParticleSystem::Pose() const {
 }
 
 void ParticleSystem::OnEnable() {
+    Registry().Add(this);
     if (main.playOnAwake) simulation.Play();
 }
 
 void ParticleSystem::OnDisable() {
+    Registry().Remove(this);
     simulation.Stop();
     simulation.Clear();
 }

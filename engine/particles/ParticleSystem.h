@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/particles/ParticleSimulation.h"
+#include "engine/render/EnabledList.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     float Time() const { return simulation.Time(); }
     // World positions, sizes and colours for the renderer.
     void GetParticles(std::vector<ParticleVertex>& out) const;
+    // Enabled systems on active objects, for the renderer.
+    static const std::vector<ParticleSystem*>& AllEnabled();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -39,6 +42,8 @@ private:
     ParticleEmitterPose Pose() const;
 
     ParticleSimulation simulation;
+    friend class EnabledList<ParticleSystem>;
+    int enabledSlot = -1;
 };
 
 } // namespace engine

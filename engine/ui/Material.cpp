@@ -21,6 +21,10 @@ Vector4 Material::GetVector(std::string_view param) const {
     return Read(vectors, param, Vector4{});
 }
 
+void Material::DisableKeyword(std::string_view keyword) {
+    if (auto it = keywords.find(keyword); it != keywords.end()) keywords.erase(it);
+}
+
 bool Material::HasProperty(std::string_view param) const {
     return colors.contains(param) || floats.contains(param) || vectors.contains(param);
 }

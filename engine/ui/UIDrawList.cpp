@@ -57,10 +57,15 @@ void Walk(Transform* t, std::optional<Rect> clip, bool includeHidden, std::vecto
 
 std::vector<UIDrawItem> UIDrawList::Collect(bool includeHiddenMaskGraphics) {
     std::vector<UIDrawItem> items;
-    for (Canvas* canvas : Canvas::ActiveCanvases()) {
-        Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, items);
-    }
+    Collect(items, includeHiddenMaskGraphics);
     return items;
+}
+
+void UIDrawList::Collect(std::vector<UIDrawItem>& out, bool includeHiddenMaskGraphics) {
+    out.clear();
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, out);
+    }
 }
 
 } // namespace engine

@@ -21,6 +21,8 @@ struct UIDrawItem {
 class UIDrawList {
 public:
     static std::vector<UIDrawItem> Collect(bool includeHiddenMaskGraphics = false);
+    // The same into a buffer the caller keeps from frame to frame.
+    static void Collect(std::vector<UIDrawItem>& out, bool includeHiddenMaskGraphics = false);
 };
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/platform/SafeFile.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 struct Outcome {
@@ -79,5 +82,30 @@ TEST(CastawayBinary, ScriptExitCodeTellsPassFailAndError) {
                                   file.string() + "' 2>/dev/null");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.lastLine), std::string::npos) << run.output;
+    }
+}
+
+TEST(CastawayBinary, ScreenshotRunWritesThePngOfTheLastFrameAndExits) {
+    if (!XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+    XvfbDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const std::string path = testing::TempDir() + "castaway-shot-" + std::to_string(getpid()) + ".png";
+    // The GL driver keeps allocations until exit; that is not ours to report.
+    Outcome run =
+        RunCastaway("--window 320x200 --frames 2 --screenshot '" + path + "'",
+                    "env DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(path, std::ios::binary);
+    std::string header(8, '\0');
+    file.read(header.data(), 8);
+    EXPECT_EQ(header, std::string("\x89PNG\r\n\x1a\n", 8)) << run.output;
+    std::remove(path.c_str());
+}
+
+TEST(CastawayBinary, ScreenshotNeedsAFileAndTheWindow) {
+    for (const char* arguments : {"--screenshot", "--headless --screenshot shot.png"}) {
+        Outcome run = RunCastaway(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << arguments << ": " << run.output;
     }
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/DesktopWindow.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct DesktopRunOptions {
+    WindowOptions window;
+    // Stop after this many frames; the frames then advance by Engine::headlessFrameTime, so the run is
+    // the same every time.
+    std::optional<int> frames;
+    // Written from the last frame before the loop ends (needs `frames`).
+    std::string screenshotPath;
+};
+
+// The desktop backend of the frame loop: SDL events to Input (the left mouse button acts as touch 0),
+// Engine::Frame (which draws), buffer swap; until the window is closed, the game quits or the frames
+// are done. Installs the UI and the renderer. The scene is left as it is for the caller to end.
+class DesktopLoop {
+public:
+    // 0 when done; 1 when the window, OpenGL or the screenshot failed (with a message on stderr).
+    static int Run(const DesktopRunOptions& options);
+};
+
+} // namespace engine

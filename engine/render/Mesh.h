@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+    Color32 color{255, 255, 255, 255}; // multiplied into the material colour
+};
+
+// Triangles over shared vertices. Front faces wind so that Cross(b - a, c - a) points outwards.
+// After editing vertices or indices call MarkChanged so that the GPU copy follows.
+class Mesh {
+public:
+    Mesh() : serial(NextSerial()) {}
+    Mesh(const Mesh& other) : Mesh() { *this = other; }
+    Mesh& operator=(const Mesh& other) {
+        name = other.name;
+        vertices = other.vertices;
+        indices = other.indices;
+        bounds = other.bounds;
+        ++version;
+        return *this;
+    }
+
+    std::string name;
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds; // local space
+
+    void RecalculateBounds();
+    void RecalculateNormals();
+    void MarkChanged() { ++version; }
+    unsigned Version() const { return version; }
+    // Unique for every mesh ever made (copies get their own), to key GPU copies by.
+    std::uint64_t Serial() const { return serial; }
+
+private:
+    static std::uint64_t NextSerial() {
+        static std::uint64_t next = 1;
+        return next++;
+    }
+
+    std::uint64_t serial;
+    unsigned version = 0;
+};
+
+} // namespace engine

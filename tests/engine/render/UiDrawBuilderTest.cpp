@@ -1,0 +1,199 @@
+#include "engine/render/UiDrawBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystems.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+// A 1920 x 1080 screen with one canvas: canvas units are pixels.
+class UiDrawBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        InstallUI();
+        Screen::width = 1920;
+        Screen::height = 1080;
+        GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+        canvasObject->AddComponent<Canvas>();
+        canvas = canvasObject->GetTransform();
+    }
+    void TearDown() override { Engine::Reset(); }
+
+    // A rectangle with its bottom-left corner at (x, y) on the screen.
+    template <class T> T* Make(Transform* parent, float x, float y, float w, float h) {
+        auto* object = GameObject::CreateWith<RectTransform>("Ui", parent ? parent : canvas);
+        auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({w, h});
+        rect->SetPosition({x, y, 0});
+        return object->AddComponent<T>();
+    }
+
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    };
+    Box Extent(const UiCommand& command) const {
+        Box box;
+        for (std::uint32_t i = 0; i < command.indexCount; ++i) {
+            const UiVertex& v = builder.Vertices()[builder.Indices()[command.firstIndex + i]];
+            box = {std::min(box.x0, v.x), std::min(box.y0, v.y), std::max(box.x1, v.x),
+                   std::max(box.y1, v.y)};
+        }
+        return box;
+    }
+    float Area(const UiCommand& command) const {
+        float area = 0;
+        for (std::uint32_t i = 0; i < command.indexCount; i += 3) {
+            const auto& a = builder.Vertices()[builder.Indices()[command.firstIndex + i]];
+            const auto& b = builder.Vertices()[builder.Indices()[command.firstIndex + i + 1]];
+            const auto& c = builder.Vertices()[builder.Indices()[command.firstIndex + i + 2]];
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return area;
+    }
+
+    Transform* canvas = nullptr;
+    UiDrawBuilder builder;
+};
+
+} // namespace
+
+TEST_F(UiDrawBuilderTest, FilledImagesCoverTheirShare) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        float amount;
+        Box box;
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, 0.6f, {100, 100, 160, 150}},
+        {Image::FillMethod::Horizontal, 1, 0.25f, {175, 100, 200, 150}},
+        {Image::FillMethod::Vertical, 0, 0.5f, {100, 100, 200, 125}},
+        {Image::FillMethod::Vertical, 1, 0.2f, {100, 140, 200, 150}},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        SetUp();
+        auto* image = Make<Image>(nullptr, 100, 100, 100, 50);
+        image->type = Image::Type::Filled;
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->fillAmount = c.amount;
+        builder.Build();
+        ASSERT_EQ(builder.Commands().size(), 1u);
+        const Box box = Extent(builder.Commands()[0]);
+        EXPECT_NEAR(box.x0, c.box.x0, 1e-3f);
+        EXPECT_NEAR(box.y0, c.box.y0, 1e-3f);
+        EXPECT_NEAR(box.x1, c.box.x1, 1e-3f);
+        EXPECT_NEAR(box.y1, c.box.y1, 1e-3f);
+    }
+}
+
+TEST_F(UiDrawBuilderTest, RadialFillSweepsItsShareOfTheArea) {
+    auto* image = Make<Image>(nullptr, 0, 0, 200, 100);
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Radial360;
+    for (float amount : {0.125f, 0.3f, 0.5f, 0.9f, 1.0f}) {
+        image->fillAmount = amount;
+        builder.Build();
+        ASSERT_EQ(builder.Commands().size(), 1u);
+        // Angles are measured in the square the rectangle is stretched from, so eighths are exact.
+        if (amount == 0.125f || amount == 0.5f || amount == 1.0f)
+            EXPECT_NEAR(Area(builder.Commands()[0]), 20000 * amount, 1.0f) << amount;
+        else
+            EXPECT_GT(Area(builder.Commands()[0]), 0);
+    }
+    image->fillAmount = 0;
+    builder.Build();
+    EXPECT_TRUE(builder.Commands().empty() || builder.Commands()[0].indexCount == 0);
+}
+
+TEST_F(UiDrawBuilderTest, SlicedImagesKeepTheirBordersAtNativeSize) {
+    Sprite sprite;
+    sprite.name = "Sliced";
+    sprite.shape = SpriteShape::RoundedRect;
+    sprite.size = {40, 40};
+    sprite.border = {10, 10, 10, 10};
+    auto* image = Make<Image>(nullptr, 0, 0, 300, 100);
+    image->sprite = std::make_shared<const Sprite>(sprite);
+    image->type = Image::Type::Sliced;
+    builder.Build();
+    ASSERT_EQ(builder.Commands().size(), 1u);
+    EXPECT_EQ(builder.Commands()[0].indexCount, 9u * 6);
+    std::vector<float> xs;
+    for (const UiVertex& v : builder.Vertices())
+        xs.push_back(v.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    EXPECT_EQ(xs, (std::vector<float>{0, 10, 290, 300}));
+}
+
+TEST_F(UiDrawBuilderTest, TextGlyphsLieInsideTheTextRectangleInTheirRunColours) {
+    auto* text = Make<Text>(nullptr, 100, 500, 600, 80);
+    text->text = "生存 <color=#FF0000>Camp</color>";
+    text->fontSize = 40;
+    builder.Build();
+    ASSERT_FALSE(builder.Commands().empty());
+    int red = 0;
+    for (const UiVertex& v : builder.Vertices()) {
+        EXPECT_GE(v.x, 100 - 1e-3f);
+        EXPECT_LE(v.x, 700);
+        EXPECT_GE(v.y, 500 - 20);
+        EXPECT_LE(v.y, 580 + 1e-3f);
+        if (v.color == Color32{255, 0, 0, 255}) ++red;
+    }
+    // Two Chinese and four Latin glyphs, four corners each.
+    EXPECT_EQ(builder.Vertices().size(), 6u * 4);
+    EXPECT_EQ(red, 4 * 4);
+}
+
+TEST_F(UiDrawBuilderTest, MasksClipTheirChildrenAndPiecesOfOneTextureShareADrawCall) {
+    auto* frame = Make<Image>(nullptr, 0, 0, 400, 300);
+    frame->GetGameObject()->AddComponent<RectMask2D>();
+    for (int i = 0; i < 5; ++i)
+        Make<Image>(frame->GetTransform(), 50.0f * i, 10, 40, 40);
+    Make<Image>(nullptr, 800, 800, 40, 40);
+    builder.Build();
+    // The frame, its clipped children, the unclipped image after them.
+    ASSERT_EQ(builder.Commands().size(), 3u);
+    EXPECT_FALSE(builder.Commands()[0].clipped);
+    EXPECT_TRUE(builder.Commands()[1].clipped);
+    EXPECT_EQ(builder.Commands()[1].indexCount, 5u * 6);
+    EXPECT_EQ(builder.Commands()[1].clip.width, 400);
+    EXPECT_FALSE(builder.Commands()[2].clipped);
+}
+
+TEST_F(UiDrawBuilderTest, RawImagesDrawTheirTextureAndSpritesArePaintedOnce) {
+    auto texture = RenderTexture::Create(256, 128);
+    auto* raw = Make<RawImage>(nullptr, 0, 0, 100, 100);
+    raw->texture = texture->Handle();
+    Sprite sprite;
+    sprite.name = "Icon";
+    sprite.shape = SpriteShape::Circle;
+    sprite.glyph = "木";
+    auto shared = std::make_shared<const Sprite>(sprite);
+    for (int i = 0; i < 3; ++i)
+        Make<Image>(nullptr, 200.0f + 100 * i, 0, 80, 80)->sprite = shared;
+    builder.Build();
+    ASSERT_EQ(builder.Commands().size(), 2u);
+    EXPECT_EQ(builder.Commands()[0].texture, texture->Id());
+    EXPECT_EQ(builder.Commands()[1].texture & UiCommand::kAtlasPage, UiCommand::kAtlasPage);
+    const unsigned version = builder.Atlas().Pages()[0].version;
+    builder.Build();
+    EXPECT_EQ(builder.Atlas().Pages()[0].version, version);
+}
