@@ -2,6 +2,8 @@
 
 #include "engine/platform/Settings.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace castaway {
@@ -13,6 +15,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         line.errors.push_back(std::move(error));
         return line;
     }
+    static constexpr std::array kKnown = {"help",     "version",     "headless", "fullscreen", "frames",
+                                          "seed",     "fps",         "script",   "screenshot", "window",
+                                          "data-dir", "time-server", "ads",      "ad-result"};
+    for (const auto& key : settings.Keys())
+        if (std::find(kKnown.begin(), kKnown.end(), key) == kKnown.end())
+            line.errors.push_back("unknown option --" + key);
+    if (!line.errors.empty()) return line;
     line.help = settings.Has("help");
     line.version = settings.Has("version");
     line.headless = settings.Has("headless");
@@ -41,6 +50,7 @@ const char* CommandLine::HeadlessUsage() {
            "  --data-dir DIR        keep saves and preferences in DIR\n"
            "  --seed N              seed the game's random generator\n"
            "  --ads N               ad type of the simulated ad service (0 none .. 3)\n"
+           "  --ad-result R         rewarded videos: complete, fail, close or ask (default complete)\n"
            "  --time-server URL     HTTPS server whose Date header gives the web clock\n";
 }
 

@@ -8,13 +8,17 @@
 #include "content/ui/MenuPanelBuilder.h"
 #include "content/ui/UIContent.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/NativeToast.h"
 #include "game/ads/ADManager.h"
+#include "game/ui/UIManager.h"
 
 namespace castaway {
 
 void InstallContent() {
     InstallUIContent();
     ADManager::RegisterResource();
+    // Toasts the native side asks for appear as the game's own.
+    engine::NativeToast::SetHandler([](const std::string& text) { UIManager::ShowToast(text, false); });
     LifetimeObjects::Register();
     engine::Resources::Register("UIPanel/MenuPanel", BuildMenuPanel);
     engine::Resources::Register("UIPanel/LoadPanel", BuildLoadPanel);

@@ -16,6 +16,7 @@
 #include "engine/ui/UITestDriver.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/PathData.h"
+#include "game/ui/UIManager.h"
 
 #include <cmath>
 #include <limits>
@@ -47,7 +48,8 @@ std::vector<std::string> CommandLineFor(const GameHarness::Options& options) {
 
 } // namespace
 
-GameHarness::GameHarness(const Options& options) : fps(options.fps) {
+GameHarness::GameHarness(const Options& options)
+    : fps(options.fps), toastsSeen(UIManager::shownToasts.size()) {
     const auto args = CommandLineFor(options);
     std::vector<const char*> argv;
     for (const auto& arg : args)
@@ -59,7 +61,8 @@ GameHarness::GameHarness(const Options& options) : fps(options.fps) {
     bootError = Boot();
 }
 
-GameHarness::GameHarness() : fps(engine::Settings::Current().GetInt("fps", 60)) {
+GameHarness::GameHarness()
+    : fps(engine::Settings::Current().GetInt("fps", 60)), toastsSeen(UIManager::shownToasts.size()) {
     Engine::headlessFrameTime = 1.0f / static_cast<float>(fps);
     bootError = Boot();
 }
@@ -235,7 +238,11 @@ std::optional<std::string> GameHarness::Text(std::string_view path) const {
 }
 
 std::vector<std::string> GameHarness::TakeToasts() {
-    return {};
+    const auto& shown = UIManager::shownToasts;
+    std::vector<std::string> taken(
+        shown.begin() + static_cast<std::ptrdiff_t>(std::min(toastsSeen, shown.size())), shown.end());
+    toastsSeen = shown.size();
+    return taken;
 }
 
 std::filesystem::path GameHarness::SavePath(SaveKind kind) const {

@@ -87,6 +87,7 @@ private:
     int fps = 60;
     engine::Vector2 pointer{};
     bool pointerDown = false;
+    size_t toastsSeen = 0;
     bool stickHeld = false;
     engine::Vector2 stickPoint{};
 };

@@ -126,6 +126,13 @@ std::optional<WindowSize> Settings::Window() const {
     return text ? ParseWindow(*text) : std::nullopt;
 }
 
+std::vector<std::string> Settings::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values)
+        keys.push_back(key);
+    return keys;
+}
+
 Settings& Settings::Current() {
     static Settings settings;
     return settings;

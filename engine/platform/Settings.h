@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,8 @@ public:
     // The default when absent or not a whole number.
     int GetInt(std::string_view key, int defaultValue) const;
     std::optional<WindowSize> Window() const;
+    // Every option given, without the leading "--".
+    std::vector<std::string> Keys() const;
 
     // The settings the application was started with.
     static Settings& Current();

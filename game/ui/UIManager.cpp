@@ -183,6 +183,7 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
     toast->GetTransform()->SetParent(canvas->GetTransform(), false);
     toast->GetTransform()->SetAsLastSibling();
     UI_Ctrl::SetChildText(toast, std::string(str));
+    shownToasts.emplace_back(str);
     toast->SetActive(true);
 }
 

@@ -75,6 +75,8 @@ public:
     // A short message. During the gap after another toast a strict one is dropped and a non-strict
     // one waits (the newest waiting one comes first).
     static void ShowToast(std::string_view str, bool isAstrict);
+    // Texts of the toasts that appeared on screen, oldest first (tests and scripted play read them).
+    static inline std::vector<std::string> shownToasts;
     // Ends the toast gap and shows the newest waiting toast.
     static void TakeShowToast();
     // The HUD's speech bubble for 0.4 s per character; needs the HUD.

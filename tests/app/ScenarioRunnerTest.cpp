@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/UIManager.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -182,4 +183,15 @@ TEST_F(ScenarioRunnerTest, StickDrivesThePlayerAndGotoFacesTheTarget) {
     EXPECT_NEAR((placed - engine::Vector3{10, 0, 10}).Magnitude(), 2.0f, 1e-3f);
     EXPECT_NEAR(placed.z, 8.0f, 1e-3f);
     EXPECT_NEAR(player->GetTransform()->Forward().z, 1.0f, 1e-3f);
+}
+
+TEST_F(ScenarioRunnerTest, ExpectToastSeesToastsSinceThePreviousOne) {
+    GameObject::Create("UIManager")->AddComponent<UIManager>();
+    harness.Frames(1);
+    UIManager::ShowToast("背包已满", false);
+    harness.Wait(0.5f);
+    EXPECT_EQ(Run("expect-toast \"背包已满\"\nexpect-toast \"背包已满\"\n"), ScenarioRunner::Outcome::Failed);
+    EXPECT_NE(out.str().find("FAIL line 2: expected a toast \"背包已满\", found no toast"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("1 passed, 1 failed"), std::string::npos);
 }
