@@ -28,8 +28,12 @@ void EnemyBorn::Awake() {
 }
 
 void EnemyBorn::OnEnable() {
-    if (areaTrigger) areaTrigger->SetSize(Vector3::one() * (2 * radius));
+    FitTrigger();
     cameraDis = kCameraDis;
+}
+
+void EnemyBorn::FitTrigger() {
+    if (areaTrigger) areaTrigger->SetSize(Vector3::one() * (2 * radius));
 }
 
 void EnemyBorn::OnTriggerEnter(engine::Collider* other) {

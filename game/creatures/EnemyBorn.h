@@ -35,6 +35,8 @@ public:
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 
+    // Sizes the area's box to 2 x radius on every side.
+    void FitTrigger();
     // Starts the fill routine unless one runs.
     void InitEnemy();
     engine::Routine InitEnemys();
