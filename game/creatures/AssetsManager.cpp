@@ -23,12 +23,6 @@ constexpr const char* kIconPrefix = "Sprite2D/";
 constexpr const char* kEnemyListName = "EnemyList";
 constexpr const char* kEnemyPrefix = "Enemy/";
 
-Transform* EnemyList() {
-    if (GameScene::instance && GameScene::instance->enemyList) return GameScene::instance->enemyList.Get();
-    GameObject* list = GameObject::Find(kEnemyListName);
-    return list ? list->GetTransform() : GameObject::Create(kEnemyListName)->GetTransform();
-}
-
 } // namespace
 
 void AssetsManager::Awake() {
@@ -123,6 +117,12 @@ bool AssetsManager::RecycleEnemy(const std::string& path, GameObject* obj) {
     if (std::find(pool->second.begin(), pool->second.end(), obj) != pool->second.end()) return false;
     pool->second.emplace_back(obj);
     return true;
+}
+
+Transform* AssetsManager::EnemyList() {
+    if (GameScene::instance && GameScene::instance->enemyList) return GameScene::instance->enemyList.Get();
+    GameObject* list = GameObject::Find(kEnemyListName);
+    return list ? list->GetTransform() : GameObject::Create(kEnemyListName)->GetTransform();
 }
 
 Transform* AssetsManager::EffectList() {

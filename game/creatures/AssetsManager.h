@@ -52,6 +52,9 @@ public:
     // already handed back, or a name never asked for.
     bool RecycleEnemy(const std::string& path, engine::GameObject* obj);
 
+    // The scene's living creatures' parent "EnemyList", made when the scene has none.
+    static engine::Transform* EnemyList();
+
     // The creature root that owns a hit collider: walks up until the parent is "EnemyList" or
     // "DieEnemys", or there is no parent.
     static engine::Transform* GetParentNode(engine::Transform* obj);

@@ -170,6 +170,8 @@ void EnemyAI::HurtAnimOverEvent() {
 }
 
 void EnemyAI::EnterDizzyState() {
+    // A corpse neither reels nor burns: stopping its routines would also cancel its rebirth.
+    if (hp <= 0) return;
     const PropID weapon = WeaponInHand();
     if (weapon == PropID::W_Stun_Gun) {
         if (anim && anim->GetBool("isDizzy")) return;

@@ -90,13 +90,10 @@ void EnemyBorn::ReBorn(PropID propID) {
 }
 
 void EnemyBorn::RecycleFarEnemies() {
-    if (!GameScene::instance || !GameScene::instance->enemyList || !AssetsManager::instance) return;
-    const GameObject* playerObject = GameScene::instance->player
-                                         ? GameScene::instance->player->GetGameObject()
-                                         : GameObject::FindWithTag("Player");
-    if (!playerObject) return;
+    const GameObject* playerObject = GameObject::FindWithTag("Player");
+    if (!playerObject || !AssetsManager::instance) return;
     const Vector3 at = playerObject->GetTransform()->Position();
-    engine::Transform* list = GameScene::instance->enemyList.Get();
+    engine::Transform* list = AssetsManager::EnemyList();
     for (int i = 0; i < list->ChildCount(); ++i) {
         GameObject* creature = list->GetChild(i)->GetGameObject();
         if (Vector3::Distance(creature->GetTransform()->Position(), at) <= cameraDis) continue;

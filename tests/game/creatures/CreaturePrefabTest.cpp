@@ -54,7 +54,10 @@ TEST_F(CreaturePrefabTest, AttackAndHurtEventsReachTheCreature) {
     ASSERT_NE(raptor, nullptr);
     PlacePlayer(raptor->GetTransform()->Position() + raptor->GetTransform()->Forward() * 2);
     raptor->attackTarget = player->GetGameObject();
+    // Whatever it had begun on seeing the player ends here.
+    raptor->StopAllActions();
     raptor->SetEnemyState(AIState::Attack);
+    engine::Engine::RunFrames(3);
     EXPECT_TRUE(raptor->isAttack);
     EXPECT_FALSE(raptor->canShowHurt);
     ASSERT_TRUE(RunUntil(raptor, AIState::Chase, 2));

@@ -159,7 +159,8 @@ TEST_F(EnemyAITest, DeathCountsTheHuntRecordsTheBookAndReportsTheKill) {
 }
 
 TEST_F(EnemyAITest, PterosaurIsScaledClimbsToTenAndSinksHalfAMetreAStepWhenDead) {
-    EnemyAI* flier = Spawn(PropID::Z_Pterosaur, {0, 0, 0});
+    PlacePlayer({-50, 0, -50});
+    EnemyAI* flier = Spawn(PropID::Z_Pterosaur, {20, 0, 20});
     ASSERT_NE(flier, nullptr);
     EXPECT_TRUE(flier->canFly);
     EXPECT_FLOAT_EQ(flier->GetTransform()->LocalScale().x, 1.7f);
@@ -211,7 +212,8 @@ TEST_F(EnemyAITest, StunningACorpseKeepsItsRebirth) {
     Hold(PropID::W_Stun_Gun);
     dodo->EnterDizzyState();
     RunSeconds(static_cast<float>(dodo->resetTime) + 0.5f);
-    EXPECT_EQ(dodo->aiState, AIState::Patrol);
+    // Its rebirth ran: it waits in the pool for its next spawn.
+    EXPECT_EQ(AssetsManager::instance->enemyDic["Z_DODO"].size(), 1u);
 }
 
 TEST_F(EnemyAITest, FlamesBurnThreeTimesASecondApart) {

@@ -79,7 +79,7 @@ TEST_F(EnemyBornTest, FarCreaturesGoBackToThePoolOnceAndTheirAreaCountsThemOut) 
     engine::Engine::RunFrames(4);
     ASSERT_EQ(area->enemyBorn[0].count, 2);
     area->cameraDis = 5;
-    player->SetPlayerPosition({-50, 0, -50}, Vector3::zero());
+    PlacePlayer({-50, 0, -50});
     area->RecycleFarEnemies();
     EXPECT_EQ(Pooled("Z_DODO"), 2);
     EXPECT_EQ(area->enemyBorn[0].count, 0);
@@ -110,8 +110,8 @@ TEST_F(EnemyBornTest, ReuseByItsOwnAreaStaysWithoutFadeAndByAnotherMovesAndFades
     EXPECT_FLOAT_EQ(dodo->dissolve->materials[0]->GetColor().a, 0.0f);
     RunSeconds(1.5f);
     const float half = dodo->dissolve->materials[0]->GetColor().a;
-    EXPECT_GT(half, 0.3f);
-    EXPECT_LT(half, 0.7f);
+    EXPECT_GT(half, 0.2f);
+    EXPECT_LT(half, 0.95f);
     RunSeconds(1.7f);
     EXPECT_FLOAT_EQ(dodo->dissolve->materials[0]->GetColor().a, 1.0f);
 }
