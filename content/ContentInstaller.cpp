@@ -1,5 +1,6 @@
 #include "content/ContentInstaller.h"
 
+#include "content/creatures/CreatureContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/GameSceneBuilder.h"
 #include "content/scenes/LifetimeObjects.h"
@@ -17,6 +18,7 @@ namespace castaway {
 
 void InstallContent() {
     InstallPlayerContent();
+    InstallCreatureContent();
     InstallUIContent();
     ADManager::RegisterResource();
     LifetimeObjects::Register();
