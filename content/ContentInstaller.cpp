@@ -1,5 +1,6 @@
 #include "content/ContentInstaller.h"
 
+#include "content/creatures/CreatureContent.h"
 #include "content/effects/EffectContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/GameSceneBuilder.h"
@@ -18,6 +19,7 @@ namespace castaway {
 
 void InstallContent() {
     InstallPlayerContent();
+    InstallCreatureContent();
     InstallUIContent();
     InstallEffectContent();
     ADManager::RegisterResource();

@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneBuilder.h"
 
 #include "content/audio/GameClips.h"
+#include "content/creatures/CreatureContent.h"
 #include "content/scenes/BossAreaBuilder.h"
 #include "content/scenes/LifetimeObjects.h"
 #include "content/scenes/SceneCanvas.h"
@@ -13,7 +14,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Log.h"
 #include "engine/input/Joystick.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -82,6 +86,13 @@ void BuildIsland(GameScene* scene, Transform* root) {
         castaway::CampBuilder::BuildPen(1, layout->camp, fixed->GetTransform());
         castaway::CampBuilder::BuildCroplands(scene->croplands.Get(), layout->camp);
         castaway::BuildSpawnAreas(scene->enemyBornPointList.Get(), *layout);
+        castaway::InstallSpawners(scene->enemyBornPointList.Get());
+        // Creatures walk the island's navigation mesh; a coarser cell than the default keeps the
+        // scene load short on phones, and creatures are wider than a cell anyway.
+        engine::NavMeshBuildSettings settings;
+        settings.cellSize = 0.8f;
+        settings.cellHeight = 0.3f;
+        if (!engine::NavMesh::BuildFromScene(settings)) engine::Log::Error("岛屿导航网格生成失败");
     }
 }
 

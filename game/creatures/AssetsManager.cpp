@@ -3,9 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
+#include "game/creatures/EnemyAI.h"
+#include "game/creatures/EnemyBorn.h"
 
 #include <algorithm>
 
@@ -16,6 +20,8 @@ namespace {
 
 constexpr const char* kEffectListName = "EffectList";
 constexpr const char* kIconPrefix = "Sprite2D/";
+constexpr const char* kEnemyListName = "EnemyList";
+constexpr const char* kEnemyPrefix = "Enemy/";
 
 } // namespace
 
@@ -36,7 +42,7 @@ std::shared_ptr<const engine::Sprite> AssetsManager::GetIconSprite2D(std::string
 }
 
 GameObject* AssetsManager::GetEffect(const std::string& path, Transform* parent, engine::Vector3 pos) {
-    GameObject* effect = TakeIdleEffect(effectDic[path]);
+    GameObject* effect = TakeIdle(effectDic[path]);
     if (!effect) {
         effect = engine::Resources::Instantiate("Effect/" + path);
         if (!effect) return nullptr;
@@ -53,7 +59,7 @@ GameObject* AssetsManager::GetEffect(const std::string& path, Transform* parent,
     return effect;
 }
 
-GameObject* AssetsManager::TakeIdleEffect(std::vector<engine::Handle<GameObject>>& idle) {
+GameObject* AssetsManager::TakeIdle(std::vector<engine::Handle<GameObject>>& idle) {
     // Effects destroyed while parked (with their scene) are dropped, not handed out.
     std::erase_if(idle, [](const engine::Handle<GameObject>& effect) { return !effect; });
     if (idle.empty()) return nullptr;
@@ -69,6 +75,54 @@ void AssetsManager::RecycleEffect(const std::string& path, GameObject* obj) {
     obj->GetTransform()->SetParent(EffectList(), false);
     obj->SetActive(false);
     idle.emplace_back(obj);
+}
+
+GameObject* AssetsManager::GetEnemy(const std::string& path, engine::Vector3 pos, EnemyBorn* enemyBorn) {
+    GameObject* creature = TakeIdle(enemyDic[path]);
+    if (!creature) return CreateEnemy(path, pos, enemyBorn);
+    auto* ai = creature->GetComponent<EnemyAI>();
+    if (auto* agent = creature->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
+    creature->GetTransform()->SetParent(EnemyList());
+    // Culling may have hidden it while it waited; a creature handed out is always live.
+    creature->SetActive(true);
+    if (ai) {
+        const bool ownArea = enemyBorn && ai->enemyBornCtr == enemyBorn;
+        ai->InitData(ownArea ? engine::Vector3::zero() : pos);
+        ai->enemyBornCtr = enemyBorn;
+    }
+    return creature;
+}
+
+GameObject* AssetsManager::CreateEnemy(const std::string& path, engine::Vector3 pos, EnemyBorn* enemyBorn) {
+    GameObject* creature =
+        engine::Resources::Instantiate(kEnemyPrefix + path, pos, engine::Quaternion::identity(), EnemyList());
+    if (!creature) return nullptr;
+    creature->SetActive(true);
+    creature->name = path;
+    if (auto* ai = creature->GetComponent<EnemyAI>()) {
+        ai->InitData(pos);
+        ai->enemyBornCtr = enemyBorn;
+        if (GameScene::instance) {
+            auto& list = EnemyAI::IsBossKind(ai->prop) ? GameScene::instance->bossList
+                                                       : GameScene::instance->bigMapEnemyList;
+            list.emplace_back(creature);
+        }
+    }
+    return creature;
+}
+
+bool AssetsManager::RecycleEnemy(const std::string& path, GameObject* obj) {
+    auto pool = enemyDic.find(path);
+    if (!obj || pool == enemyDic.end()) return false;
+    if (std::find(pool->second.begin(), pool->second.end(), obj) != pool->second.end()) return false;
+    pool->second.emplace_back(obj);
+    return true;
+}
+
+Transform* AssetsManager::EnemyList() {
+    if (GameScene::instance && GameScene::instance->enemyList) return GameScene::instance->enemyList.Get();
+    GameObject* list = GameObject::Find(kEnemyListName);
+    return list ? list->GetTransform() : GameObject::Create(kEnemyListName)->GetTransform();
 }
 
 Transform* AssetsManager::EffectList() {

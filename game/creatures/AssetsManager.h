@@ -16,6 +16,8 @@ class Transform;
 struct Sprite;
 } // namespace engine
 
+class EnemyBorn;
+
 // Keeps pools of scene objects that are reused instead of destroyed, and caches item icons.
 // One per scene; the first to wake is `instance`.
 class AssetsManager : public engine::Behaviour {
@@ -26,6 +28,8 @@ public:
     std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> iconDic;
     // Idle effect objects by effect name.
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>, std::less<>> effectDic;
+    // Creatures handed back, by creature name, oldest first.
+    std::map<std::string, std::vector<engine::Handle<engine::GameObject>>, std::less<>> enemyDic;
 
     void Awake() override;
     void OnDestroy() override;
@@ -40,6 +44,17 @@ public:
     // Parks an effect under "EffectList", inactive, for reuse; one already idle is left alone.
     void RecycleEffect(const std::string& path, engine::GameObject* obj);
 
+    // A creature of that name ("Z_DODO") for the spawn area: a handed-back one, activated and born
+    // again (where it stands when it already belongs to the area, else at pos with a fade-in), or a
+    // new one from "Enemy/<path>" at pos. None when the resource is missing.
+    engine::GameObject* GetEnemy(const std::string& path, engine::Vector3 pos, EnemyBorn* enemyBorn);
+    // Hands a creature back for reuse; it stays where it is, active. False when it was not taken: one
+    // already handed back, or a name never asked for.
+    bool RecycleEnemy(const std::string& path, engine::GameObject* obj);
+
+    // The scene's living creatures' parent "EnemyList", made when the scene has none.
+    static engine::Transform* EnemyList();
+
     // The creature root that owns a hit collider: walks up until the parent is "EnemyList" or
     // "DieEnemys", or there is no parent.
     static engine::Transform* GetParentNode(engine::Transform* obj);
@@ -47,5 +62,6 @@ public:
 private:
     // The scene object "EffectList", made under this manager when the scene has none.
     engine::Transform* EffectList();
-    engine::GameObject* TakeIdleEffect(std::vector<engine::Handle<engine::GameObject>>& idle);
+    static engine::GameObject* TakeIdle(std::vector<engine::Handle<engine::GameObject>>& idle);
+    engine::GameObject* CreateEnemy(const std::string& path, engine::Vector3 pos, EnemyBorn* enemyBorn);
 };

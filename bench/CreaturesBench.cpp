@@ -1,0 +1,79 @@
+// A headless frame on the island with every spawn area filled: all creatures patrolling, the player
+// standing in the middle of the island.
+#include "castaway/Version.h"
+#include "content/creatures/CreatureContent.h"
+#include "content/world/IslandBuilder.h"
+#include "content/world/IslandGenerator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/ui/UISystems.h"
+#include "game/core/PropData.h"
+#include "game/creatures/AssetsManager.h"
+#include "game/creatures/EnemyAI.h"
+#include "game/creatures/EnemyBorn.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Island {
+    int areas = 0;
+    int creatures = 0;
+    int patrolling = 0;
+};
+
+Island BuildFilledIsland() {
+    engine::Engine::Reset();
+    engine::Log::SetEcho(false);
+    engine::InstallUI();
+    engine::Random::InitState(11);
+    engine::Resources::SetContentRoot(castaway::kContentDir);
+    PropData::InitDataConfigs();
+    castaway::InstallCreatureContent();
+    engine::GameObject::Create("AssetsManager")->AddComponent<AssetsManager>();
+    engine::GameObject* bigScene = engine::GameObject::Create("BigScene");
+    // The island as the world generator lays it out.
+    const castaway::IslandLayout layout = castaway::IslandGenerator::Generate();
+    castaway::BuildIsland(bigScene->GetTransform(), layout);
+    engine::Transform* points =
+        engine::GameObject::Create("EnemyBornPointList", bigScene->GetTransform())->GetTransform();
+    castaway::BuildSpawnAreas(points, layout);
+    castaway::InstallSpawners(points);
+    engine::NavMesh::BuildFromScene();
+    engine::GameObject::Create("EnemyList");
+    engine::GameObject::Create("DieEnemys");
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->tag = "Player";
+    player->GetTransform()->SetPosition({300, 40, 300});
+    Island island;
+    for (EnemyBorn* area : bigScene->GetComponentsInChildren<EnemyBorn>()) {
+        area->InitEnemy();
+        ++island.areas;
+    }
+    // One creature a frame per area, then the fade-ins.
+    engine::Engine::RunFor(5);
+    for (EnemyAI* ai : engine::GameObject::Find("EnemyList")->GetComponentsInChildren<EnemyAI>()) {
+        ++island.creatures;
+        if (ai->aiState == AIState::Patrol) ++island.patrolling;
+    }
+    return island;
+}
+
+void BM_CreatureFrame(benchmark::State& state) {
+    // Built once: the benchmark calls this more than once while it sizes its runs.
+    static const Island island = BuildFilledIsland();
+    for (auto _ : state)
+        engine::Engine::Frame();
+    state.counters["areas"] = island.areas;
+    state.counters["navmesh"] = engine::NavMesh::Built();
+    state.counters["creatures"] = island.creatures;
+    state.counters["patrolling"] = island.patrolling;
+}
+BENCHMARK(BM_CreatureFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+} // namespace

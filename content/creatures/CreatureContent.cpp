@@ -1,0 +1,146 @@
+#include "content/creatures/CreatureContent.h"
+
+#include "content/creatures/CreatureAnimator.h"
+#include "content/creatures/CreatureFigure.h"
+#include "content/creatures/CreatureLook.h"
+#include "content/creatures/HeadHPPanelBuilder.h"
+#include "content/world/SpawnAreaData.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "game/creatures/EnemyAI.h"
+#include "game/creatures/EnemyBorn.h"
+#include "game/items/EnumNames.h"
+#include "game/ui/HeadHPPanel.h"
+
+#include <algorithm>
+#include <string>
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using KnapsackModule::PropID;
+
+namespace castaway {
+
+namespace {
+
+// The creature's root is scaled 1 to 1.7 at birth; the agent's radius must stay within the crowd's.
+constexpr float kMaxAgentRadius = engine::NavMeshWorld::kMaxAgentRadius / 1.7f;
+
+GameObject* Child(const std::string& name, Transform* parent, Vector3 position = Vector3::zero()) {
+    GameObject* child = GameObject::Create(name, parent);
+    child->GetTransform()->SetLocalPosition(position);
+    child->layer = parent->GetGameObject()->layer;
+    child->tag = parent->GetGameObject()->tag;
+    return child;
+}
+
+engine::BoxCollider* Box(GameObject* object, Vector3 center, Vector3 size, bool trigger) {
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->SetCenter(center);
+    box->SetSize(size);
+    box->SetTrigger(trigger);
+    return box;
+}
+
+// Width of the body across, from its plan.
+float BodyWidth(const CreatureLook& look) {
+    switch (look.plan) {
+    case BodyPlan::Crab:
+        return look.length;
+    case BodyPlan::Flier:
+        return look.length * 0.4f;
+    case BodyPlan::Ape:
+        return look.length * 0.7f;
+    default:
+        return look.length * 0.4f;
+    }
+}
+
+// How tall the figure stands: the long neck lifts the grazer's head to twice its back.
+float FigureHeight(const CreatureLook& look) {
+    switch (look.plan) {
+    case BodyPlan::LongNeck:
+        return look.height * 2.1f;
+    case BodyPlan::Scorpion:
+        return look.height * 1.5f;
+    case BodyPlan::Biped:
+        return look.height * 1.15f;
+    default:
+        return look.height;
+    }
+}
+
+GameObject* Build(const CreatureLook& look) {
+    const std::string name(KnapsackModule::EnumName(look.kind));
+    GameObject* root = GameObject::Create(name);
+    root->tag = "Enemy";
+    root->layer = engine::LayerMask::NameToLayer("Enemy");
+    Transform* t = root->GetTransform();
+    const float width = BodyWidth(look);
+    const float height = FigureHeight(look);
+    const float length = look.length;
+
+    BuildHeadHPPanel(t, height + 0.4f);
+    GameObject* model = Child("Model", t);
+    BuildCreatureFigure(look, model->GetTransform());
+    Child("HitPoint", t, {0, look.height * 0.7f, length * 0.45f});
+    GameObject* solid = Child("AICollider", t);
+    auto* solidBox = Box(solid, {0, height / 2, 0}, {width, height, length}, false);
+    Child("BloodPoint", t, {0, look.height * 0.6f, 0});
+    GameObject* lying = Child("AITrigger", t);
+    auto* lyingBox =
+        Box(lying, {0, look.height * 0.3f, 0}, {width * 1.4f, look.height * 0.6f, length * 1.2f}, true);
+    lyingBox->SetEnabled(false);
+
+    auto* agent = root->AddComponent<engine::NavMeshAgent>();
+    agent->radius = std::min(width / 2, kMaxAgentRadius);
+    agent->height = height;
+    agent->angularSpeed = 240;
+    agent->SetEnabled(false);
+    root->AddComponent<engine::Animator>()->SetController(CreatureAnimatorController(look.clips));
+
+    auto* ai = root->AddComponent<EnemyAI>();
+    ai->prop = look.kind;
+    ai->AICollider = solidBox;
+    ai->AITrigger = lyingBox;
+    ai->hpPanel = t->GetChild(0)->GetGameObject()->GetComponent<HeadHPPanel>();
+    return root;
+}
+
+} // namespace
+
+GameObject* BuildCreature(PropID kind) {
+    const CreatureLook* look = FindCreatureLook(kind);
+    return look ? Build(*look) : nullptr;
+}
+
+void InstallCreatureContent() {
+    for (const CreatureLook& look : CreatureLooks())
+        engine::Resources::Register("Enemy/" + std::string(KnapsackModule::EnumName(look.kind)),
+                                    [&look] { return Build(look); });
+}
+
+void InstallSpawners(Transform* enemyBornPointList) {
+    if (!enemyBornPointList) return;
+    for (const SpawnAreaData* data :
+         enemyBornPointList->GetGameObject()->GetComponentsInChildren<SpawnAreaData>(true)) {
+        GameObject* area = data->GetGameObject();
+        if (area->GetComponent<EnemyBorn>()) continue;
+        auto* spawner = area->AddComponent<EnemyBorn>();
+        spawner->radius = data->radius;
+        for (const SpawnCreature& creature : data->creatures)
+            if (auto kind = KnapsackModule::EnumFromName<PropID>(creature.kind))
+                spawner->enemyBorn.push_back({*kind, creature.maxCount, 0});
+        spawner->FitTrigger();
+    }
+}
+
+} // namespace castaway

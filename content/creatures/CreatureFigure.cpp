@@ -1,0 +1,304 @@
+#include "content/creatures/CreatureFigure.h"
+
+#include "content/world/WorldShapes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <string>
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::Transform;
+using engine::Vector3;
+
+namespace castaway {
+
+namespace {
+
+constexpr Color kBone{0.92f, 0.88f, 0.78f, 1};
+constexpr Color kDark{0.08f, 0.08f, 0.08f, 1};
+
+// One body part: a skinned renderer, so that fades and tints find it.
+void Part(Transform* model, const std::string& name, PrimitiveType type, Vector3 position, Vector3 size,
+          Color color, Vector3 euler = Vector3::zero()) {
+    engine::GameObject* part = engine::GameObject::Create(name, model);
+    Transform* t = part->GetTransform();
+    t->SetLocalPosition(position);
+    if (!Vector3::Exact(euler, Vector3::zero())) t->SetLocalEulerAngles(euler);
+    t->SetLocalScale(WorldShapes::MeshScale(type, size));
+    part->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveMesh::Get(type);
+    part->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(WorldShapes::SharedMaterial(color));
+}
+
+// Legs of a given thickness at the four corners (or two, for bipeds), standing on y 0.
+void Legs(Transform* m, int count, float x, float z, float thick, float length, Color color) {
+    for (int i = 0; i < count; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float front = count == 2 ? 0.0f : (i < 2 ? 1.0f : -1.0f);
+        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * x, length / 2, front * z},
+             {thick, length, thick}, color);
+    }
+}
+
+void Eyes(Transform* m, Vector3 at, float spread, float size) {
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Eye", PrimitiveType::Sphere, {at.x + side * spread, at.y, at.z}, Vector3::one() * size,
+             kDark);
+}
+
+void Tail(Transform* m, Vector3 at, float thick, float length, Color color) {
+    Part(m, "Tail", PrimitiveType::Cone, {at.x, at.y, at.z - length / 2}, {thick, length, thick}, color,
+         {-90, 0, 0});
+}
+
+void Wings(Transform* m, float span, float chord, float y, Color color) {
+    for (float side : {-1.0f, 1.0f})
+        Part(m, side < 0 ? "Wing_L" : "Wing_R", PrimitiveType::Cube, {side * span / 2, y, 0},
+             {span, 0.04f * chord + 0.02f, chord}, color, {0, 0, side * 8});
+}
+
+void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
+    const float body = H * 0.5f;
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.62f, 0}, {L * 0.42f, body, L * 0.72f}, k.skin);
+    Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.52f, 0}, {L * 0.36f, body * 0.7f, L * 0.6f}, k.belly);
+    Legs(m, 4, L * 0.13f, L * 0.24f, L * 0.1f, H * 0.45f, k.skin);
+    const Vector3 head{0, H * 0.72f, L * 0.44f};
+    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.2f, H * 0.28f, L * 0.26f}, k.skin);
+    Eyes(m, head + Vector3(0, H * 0.06f, L * 0.1f), L * 0.06f, L * 0.03f);
+    Tail(m, {0, H * 0.6f, -L * 0.34f}, L * 0.08f, L * 0.3f, k.skin);
+    if (k.extras & kHorns)
+        for (float side : {-1.0f, 1.0f})
+            Part(m, "Horn", PrimitiveType::Cone, head + Vector3(side * L * 0.06f, H * 0.14f, L * 0.08f),
+                 {L * 0.04f, L * 0.16f, L * 0.04f}, kBone, {45, 0, 0});
+    if (k.extras & kHorn)
+        Part(m, "Horn", PrimitiveType::Cone, head + Vector3(0, H * 0.18f, L * 0.1f),
+             {L * 0.04f, L * 0.2f, L * 0.04f}, kBone, {40, 0, 0});
+    if (k.extras & kFrill)
+        Part(m, "Frill", PrimitiveType::Cylinder, head + Vector3(0, H * 0.12f, -L * 0.08f),
+             {L * 0.3f, L * 0.02f, L * 0.3f}, k.belly, {70, 0, 0});
+    if (k.extras & kTusks)
+        for (float side : {-1.0f, 1.0f})
+            Part(m, "Tusk", PrimitiveType::Cone, head + Vector3(side * L * 0.07f, -H * 0.12f, L * 0.16f),
+                 {L * 0.04f, L * 0.22f, L * 0.04f}, kBone, {60, 0, 0});
+    if (k.extras & kTusks)
+        Part(m, "Trunk", PrimitiveType::Cylinder, head + Vector3(0, -H * 0.2f, L * 0.14f),
+             {L * 0.06f, H * 0.4f, L * 0.06f}, k.skin);
+    if (k.extras & kPlates) {
+        for (int i = 0; i < 5; ++i)
+            Part(m, "Plate", PrimitiveType::Cone, {0, H * 0.9f, L * (0.24f - 0.12f * static_cast<float>(i))},
+                 {L * 0.08f, H * 0.18f, L * 0.08f}, k.belly);
+        Part(m, "Club", PrimitiveType::Sphere, {0, H * 0.5f, -L * 0.5f}, Vector3::one() * (L * 0.12f),
+             k.belly);
+    }
+    if (k.extras & kWool)
+        Part(m, "Wool", PrimitiveType::Sphere, {0, H * 0.7f, 0}, {L * 0.48f, body * 1.05f, L * 0.7f}, k.skin);
+}
+
+void Biped(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.72f, 0}, {L * 0.26f, H * 0.36f, L * 0.5f}, k.skin,
+         {-10, 0, 0});
+    Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.64f, L * 0.04f}, {L * 0.2f, H * 0.26f, L * 0.36f},
+         k.belly);
+    Legs(m, 2, L * 0.08f, 0, L * 0.08f, H * 0.6f, k.skin);
+    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.92f, L * 0.26f}, {L * 0.1f, H * 0.3f, L * 0.1f},
+         k.skin, {35, 0, 0});
+    const Vector3 head{0, H * 1.05f, L * 0.38f};
+    Part(m, "Head", PrimitiveType::Cube, head, {L * 0.12f, H * 0.16f, L * 0.24f}, k.skin);
+    Part(m, "Jaw", PrimitiveType::Cube, head + Vector3(0, -H * 0.08f, L * 0.02f),
+         {L * 0.1f, H * 0.05f, L * 0.2f}, k.belly);
+    Eyes(m, head + Vector3(0, H * 0.05f, L * 0.06f), L * 0.06f, L * 0.025f);
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Arm", PrimitiveType::Cylinder, {side * L * 0.1f, H * 0.7f, L * 0.2f},
+             {L * 0.04f, H * 0.2f, L * 0.04f}, k.skin, {50, 0, 0});
+    Tail(m, {0, H * 0.72f, -L * 0.22f}, L * 0.12f, L * 0.5f, k.skin);
+    if (k.extras & kSail)
+        Part(m, "Sail", PrimitiveType::Cylinder, {0, H * 1.0f, -L * 0.02f}, {L * 0.42f, H * 0.02f, L * 0.42f},
+             k.belly, {0, 0, 90});
+}
+
+void LongNeck(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.7f, 0}, {L * 0.3f, H * 0.6f, L * 0.5f}, k.skin);
+    Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.58f, 0}, {L * 0.24f, H * 0.4f, L * 0.4f}, k.belly);
+    Legs(m, 4, L * 0.1f, L * 0.15f, L * 0.08f, H * 0.5f, k.skin);
+    // The neck rises well above the back: this is the tall grazer.
+    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 1.35f, L * 0.3f}, {L * 0.07f, H * 1.4f, L * 0.07f},
+         k.skin, {30, 0, 0});
+    const Vector3 head{0, H * 2.0f, L * 0.44f};
+    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.07f, L * 0.06f, L * 0.11f}, k.skin);
+    Eyes(m, head + Vector3(0, L * 0.015f, L * 0.03f), L * 0.03f, L * 0.015f);
+    Tail(m, {0, H * 0.7f, -L * 0.22f}, L * 0.08f, L * 0.55f, k.skin);
+}
+
+void Bird(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.5f, 0}, {L * 0.6f, H * 0.55f, L * 0.8f}, k.skin);
+    Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.44f, L * 0.08f}, {L * 0.46f, H * 0.4f, L * 0.56f},
+         k.belly);
+    Legs(m, 2, L * 0.12f, 0, L * 0.05f, H * 0.3f, {0.85f, 0.65f, 0.2f, 1});
+    const Vector3 head{0, H * 0.88f, L * 0.3f};
+    Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.3f), k.skin);
+    Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.12f, L * 0.2f, L * 0.12f},
+         {0.9f, 0.75f, 0.3f, 1}, {90, 0, 0});
+    Eyes(m, head + Vector3(0, L * 0.05f, L * 0.1f), L * 0.08f, L * 0.05f);
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Wing", PrimitiveType::Sphere, {side * L * 0.3f, H * 0.55f, 0},
+             {L * 0.1f, H * 0.3f, L * 0.5f}, k.skin);
+}
+
+void Hopper(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.45f, 0}, {L * 0.55f, H * 0.8f, L * 0.8f}, k.skin);
+    const Vector3 head{0, H * 0.85f, L * 0.38f};
+    Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.36f), k.skin);
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Ear", PrimitiveType::Cube, head + Vector3(side * L * 0.08f, L * 0.3f, -L * 0.04f),
+             {L * 0.07f, L * 0.4f, L * 0.03f}, k.belly);
+    Eyes(m, head + Vector3(0, L * 0.05f, L * 0.14f), L * 0.09f, L * 0.05f);
+    Part(m, "Tail", PrimitiveType::Sphere, {0, H * 0.5f, -L * 0.42f}, Vector3::one() * (L * 0.18f), k.belly);
+    Legs(m, 4, L * 0.14f, L * 0.22f, L * 0.08f, H * 0.2f, k.skin);
+}
+
+void Crab(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.5f, 0}, {L, H * 0.5f, L * 0.7f}, k.skin);
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float z = L * (0.2f - 0.2f * static_cast<float>(i / 2));
+        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * L * 0.55f, H * 0.3f, z},
+             {L * 0.06f, H * 0.8f, L * 0.06f}, k.skin, {0, 0, side * 50});
+    }
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Claw", PrimitiveType::Sphere, {side * L * 0.35f, H * 0.5f, L * 0.5f},
+             {L * 0.3f, H * 0.4f, L * 0.35f}, k.belly);
+    Eyes(m, {0, H * 0.85f, L * 0.3f}, L * 0.1f, L * 0.06f);
+}
+
+void Flier(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Capsule, {0, H * 0.6f, 0}, {L * 0.18f, L * 0.6f, L * 0.18f}, k.skin,
+         {90, 0, 0});
+    Wings(m, L * 1.2f, L * 0.4f, H * 0.65f, k.belly);
+    const Vector3 head{0, H * 0.7f, L * 0.36f};
+    Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.14f), k.skin);
+    Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.06f, L * 0.3f, L * 0.06f},
+         k.belly, {90, 0, 0});
+    Part(m, "Crest", PrimitiveType::Cone, head + Vector3(0, L * 0.06f, -L * 0.12f),
+         {L * 0.04f, L * 0.2f, L * 0.04f}, k.skin, {-60, 0, 0});
+    Legs(m, 2, L * 0.05f, 0, L * 0.03f, H * 0.35f, k.skin);
+}
+
+void Fish(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.5f, 0}, {L * 0.22f, H, L}, k.skin);
+    Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.35f, L * 0.05f}, {L * 0.18f, H * 0.6f, L * 0.8f},
+         k.belly);
+    Part(m, "Dorsal", PrimitiveType::Cone, {0, H * 1.1f, 0}, {L * 0.04f, H * 0.6f, L * 0.15f}, k.skin,
+         {-20, 0, 0});
+    Part(m, "TailFin", PrimitiveType::Cube, {0, H * 0.6f, -L * 0.5f}, {L * 0.02f, H * 0.9f, L * 0.12f},
+         k.skin, {25, 0, 0});
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Fin", PrimitiveType::Cube, {side * L * 0.14f, H * 0.3f, L * 0.12f},
+             {L * 0.14f, L * 0.01f, L * 0.08f}, k.skin, {0, 0, side * -20});
+    Eyes(m, {0, H * 0.6f, L * 0.38f}, L * 0.08f, L * 0.02f);
+}
+
+void Croc(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Cube, {0, H * 0.55f, 0}, {L * 0.18f, H * 0.5f, L * 0.5f}, k.skin);
+    Part(m, "Belly", PrimitiveType::Cube, {0, H * 0.32f, 0}, {L * 0.16f, H * 0.1f, L * 0.46f}, k.belly);
+    Legs(m, 4, L * 0.1f, L * 0.16f, L * 0.05f, H * 0.35f, k.skin);
+    Part(m, "Snout", PrimitiveType::Cube, {0, H * 0.55f, L * 0.38f}, {L * 0.08f, H * 0.25f, L * 0.3f},
+         k.skin);
+    Eyes(m, {0, H * 0.85f, L * 0.28f}, L * 0.04f, L * 0.02f);
+    Tail(m, {0, H * 0.55f, -L * 0.24f}, L * 0.1f, L * 0.5f, k.skin);
+}
+
+void Scorpion(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.45f, 0}, {L * 0.3f, H * 0.4f, L * 0.45f}, k.skin);
+    for (int i = 0; i < 8; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float z = L * (0.15f - 0.1f * static_cast<float>(i / 2));
+        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * L * 0.22f, H * 0.25f, z},
+             {L * 0.03f, H * 0.6f, L * 0.03f}, k.skin, {0, 0, side * 55});
+    }
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Claw", PrimitiveType::Sphere, {side * L * 0.14f, H * 0.4f, L * 0.36f},
+             {L * 0.12f, H * 0.2f, L * 0.18f}, k.belly);
+    for (int i = 0; i < 4; ++i) {
+        const float f = static_cast<float>(i);
+        Part(m, "Tail_" + std::to_string(i), PrimitiveType::Sphere,
+             {0, H * (0.55f + 0.25f * f), -L * (0.25f + 0.06f * f - 0.03f * f * f)},
+             Vector3::one() * (L * 0.1f), k.skin);
+    }
+    Part(m, "Stinger", PrimitiveType::Cone, {0, H * 1.45f, -L * 0.2f}, {L * 0.06f, L * 0.14f, L * 0.06f},
+         k.belly, {150, 0, 0});
+    if (k.extras & kHorns)
+        Part(m, "Crown", PrimitiveType::Cone, {0, H * 0.7f, L * 0.18f}, {L * 0.06f, H * 0.3f, L * 0.06f},
+             kBone);
+}
+
+void Ape(const CreatureLook& k, Transform* m, float L, float H) {
+    Part(m, "Body", PrimitiveType::Cube, {0, H * 0.6f, 0}, {L * 0.5f, H * 0.45f, L * 0.3f}, k.skin);
+    Part(m, "Chest", PrimitiveType::Cube, {0, H * 0.6f, L * 0.1f}, {L * 0.36f, H * 0.3f, L * 0.14f}, k.belly);
+    Legs(m, 2, L * 0.14f, 0, L * 0.14f, H * 0.4f, k.skin);
+    for (float side : {-1.0f, 1.0f})
+        Part(m, "Arm", PrimitiveType::Cylinder, {side * L * 0.34f, H * 0.5f, L * 0.06f},
+             {L * 0.14f, H * 0.55f, L * 0.14f}, k.skin);
+    const Vector3 head{0, H * 0.92f, L * 0.04f};
+    Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.26f), k.skin);
+    if (k.extras & kOneEye)
+        Part(m, "Eye", PrimitiveType::Sphere, head + Vector3(0, L * 0.03f, L * 0.12f),
+             Vector3::one() * (L * 0.1f), {1, 1, 1, 1});
+    else
+        Eyes(m, head + Vector3(0, L * 0.03f, L * 0.12f), L * 0.06f, L * 0.04f);
+}
+
+void Dragon(const CreatureLook& k, Transform* m, float L, float H) {
+    Quadruped(k, m, L, H);
+    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.95f, L * 0.38f}, {L * 0.1f, H * 0.6f, L * 0.1f},
+         k.skin, {40, 0, 0});
+    Wings(m, L * 0.9f, L * 0.4f, H * 0.95f, k.belly);
+}
+
+} // namespace
+
+void BuildCreatureFigure(const CreatureLook& look, Transform* model) {
+    const float L = look.length;
+    const float H = look.height;
+    switch (look.plan) {
+    case BodyPlan::Biped:
+        Biped(look, model, L, H);
+        break;
+    case BodyPlan::Quadruped:
+        Quadruped(look, model, L, H);
+        break;
+    case BodyPlan::LongNeck:
+        LongNeck(look, model, L, H);
+        break;
+    case BodyPlan::Bird:
+        Bird(look, model, L, H);
+        break;
+    case BodyPlan::Hopper:
+        Hopper(look, model, L, H);
+        break;
+    case BodyPlan::Crab:
+        Crab(look, model, L, H);
+        break;
+    case BodyPlan::Flier:
+        Flier(look, model, L, H);
+        break;
+    case BodyPlan::Fish:
+        Fish(look, model, L, H);
+        break;
+    case BodyPlan::Croc:
+        Croc(look, model, L, H);
+        break;
+    case BodyPlan::Scorpion:
+        Scorpion(look, model, L, H);
+        break;
+    case BodyPlan::Ape:
+        Ape(look, model, L, H);
+        break;
+    case BodyPlan::Dragon:
+        Dragon(look, model, L, H);
+        break;
+    }
+}
+
+} // namespace castaway

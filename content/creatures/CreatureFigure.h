@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/creatures/CreatureLook.h"
+
+namespace engine {
+class Transform;
+} // namespace engine
+
+namespace castaway {
+
+// Builds the kind's figure from coloured primitive parts under `model`, facing +z, feet at y 0.
+void BuildCreatureFigure(const CreatureLook& look, engine::Transform* model);
+
+} // namespace castaway

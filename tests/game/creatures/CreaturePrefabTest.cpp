@@ -1,0 +1,70 @@
+#include "tests/game/creatures/CreatureFixture.h"
+
+#include "content/creatures/CreatureLook.h"
+#include "game/creatures/ModelBounds.h"
+
+using KnapsackModule::PropID;
+
+class CreaturePrefabTest : public CreatureFixture {};
+
+TEST_F(CreaturePrefabTest, EveryKindHasAPrefabLaidOutAsTheCreatureCodeExpects) {
+    for (const castaway::CreatureLook& look : castaway::CreatureLooks()) {
+        const std::string name(KnapsackModule::EnumName(look.kind));
+        SCOPED_TRACE(name);
+        engine::GameObject* creature = engine::Resources::Instantiate("Enemy/" + name);
+        ASSERT_NE(creature, nullptr);
+        engine::Transform* t = creature->GetTransform();
+        ASSERT_EQ(t->ChildCount(), 6);
+        EXPECT_NE(t->GetChild(0)->GetComponent<HeadHPPanel>(), nullptr);
+        EXPECT_EQ(t->GetChild(1)->name, "Model");
+        EXPECT_GT(ModelBounds::Height(t->GetChild(1)), 0.1f);
+        EXPECT_EQ(t->GetChild(t->ChildCount() - 2)->name, "BloodPoint");
+        auto* ai = creature->GetComponent<EnemyAI>();
+        ASSERT_NE(ai, nullptr);
+        EXPECT_EQ(ai->prop, look.kind);
+        EXPECT_TRUE(ai->AICollider && !ai->AICollider->IsTrigger());
+        EXPECT_TRUE(ai->AITrigger && ai->AITrigger->IsTrigger());
+        EXPECT_EQ(ai->AICollider->GetGameObject()->tag, "Enemy");
+        EXPECT_NE(creature->GetComponent<engine::NavMeshAgent>(), nullptr);
+        const auto* controller = creature->GetComponent<engine::Animator>()->Controller();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_TRUE(controller->Problems().empty());
+        for (const char* clip : {"Idle_1", "Walk_1", "Atk_1", "Hurt", "Die"})
+            EXPECT_TRUE(controller->HasClip(clip)) << clip;
+        EXPECT_EQ(controller->HasClip("Fly_01"), look.kind == PropID::Z_Pterosaur);
+        EXPECT_FALSE(ai->dissolve->materials.empty());
+    }
+}
+
+TEST_F(CreaturePrefabTest, FiguresAreSizedFromTheirKind) {
+    auto height = [](PropID kind) {
+        engine::GameObject* c = castaway::BuildCreature(kind);
+        return ModelBounds::Height(c->GetTransform()->GetChild(1));
+    };
+    EXPECT_GT(height(PropID::Z_HerbivorousDragon), 2 * height(PropID::Z_Velociraptor));
+    EXPECT_GT(height(PropID::Z_T_Rex), height(PropID::Z_Velociraptor));
+    EXPECT_GT(height(PropID::Z_Velociraptor), height(PropID::Z_DODO));
+    engine::GameObject* flier = castaway::BuildCreature(PropID::Z_Pterosaur);
+    EXPECT_NE(flier->GetTransform()->GetChild(1)->Find("Wing_L"), nullptr);
+    EXPECT_NE(flier->GetTransform()->GetChild(1)->Find("Wing_R"), nullptr);
+}
+
+TEST_F(CreaturePrefabTest, AttackAndHurtEventsReachTheCreature) {
+    EnemyAI* raptor = Spawn(PropID::Z_Velociraptor, {0, 0, 0});
+    ASSERT_NE(raptor, nullptr);
+    PlacePlayer(raptor->GetTransform()->Position() + raptor->GetTransform()->Forward() * 2);
+    raptor->attackTarget = player->GetGameObject();
+    // Whatever it had begun on seeing the player ends here.
+    raptor->StopAllActions();
+    raptor->SetEnemyState(AIState::Attack);
+    engine::Engine::RunFrames(3);
+    EXPECT_TRUE(raptor->isAttack);
+    EXPECT_FALSE(raptor->canShowHurt);
+    ASSERT_TRUE(RunUntil(raptor, AIState::Chase, 2));
+    EXPECT_TRUE(raptor->canShowHurt);
+    raptor->SetHp(-1);
+    engine::Engine::RunFrames(3);
+    EXPECT_TRUE(raptor->isHurtting);
+    ASSERT_TRUE(RunUntil(raptor, AIState::Chase, 2));
+    EXPECT_FALSE(raptor->isHurtting);
+}
