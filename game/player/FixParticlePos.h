@@ -10,7 +10,8 @@ class Transform;
 }
 
 // On a flame or beam effect: keeps the effect on `target`'s pose of the previous frame, whatever its
-// own parent, so the stream leaves the muzzle as the weapon moves.
+// own parent, so the stream leaves the muzzle as the weapon moves. A creature its particles touch that
+// is not burning yet enters its hit state (with the flamethrower in hand it starts burning).
 class FixParticlePos : public engine::Behaviour {
 public:
     engine::Handle<engine::Transform> target;
@@ -20,6 +21,7 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnParticleCollision(engine::GameObject* other) override;
 
 private:
     void Capture();

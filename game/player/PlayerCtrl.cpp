@@ -24,6 +24,7 @@
 #include "game/core/PathData.h"
 #include "game/core/Variable.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/creatures/EnemyAI.h"
 #include "game/items/EquipmentProp.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MainBoxAssets.h"
@@ -344,9 +345,12 @@ void PlayerCtrl::Atk() {
 void PlayerCtrl::AtkTakeEvent() {
     const bool riding = currentState == PlayerState::Ride && currentMount;
     const int dis = riding ? currentMount->atkDis : currentWeaponProp->atkDis;
-    if (weaponCtrl && !riding) weaponCtrl->SpecialWeaponCheck();
     // The melee target list is refilled on every hit.
     optionalEnemys.clear();
+    if (weaponCtrl && !riding) {
+        weaponCtrl->SpecialWeaponCheck();
+        weaponCtrl->GetOptionalEnamy(static_cast<float>(dis));
+    }
     ItemGridData* saved = SavedWeaponSlot();
     if (currentWeaponProp->propID == PropID::W_Flamethrower) {
         if (weaponCtrl && saved) weaponCtrl->SetCurrentWeaponHp(*saved, WeaponCtrl::kWearPerUse);
@@ -466,8 +470,13 @@ void PlayerCtrl::HideTargetHead() {
 }
 
 void PlayerCtrl::Pickup() {
-    // Nothing in reach: the button does nothing.
-    if (!currentProp3D || !currentProp3D->mapAssetsGoData) return;
+    // No resource in reach: the button opens the loot of the creature the player is at.
+    if (!currentProp3D) {
+        const auto* creature = currentEnemy ? currentEnemy->GetComponent<EnemyAI>() : nullptr;
+        if (creature) UIManager::ShowPickupAssetsPanel(creature->prop);
+        return;
+    }
+    if (!currentProp3D->mapAssetsGoData) return;
     const auto& tools = currentProp3D->mapAssetsGoData->getTool;
     if (currentProp3D->IsPickedByHand()) {
         SwitchState(PlayerState::Pickup);

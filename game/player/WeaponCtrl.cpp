@@ -6,9 +6,11 @@
 #include "engine/core/Transform.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/core/Variable.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/creatures/EnemyAI.h"
 #include "game/items/EnumNames.h"
 #include "game/items/EquipmentProp.h"
 #include "game/items/KnapsackManager.h"
@@ -18,6 +20,7 @@
 #include "game/player/RpgMove.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -165,4 +168,31 @@ bool WeaponCtrl::SpecialWeaponCheck() {
     if (rocket)
         if (auto* move = effect->GetComponent<RpgMove>()) move->speed = kRocketSpeed;
     return true;
+}
+
+void WeaponCtrl::GetOptionalEnamy(float dis) {
+    if (!playerCtrl) return;
+    auto& targets = playerCtrl->optionalEnemys;
+    targets = {};
+    if (!GameScene::instance) return;
+    const float reach = dis / 100;
+    const engine::Vector3 at = GetTransform()->Position();
+    auto distance = [&at](const engine::Handle<engine::GameObject>& creature) {
+        return engine::Vector3::Distance(creature->GetTransform()->Position(), at);
+    };
+    auto collect = [&](engine::Transform* list, bool downedOnly) {
+        if (!list) return;
+        for (int i = 0; i < list->ChildCount(); ++i) {
+            engine::GameObject* creature = list->GetChild(i)->GetGameObject();
+            // Anything that is not a creature is passed over.
+            const auto* ai = creature->GetComponent<EnemyAI>();
+            if (!creature->ActiveSelf() || !ai || (downedOnly && !ai->isDying)) continue;
+            if (distance(creature) <= reach) targets.emplace_back(creature);
+        }
+    };
+    collect(GameScene::instance->enemyList.Get(), false);
+    collect(GameScene::instance->dieList.Get(), true);
+    // Nearest first; equally near ones keep their scene order.
+    std::stable_sort(targets.begin(), targets.end(),
+                     [&distance](const auto& a, const auto& b) { return distance(a) < distance(b); });
 }

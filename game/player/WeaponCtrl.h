@@ -33,6 +33,9 @@ public:
     // Changes a weapon slot's durability; at 0 the weapon breaks and slot 0's weapon (or bare hands) is
     // taken in hand. Bare hands never wear.
     void SetCurrentWeaponHp(KnapsackModule::ItemGridData& itemGridData, int hpValue);
+    // Refills the player's melee targets: living creatures within dis / 100 metres, and downed (not
+    // dead) ones, nearest first with ties in scene order.
+    void GetOptionalEnamy(float dis);
     // Total defence of the armour in the equipment column.
     int GetEquipmentDefensValue() const;
     void SwitchEquipment(KnapsackModule::PropID propID);

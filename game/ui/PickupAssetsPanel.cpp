@@ -8,6 +8,7 @@
 #include "game/core/EventListener.h"
 #include "game/core/GameScene.h"
 #include "game/core/PathData.h"
+#include "game/creatures/EnemyAI.h"
 #include "game/items/ItemGrid.h"
 #include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
@@ -75,6 +76,12 @@ std::shared_ptr<KnapsackData> PickupAssetsPanel::CurrentChest() {
     return chest ? chest->knapsackData : nullptr;
 }
 
+EnemyAI* PickupAssetsPanel::CurrentCreature() {
+    if (!GameScene::instance || !GameScene::instance->player) return nullptr;
+    engine::GameObject* creature = GameScene::instance->player->currentEnemy.Get();
+    return creature ? creature->GetComponent<EnemyAI>() : nullptr;
+}
+
 void PickupAssetsPanel::SetData(PropID id, std::shared_ptr<KnapsackData> knapsackData) {
     propID = id;
     std::shared_ptr<KnapsackData> shown;
@@ -85,10 +92,10 @@ void PickupAssetsPanel::SetData(PropID id, std::shared_ptr<KnapsackData> knapsac
     } else if (id == PropID::D_MainBox) {
         shown = CurrentChest();
         title = "宝箱";
-    } else if (knapsackData) {
+    } else if (auto* creature = CurrentCreature()) {
         // A fallen creature's loot, titled with its name.
-        shown = knapsackData;
-        title = knapsackData->name;
+        shown = creature->assetsKnapsackData;
+        title = shown ? shown->name : "";
     }
     if (!shown) {
         RefreshLists();

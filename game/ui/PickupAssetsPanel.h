@@ -18,6 +18,7 @@ namespace KnapsackModule {
 struct ItemGridData;
 }
 
+class EnemyAI;
 class KnapsackList;
 
 // The two-list loot window: a source container (a fallen creature's loot, a chest or a storage
@@ -50,8 +51,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Shows the container the window was opened for: the storage building's (given, or the current
-    // building's), the creature's loot or the chest the player stands at.
+    // Shows the container the window was opened for: the storage building's (given), the loot of the
+    // creature the player is at, or the chest the player stands at.
     void SetData(KnapsackModule::PropID propID, std::shared_ptr<KnapsackModule::KnapsackData> knapsackData);
     void OnButtonClick(const std::string& buttonName);
     void UpdateFunctionButtonState();
@@ -59,6 +60,8 @@ public:
 private:
     // The selected item of a list, or none when nothing or an empty slot is selected.
     static KnapsackModule::ItemGridData* SelectedItem(KnapsackList* list);
+    // The creature whose trigger the player entered last, if it is one.
+    static EnemyAI* CurrentCreature();
     // The chest the player stands at, when it has been filled.
     static std::shared_ptr<KnapsackModule::KnapsackData> CurrentChest();
     void OnGet();
