@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/items/MainBoxAssets.h"
+#include "game/items/Prop3D.h"
 
 #include <algorithm>
 #include <array>
@@ -323,6 +325,9 @@ GameObject* WorldPropBuilder::Build(const PropPlacement& placement, Transform* p
     t->SetLocalEulerAngles(placement.rotation);
     t->SetLocalScale(scale);
     model->build(root);
+    // Gathering binds the object to its table row by name; chests fill themselves when opened.
+    root->AddComponent<Prop3D>();
+    if (placement.kind == "D_MainBox") root->AddComponent<MainBoxAssets>();
     return root;
 }
 

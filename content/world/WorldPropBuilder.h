@@ -15,7 +15,8 @@ namespace castaway {
 // tagged "Prop", carries a trigger box (where the player can gather it) and the children gathering
 // works on: trees a falling "body_top" (kinematic rigid body, solid trunk, constant force switched
 // off) and an "effectPoint"; ores and pickaxe rocks an "effectPoint"; plants, nests and honeycombs a
-// "hideNode"; rocks, ores, buckets and packages draw on the object itself so that they can fade.
+// "hideNode"; rocks, ores, buckets and packages draw on the object itself so that they can fade. Each
+// carries its Prop3D, chests their MainBoxAssets too.
 class WorldPropBuilder {
 public:
     // Nullptr (and an error log) for a kind that is not a world object.
