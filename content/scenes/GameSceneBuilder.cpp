@@ -11,10 +11,10 @@
 #include "content/world/IslandBuilder.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Log.h"
 #include "engine/input/Joystick.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuildSettings.h"
@@ -25,6 +25,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/WeatherManager.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/items/MaterialUtils.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/ui/SoundManager.h"
 
@@ -127,6 +128,7 @@ void BuildGameScene() {
     const bool createdLifetimeObjects = LifetimeObjects::Ensure();
     GameObject::Create("SoundManager")->AddComponent<SoundManager>(GameClips::All());
     GameObject::Create("AssetsManager")->AddComponent<AssetsManager>();
+    GameObject::Create("MaterialUtils")->AddComponent<MaterialUtils>();
 
     GameObject* rootObject = GameObject::Create("GameScene");
     auto* scene = rootObject->AddComponent<GameScene>();

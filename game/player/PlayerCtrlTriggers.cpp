@@ -11,6 +11,7 @@
 #include "game/core/TimeManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/items/KnapsackManager.h"
+#include "game/items/MaterialUtils.h"
 #include "game/items/Prop3D.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
@@ -74,6 +75,10 @@ void PlayerCtrl::OnTriggerExit(engine::Collider* other) {
 void PlayerCtrl::EnterProp(GameObject* other) {
     auto* prop = other->GetComponent<Prop3D>();
     if (!prop) return;
+    if (MaterialUtils::instance) {
+        if (currentProp3D) MaterialUtils::instance->Remove3DOutline(currentProp3D->GetGameObject());
+        MaterialUtils::instance->Add3DOutline(other);
+    }
     currentProp3D = prop;
     if (currentViewState != ViewState::BulidingHalf) ShowPickButton(true);
     const bool effectPoint = other->GetTransform()->Find("effectPoint") != nullptr;
@@ -88,6 +93,7 @@ void PlayerCtrl::EnterProp(GameObject* other) {
 }
 
 void PlayerCtrl::ExitProp(GameObject* other) {
+    if (MaterialUtils::instance) MaterialUtils::instance->Remove3DOutline(other);
     if (currentProp3D == other->GetComponent<Prop3D>()) {
         ShowPickButton(false);
         currentProp3D.Reset();

@@ -1,5 +1,8 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
+#include "game/items/MaterialUtils.h"
 #include "game/ui/PopUpPanel.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -75,6 +78,18 @@ TEST_F(PlayerGatherTest, PickingByHandPutsTheWholeLootIntoThePocket) {
     player->Pickup();
     WaitForAction();
     EXPECT_EQ(KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::C_Berry), 5);
+}
+
+TEST_F(PlayerGatherTest, TheResourceInReachIsOutlinedUntilThePlayerWalksAway) {
+    engine::GameObject::Create("MaterialUtils")->AddComponent<MaterialUtils>();
+    Prop3D* rock = Resource("D_Rock_M", "Mineral", {10, 0, 10});
+    rock->GetGameObject()->AddComponent<engine::MeshRenderer>();
+    MovePlayer({10, 0, 9});
+    auto* outline = rock->GetGameObject()->GetComponent<engine::Outline>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->Enabled());
+    MovePlayer({40, 0, 40});
+    EXPECT_FALSE(outline->Enabled());
 }
 
 TEST_F(PlayerGatherTest, ThePickButtonWithNothingInReachDoesNothing) {
