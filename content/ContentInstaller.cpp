@@ -1,6 +1,13 @@
 #include "content/ContentInstaller.h"
 
+#include "content/scenes/GameSceneBuilder.h"
+#include "content/scenes/LifetimeObjects.h"
+#include "content/scenes/MenuSceneBuilder.h"
+#include "content/ui/GamePanelBuilder.h"
+#include "content/ui/LoadPanelBuilder.h"
+#include "content/ui/MenuPanelBuilder.h"
 #include "content/ui/UIContent.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/NativeToast.h"
 #include "game/ads/ADManager.h"
 #include "game/ui/UIManager.h"
@@ -12,6 +19,12 @@ void InstallContent() {
     InstallUIContent();
     // Toasts the native side asks for appear as the game's own.
     engine::NativeToast::SetHandler([](const std::string& text) { UIManager::ShowToast(text, false); });
+    LifetimeObjects::Register();
+    engine::Resources::Register("UIPanel/MenuPanel", BuildMenuPanel);
+    engine::Resources::Register("UIPanel/LoadPanel", BuildLoadPanel);
+    engine::Resources::Register("UIPanel/GamePanel", BuildGamePanel);
+    RegisterMenuScene();
+    RegisterGameScene();
 }
 
 } // namespace castaway

@@ -2,6 +2,7 @@
 #include "app/scenario/GameHarness.h"
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/ScenarioLine.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -35,6 +36,8 @@ protected:
     // A canvas with a counter button and a label, as a tiny screen to play.
     void SetUp() override {
         ASSERT_EQ(harness.BootError(), "");
+        // An empty world instead of the menu the boot brought up.
+        engine::Engine::Reset();
         GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
         GameObject* panel = GameObject::CreateWith<RectTransform>("Panel", canvas->GetTransform());

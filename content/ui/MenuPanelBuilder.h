@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// "UIPanel/MenuPanel": the start menu over the island's sunset.
+engine::GameObject* BuildMenuPanel();

@@ -1,0 +1,59 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Network.h"
+#include "game/core/DataManager.h"
+#include "game/core/LoadPanel.h"
+#include "game/core/NetWorkTime.h"
+#include "game/core/PathData.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+constexpr const char* kObjectName = "GameManager";
+constexpr const char* kGameSceneName = "GameScene";
+} // namespace
+
+void GameManager::Awake() {
+    instance = this;
+    const engine::GameObject* existing = engine::GameObject::Find(kObjectName);
+    if (!existing || existing == GetGameObject()) DontDestroyOnLoad(GetGameObject());
+    networkTime = GetComponent<NetWorkTime>();
+}
+
+void GameManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void GameManager::Update() {
+    WatchNetwork();
+}
+
+void GameManager::WatchNetwork() {
+    if (engine::Network::InternetReachable()) return;
+    const engine::GameObject* shown = UIManager::GetExistUIPanel(PathData::UIPanel_NotNetworkPanel);
+    if (shown && shown->ActiveSelf()) return;
+    UIManager::ShowUIPanel(PathData::UIPanel_NotNetworkPanel);
+    engine::Log::Info("无网络连接。");
+}
+
+void GameManager::OnApplicationQuit() {
+    DataManager* data = DataManager::instance.Get();
+    if (!data || data->ConfigError()) return;
+    if (engine::SceneManager::ActiveSceneName() == kGameSceneName)
+        data->SaveGameData(SaveType::SaveModuleData);
+    data->SaveGameData(SaveType::SaveSystemData);
+}
+
+void GameManager::LoadScenes(const std::string& sceneName, EventCallBack finishCallBack) {
+    engine::GameObject* panel = UIManager::ShowUIPanel(PathData::UIPanel_LoadPanel);
+    LoadPanel* loadPanel = panel ? panel->GetComponent<LoadPanel>() : nullptr;
+    if (!loadPanel) {
+        engine::Log::Error("没有加载界面，直接进入场景：" + sceneName);
+        finishCallBack();
+        engine::SceneManager::LoadScene(sceneName);
+        return;
+    }
+    loadPanel->SetOpenScene(sceneName, std::move(finishCallBack));
+}

@@ -1,0 +1,77 @@
+#include "engine/platform/SafeFile.h"
+#include "tests/app/start/StartFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct ScriptRun {
+    int exitCode;
+    std::string output;
+};
+
+// Plays a script with the built game in its own data folder, against the test's web clock.
+ScriptRun PlayScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
+               const std::string& timeServer) {
+    const std::string command = "'" CASTAWAY_BINARY "' --headless --seed 5 --data-dir '" + dataDir.string() +
+                                "' --time-server '" + timeServer + "' --script '" + script.string() +
+                                "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "popen failed"};
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::vector<std::filesystem::path> Scripts() {
+    std::vector<std::filesystem::path> scripts{std::filesystem::path(CASTAWAY_SOURCE_DIR) / "examples" /
+                                               "first-steps.txt"};
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CASTAWAY_SOURCE_DIR) /
+                                                                 "tests" / "scenarios"))
+        if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
+    return scripts;
+}
+
+// Every shipped script passes. A script's data folder starts with NAME.progress.json as the saved
+// game when that file lies beside it.
+TEST(ScenarioScripts, EveryScriptPassesOnTheBuiltGame) {
+    const auto timeServer = StartTimeServer();
+    const auto scripts = Scripts();
+    ASSERT_GE(scripts.size(), 4u);
+    for (const auto& script : scripts) {
+        TempFolder data;
+        auto prepared = script;
+        prepared.replace_extension(".progress.json");
+        if (std::filesystem::exists(prepared))
+            std::filesystem::copy_file(prepared, data / "json_saveModuleData.json");
+        const ScriptRun run = PlayScript(script, data.Path(), timeServer->Url("/"));
+        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+        EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << script << "\n" << run.output;
+    }
+}
+
+TEST(ScenarioScripts, FirstStepsLeavesBothSaveFilesAndAWalkedPlayer) {
+    const auto timeServer = StartTimeServer();
+    TempFolder data;
+    const ScriptRun run = PlayScript(std::filesystem::path(CASTAWAY_SOURCE_DIR) / "examples" / "first-steps.txt",
+                               data.Path(), timeServer->Url("/"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data / "json_saveModuleData.json"));
+    EXPECT_TRUE(std::filesystem::exists(data / "json_saveSystemData.json"));
+    // The print line shows the player away from the camp's start at (533, 32.2, 508).
+    const auto at = run.output.find("Player: Player active at (");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("(533, 32.2, 508)"), std::string::npos) << run.output;
+}
+
+} // namespace
