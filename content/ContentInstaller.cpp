@@ -1,5 +1,6 @@
 #include "content/ContentInstaller.h"
 
+#include "content/player/PlayerContent.h"
 #include "content/scenes/GameSceneBuilder.h"
 #include "content/scenes/LifetimeObjects.h"
 #include "content/scenes/MenuSceneBuilder.h"
@@ -15,6 +16,7 @@
 namespace castaway {
 
 void InstallContent() {
+    InstallPlayerContent();
     ADManager::RegisterResource();
     InstallUIContent();
     // Toasts the native side asks for appear as the game's own.

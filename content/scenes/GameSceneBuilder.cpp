@@ -2,13 +2,13 @@
 
 #include "content/audio/GameClips.h"
 #include "content/scenes/BossAreaBuilder.h"
-#include "content/scenes/FollowCamera.h"
 #include "content/scenes/LifetimeObjects.h"
 #include "content/scenes/SceneCanvas.h"
 #include "content/scenes/SceneShapes.h"
 #include "content/ui/GamePanelBuilder.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
@@ -81,26 +81,20 @@ void BuildMountPoints(GameScene* scene, Transform* root) {
 }
 
 PlayerCtrl* BuildPlayer(engine::Joystick* joystick) {
-    GameObject* body = GameObject::Create("Player");
-    body->tag = "Player";
+    GameObject* body = engine::Resources::Instantiate("Player/Player");
+    body->name = "Player";
     body->GetTransform()->SetPosition(kCamp);
     body->GetTransform()->SetEulerAngles({0, 180, 0});
-    auto* controller = body->AddComponent<engine::CharacterController>();
-    controller->SetRadius(0.4f);
-    controller->SetHeight(1.8f);
-    controller->SetCenter({0, 0.9f, 0});
-    auto* player = body->AddComponent<PlayerCtrl>();
-    player->Character = controller;
+    auto* player = body->GetComponent<PlayerCtrl>();
     player->joystick = joystick;
     return player;
 }
 
-engine::Camera* BuildCamera(Transform* target) {
-    GameObject* object = GameObject::Create("Main Camera");
-    object->tag = "MainCamera";
-    auto* camera = object->AddComponent<engine::Camera>();
+engine::Camera* BuildCamera() {
+    GameObject* rig = engine::Resources::Instantiate("Player/CameraRig");
+    rig->name = "CameraPivot";
+    auto* camera = rig->GetComponentInChildren<engine::Camera>();
     camera->farClipPlane = 800;
-    object->AddComponent<FollowCamera>()->target = target;
     return camera;
 }
 
@@ -128,7 +122,7 @@ void BuildGameScene() {
     GameObject* canvas = SceneCanvas::Create();
     auto* joystick = BuildJoystick(canvas->GetTransform())->GetComponent<engine::Joystick>();
     scene->player = BuildPlayer(joystick);
-    scene->mainCamera = BuildCamera(scene->player->GetTransform());
+    scene->mainCamera = BuildCamera();
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
+// The decoder itself is compiled once, in engine/render/StbImage.cpp.
 #include <stb_image.h>
 
 namespace engine {

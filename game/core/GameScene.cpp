@@ -1,4 +1,5 @@
 #include "game/core/GameScene.h"
+#include "game/mounts/MountCtrl.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -230,7 +231,8 @@ void GameScene::EnterArea(const std::string& sceneName) {
     if (Transform* start = CalculateUtils::FindChlidInAll(area->GetTransform(), "startPos");
         start && player) {
         if (player->currentState == PlayerState::Ride && player->currentMount)
-            player->currentMount->SetPositionAndRotation(start->Position(), start->Rotation());
+            player->currentMount->GetTransform()->SetPositionAndRotation(start->Position(),
+                                                                         start->Rotation());
         else
             player->SetPlayerPosition(start->Position(), start->EulerAngles());
     }

@@ -1,9 +1,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadPanel.h"
 #include "game/core/PathData.h"
+#include "game/ui/GamePanel.h"
 #include "tests/app/start/StartFixture.h"
 
 #include <algorithm>
@@ -46,7 +49,10 @@ TEST_F(MenuAndLoadingTest, NewGameShowsTheBarWithTipsAndReachesTheIslandWithTheH
     EXPECT_EQ(harness->Text("GamePanel/hpProgress/progress"), "90/100");
     EXPECT_EQ(harness->Text("GamePanel/moistrueProgress/progress"), "100/100");
     EXPECT_TRUE(harness->Find("GamePanel/atk_bt"));
-    EXPECT_TRUE(harness->Find("GamePanel/aimPoint"));
+    // The crosshair is there, hidden in the free view.
+    const auto* hud = harness->Find("GamePanel")->GetComponent<GamePanel>();
+    ASSERT_TRUE(hud->aimPoint);
+    EXPECT_FALSE(hud->aimPoint->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(harness->Find("Canvas/Joystick"));
     EXPECT_EQ(ReadSave(SaveKind::Progress)["gold"], 0);
 }

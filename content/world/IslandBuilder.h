@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/world/IslandLayout.h"
+
+#include <optional>
+
+namespace engine {
+class Transform;
+} // namespace engine
+
+namespace castaway {
+
+// The island's layout from the text resource "world/island"; nullopt (and an error log) when it is
+// missing or unreadable.
+std::optional<IslandLayout> LoadIslandLayout();
+
+// Fills "BigScene": "Terrain" (layer "Terrain", height-field collider, a navigation source, the ground
+// mesh), the sea and the lake as "Water" (layer "Water", trigger boxes at the surface), the invisible
+// "Boundary" walls at the island's border and "Prop3D" with every world resource under "Tree",
+// "Mineral", "Plant" and "Pickup". False (nothing built) when the layout cannot be loaded.
+bool BuildIsland(engine::Transform* bigScene);
+void BuildIsland(engine::Transform* bigScene, const IslandLayout& layout);
+
+// One child per spawn area under "EnemyBornPointList", grouped by habitat ("Grassland/Z_DODO"), each
+// carrying its SpawnAreaData.
+bool BuildSpawnAreas(engine::Transform* enemyBornPointList);
+void BuildSpawnAreas(engine::Transform* enemyBornPointList, const IslandLayout& layout);
+
+} // namespace castaway

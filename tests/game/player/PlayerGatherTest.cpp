@@ -1,0 +1,100 @@
+#include "engine/ui/Text.h"
+#include "game/core/PathData.h"
+#include "game/ui/PopUpPanel.h"
+#include "tests/game/player/PlayerFixture.h"
+
+using KnapsackModule::KnapsackManager;
+using KnapsackModule::PropID;
+
+namespace {
+
+class PlayerGatherTest : public PlayerFixture {
+protected:
+    // Walks the player into a resource's trigger.
+    Prop3D* Reach(const std::string& name, const std::string& parent = "Prop3D") {
+        Prop3D* prop = Resource(name, parent, {10, 0, 10});
+        MovePlayer({10, 0, 9});
+        return prop;
+    }
+};
+
+TEST_F(PlayerGatherTest, TheAxeInThePocketIsBorrowedForATreeAndTheSpearComesBackWhenWalkingAway) {
+    Equip(0, PropID::W_Wood_Spear);
+    HoldMainWeapon();
+    Pocket(PropID::W_Rock_Axe);
+    Prop3D* tree = Reach("D_Pine_Tree", "Tree");
+    ASSERT_EQ(player->currentProp3D.Get(), tree);
+
+    player->Pickup();
+    EXPECT_EQ(player->currentState, PlayerState::Pickup);
+    EXPECT_EQ(player->currentWeaponProp->propID, PropID::W_Rock_Axe);
+    EXPECT_EQ(Save().saveWeapon->propID, PropID::W_Wood_Spear) << "borrowed, not saved";
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Animation(Anim_AllBody), "Gether_3");
+    WaitForAction();
+    // One strike: a share of the pine's 15 items and 5 durability off the axe.
+    EXPECT_EQ(KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::M_Wood) +
+                  KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::M_Branch),
+              3);
+    EXPECT_EQ(KnapsackManager::IsContainProp(*KnapsackManager::Knapsack_Pocket, PropID::W_Rock_Axe)->hp, 145);
+
+    MovePlayer({40, 0, 40});
+    EXPECT_FALSE(player->currentProp3D);
+    EXPECT_EQ(player->currentWeaponProp->propID, PropID::W_Wood_Spear);
+    EXPECT_FALSE(player->gatherWeapon);
+}
+
+TEST_F(PlayerGatherTest, WithoutTheToolATreeOnlyTellsWhatIsNeeded) {
+    Reach("D_Pine_Tree", "Tree");
+    player->Pickup();
+    EXPECT_NE(player->currentState, PlayerState::Pickup);
+    EXPECT_TRUE(engine::Log::Contains("需要石斧或者铁斧"));
+}
+
+TEST_F(PlayerGatherTest, OpeningAChestLeavesItInTheWorld) {
+    Prop3D* chest = Reach("D_MainBox");
+    player->Pickup();
+    WaitForAction();
+    EXPECT_TRUE(chest->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(player->currentProp3D.Get(), chest);
+}
+
+TEST_F(PlayerGatherTest, APackageGivesExactlyTwentyGoldAndGoes) {
+    Prop3D* package = Reach("D_Package");
+    const int gold = Save().gold;
+    player->Pickup();
+    WaitForAction();
+    EXPECT_EQ(Save().gold, gold + 20);
+    EXPECT_FALSE(package->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(player->currentProp3D);
+    EXPECT_TRUE(engine::Log::Contains("金币 x20"));
+}
+
+TEST_F(PlayerGatherTest, PickingByHandPutsTheWholeLootIntoThePocket) {
+    Reach("D_Berry_Tree");
+    player->Pickup();
+    WaitForAction();
+    EXPECT_EQ(KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::C_Berry), 5);
+}
+
+TEST_F(PlayerGatherTest, ThePickButtonWithNothingInReachDoesNothing) {
+    player->Pickup();
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(player->currentState, PlayerState::Idle);
+    EXPECT_FALSE(player->isWaitAnimFinish);
+}
+
+TEST_F(PlayerGatherTest, TheForestPortalAsksAboutItsAreaAndBossOnce) {
+    auto* scenes = engine::GameObject::Create("BossScenes");
+    auto* portal = engine::GameObject::Create("ForestScene", scenes->GetTransform());
+    portal->GetTransform()->SetPosition({-20, 0, -20});
+    auto* trigger = portal->AddComponent<engine::BoxCollider>();
+    trigger->SetTrigger(true);
+    trigger->SetSize({3, 3, 3});
+    MovePlayer({-20, 0, -20});
+    engine::GameObject* popUp = UIManager::GetExistUIPanel(PathData::UIPanel_PopUpPanel);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->GetComponent<PopUpPanel>()->hint->text, "是否进入 旷野森林 挑战Boss 猿王");
+}
+
+} // namespace
