@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
-// The decoder itself is compiled once, in engine/render/StbImage.cpp.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
 #include <stb_image.h>
 
 namespace engine {
