@@ -365,8 +365,11 @@ void GamePanel::UpdateMissionLines() {
     SaveModuleData& save = DataManager::instance->saveModuleData;
     const auto& chain = PropData::MissionData();
     auto line = [this](int i) -> GameObject* {
-        while (missionItems->ChildCount() <= i)
-            if (!engine::Resources::Instantiate(kMissionLineResource, missionItems.Get())) return nullptr;
+        while (missionItems->ChildCount() <= i) {
+            GameObject* added = engine::Resources::Instantiate(kMissionLineResource, missionItems.Get());
+            if (!added) return nullptr;
+            added->SetActive(false);
+        }
         return missionItems->GetChild(i)->GetGameObject();
     };
     if (save.currentMissionList.empty()) {
