@@ -3,9 +3,11 @@
 #include "content/ContentInstaller.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Random.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Network.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/UISystems.h"
@@ -27,8 +29,17 @@ std::string Boot() {
     if (settings.Has("seed"))
         engine::Random::InitState(static_cast<std::uint32_t>(settings.GetInt("seed", 0)));
 
+    engine::Application::streamingAssetsPath = engine::Resources::ContentRoot();
+
     static bool systemsInstalled = false;
     if (!systemsInstalled) {
+        // The network watch reads reachability from the outcome of the game's recent requests.
+        engine::Engine::AddSystem(engine::EnginePhase::Input, [] {
+            engine::Application::internetReachability =
+                engine::Network::InternetReachable()
+                    ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                    : engine::NetworkReachability::NotReachable;
+        });
         engine::InstallUI();
         InstallContent();
         systemsInstalled = true;

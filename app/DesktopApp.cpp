@@ -1,18 +1,29 @@
 #include "app/DesktopApp.h"
 
 #include "app/Boot.h"
+#include "app/scenario/PlayScenario.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Application.h"
 #include "engine/render/DesktopLoop.h"
+#include "engine/render/Renderer.h"
 
 #include <cstdio>
 
 namespace castaway {
 
+namespace {
+engine::WindowOptions WindowFor(const CommandLine& line) {
+    engine::WindowOptions window;
+    window.width = line.windowWidth;
+    window.height = line.windowHeight;
+    window.fullscreen = line.fullscreen;
+    return window;
+}
+} // namespace
+
 int DesktopApp::Run(const CommandLine& line) {
     engine::DesktopRunOptions options;
-    options.window.width = line.windowWidth;
-    options.window.height = line.windowHeight;
-    options.window.fullscreen = line.fullscreen;
+    options.window = WindowFor(line);
     options.frames = line.frames;
     options.screenshotPath = line.screenshot;
     if (!line.screenshot.empty() && !options.frames) options.frames = kScreenshotFrames;
@@ -23,6 +34,13 @@ int DesktopApp::Run(const CommandLine& line) {
     }
     const int result = engine::DesktopLoop::Run(options);
     Shutdown();
+    return result;
+}
+
+int DesktopApp::RunScript(const CommandLine& line, const std::string& script) {
+    ScenarioRunner::screenshot = [](const std::string& file) { return engine::Renderer::Screenshot(file); };
+    const int result = engine::DesktopLoop::RunDriven(WindowFor(line), [&] { return PlayScenario(script); });
+    ScenarioRunner::screenshot = nullptr;
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace castaway {
@@ -11,6 +13,8 @@ public:
 
     // The process exit code: 0 when the run ended normally.
     static int Run(const CommandLine& line);
+    // Plays a scenario script in the window, so its `screenshot` lines write what is on screen.
+    static int RunScript(const CommandLine& line, const std::string& script);
 };
 
 } // namespace castaway

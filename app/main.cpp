@@ -1,8 +1,7 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
-#include "app/scenario/GameHarness.h"
-#include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/PlayScenario.h"
 #include "castaway/Version.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -46,20 +45,17 @@ int RunHeadless(const castaway::CommandLine& line) {
     return 0;
 }
 
-// Plays a scenario script; exits 0 when every expectation held, 1 when one failed, 2 on an error.
+// Plays a scenario script: headless, or in the window (where `screenshot` works) when there is a display
+// and no --headless. Exits 0 when every expectation held, 1 when one failed, 2 on an error.
 int RunScript(const castaway::CommandLine& line) {
     const auto script = engine::SafeFile::Read(line.script);
     if (!script) {
         std::fprintf(stderr, "castaway: cannot read the script %s\n", line.script.c_str());
         return 2;
     }
-    castaway::GameHarness harness;
-    if (!harness.BootError().empty()) {
-        std::fprintf(stderr, "castaway: %s\n", harness.BootError().c_str());
-        return 2;
-    }
-    castaway::ScenarioRunner runner(harness, std::cout);
-    return static_cast<int>(runner.Run(*script));
+    engine::Engine::headlessFrameTime = 1.0f / static_cast<float>(line.fps);
+    if (!line.headless && HasDisplay()) return castaway::DesktopApp::RunScript(line, *script);
+    return castaway::PlayScenario(*script);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/DataManager.h"
 #include "game/core/PropData.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/core/LateGameRecord.h"
 
 #include <benchmark/benchmark.h>
@@ -21,18 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct BenchFolder {
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "castaway-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 // The durable write without the save path: temporary file, write, flush, rename, flush the folder.
 void BareDurableWrite(const std::filesystem::path& target, const std::string& bytes) {
@@ -48,11 +37,11 @@ void BareDurableWrite(const std::filesystem::path& target, const std::string& by
     ::close(folder);
 }
 
-DataManager* StartDataManager(const BenchFolder& folder) {
+DataManager* StartDataManager(const TempFolder& folder) {
     engine::Log::SetEcho(false);
     engine::Engine::Reset();
-    engine::DataFolder::SetCurrent(folder.path);
-    engine::Preferences::Open(folder.path);
+    engine::DataFolder::SetCurrent(folder.Path());
+    engine::Preferences::Open(folder.Path());
     engine::Resources::SetContentRoot(castaway::kContentDir);
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<DataManager>();
     if (manager->ConfigError()) throw std::runtime_error(*manager->ConfigError());
@@ -61,7 +50,7 @@ DataManager* StartDataManager(const BenchFolder& folder) {
 }
 
 void BM_WriteThroughSave(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     DataManager* manager = StartDataManager(folder);
     for (auto _ : state) {
         ++manager->saveModuleData.survivalTime;
@@ -74,9 +63,9 @@ void BM_WriteThroughSave(benchmark::State& state) {
 BENCHMARK(BM_WriteThroughSave)->Unit(benchmark::kMicrosecond);
 
 void BM_BareDurableWriteOfTheSameBytes(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     const std::string bytes = JsonMapping::ToText(LateGameRecord());
-    const auto target = folder.path / "json_saveModuleData.json";
+    const auto target = folder.Path() / "json_saveModuleData.json";
     for (auto _ : state)
         BareDurableWrite(target, bytes);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));

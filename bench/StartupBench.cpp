@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameScene.h"
+#include "tests/engine/platform/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,19 +19,6 @@
 
 namespace {
 
-// A data folder of its own under the temporary folder, removed at the end.
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "castaway-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 bool BootHeadless(const std::filesystem::path& folder) {
     const std::string dir = folder.string();
     std::vector<const char*> argv{"castaway", "--headless", "--data-dir", dir.c_str()};
@@ -40,9 +28,9 @@ bool BootHeadless(const std::filesystem::path& folder) {
 }
 
 void BM_LaunchToInteractiveMenu(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     for (auto _ : state) {
-        if (!BootHeadless(folder.path)) {
+        if (!BootHeadless(folder.Path())) {
             state.SkipWithError("boot failed");
             return;
         }
@@ -57,8 +45,8 @@ void BM_LaunchToInteractiveMenu(benchmark::State& state) {
 BENCHMARK(BM_LaunchToInteractiveMenu)->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneFrame(benchmark::State& state) {
-    BenchFolder folder;
-    if (!BootHeadless(folder.path)) {
+    TempFolder folder;
+    if (!BootHeadless(folder.Path())) {
         state.SkipWithError("boot failed");
         return;
     }

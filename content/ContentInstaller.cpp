@@ -17,16 +17,16 @@ namespace castaway {
 
 void InstallContent() {
     InstallPlayerContent();
-    ADManager::RegisterResource();
     InstallUIContent();
-    // Toasts the native side asks for appear as the game's own.
-    engine::NativeToast::SetHandler([](const std::string& text) { UIManager::ShowToast(text, false); });
+    ADManager::RegisterResource();
     LifetimeObjects::Register();
     engine::Resources::Register("UIPanel/MenuPanel", BuildMenuPanel);
     engine::Resources::Register("UIPanel/LoadPanel", BuildLoadPanel);
     InstallGamePanelContent();
     RegisterMenuScene();
     RegisterGameScene();
+    // Toasts the native side asks for appear as the game's own.
+    engine::NativeToast::SetHandler([](const std::string& text) { UIManager::ShowToast(text, false); });
 }
 
 } // namespace castaway

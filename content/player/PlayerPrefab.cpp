@@ -1,6 +1,7 @@
 #include "content/player/PlayerPrefab.h"
 
 #include "content/player/PlayerAnimator.h"
+#include "content/world/WorldShapes.h"
 #include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Camera.h"
@@ -19,7 +20,9 @@
 
 #include <string>
 
+using castaway::WorldShapes;
 using engine::GameObject;
+using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
 using KnapsackModule::EquipmentType;
@@ -50,6 +53,12 @@ void AddWeaponModels(Transform* weaponParent) {
         const auto weapon = static_cast<PropID>(id);
         GameObject* model = Child(std::string(KnapsackModule::EnumName(weapon)), weaponParent);
         Child("muzzle", model->GetTransform(), Vector3(0, 0, 0.6f));
+        if (weapon != PropID::W_Fist) {
+            const bool gun = id >= static_cast<int>(PropID::W_Fusee_Gun);
+            WorldShapes::Part(model->GetTransform(), "shape", PrimitiveType::Cube, Vector3(0, 0, 0.3f),
+                              gun ? Vector3(0.08f, 0.12f, 0.6f) : Vector3(0.05f, 0.05f, 0.7f),
+                              WorldShapes::Hex(gun ? "#3A3A40" : "#8A6A45"));
+        }
         if (IsRocketLauncher(weapon)) Child("launchPoint", model->GetTransform(), Vector3(0, 0.05f, 0.8f));
         model->SetActive(false);
     }
@@ -63,12 +72,40 @@ EquipmentType SlotOf(PropID id) {
     return kOrder[(static_cast<int>(id) - static_cast<int>(PropID::E_Cloth_Cap)) % 5];
 }
 
+// Cloth, fur and iron pieces in their own colours, on the part of the body they dress.
+void AddArmourShape(Transform* model, EquipmentType slot, int id) {
+    static constexpr const char* kColours[] = {"#C9B48A", "#7A5532", "#8C9299"};
+    const engine::Color colour = WorldShapes::Hex(kColours[(id - static_cast<int>(PropID::E_Cloth_Cap)) / 5]);
+    switch (slot) {
+    case EquipmentType::Cap:
+        WorldShapes::Part(model, "shape", PrimitiveType::Cylinder, {0, 1.72f, 0}, {0.32f, 0.12f, 0.32f},
+                          colour);
+        break;
+    case EquipmentType::Clothing:
+        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0, 1.2f, 0}, {0.52f, 0.5f, 0.34f}, colour);
+        break;
+    case EquipmentType::Glove:
+        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0.3f, 1.0f, 0.1f}, {0.1f, 0.1f, 0.1f},
+                          colour);
+        break;
+    case EquipmentType::Pants:
+        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0, 0.6f, 0}, {0.46f, 0.5f, 0.3f}, colour);
+        break;
+    default:
+        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0, 0.06f, 0.04f}, {0.42f, 0.12f, 0.3f},
+                          colour);
+        break;
+    }
+}
+
 void AddArmourModels(Transform* equipmentParent) {
     for (int id = static_cast<int>(PropID::E_Cloth_Cap); id <= static_cast<int>(PropID::E_Armoured_Shoe);
          ++id) {
         const auto piece = static_cast<PropID>(id);
         GameObject* model = Child(std::string(KnapsackModule::EnumName(piece)), equipmentParent);
-        model->AddComponent<EquipmentModelData>()->equipmentType = SlotOf(piece);
+        const EquipmentType slot = SlotOf(piece);
+        model->AddComponent<EquipmentModelData>()->equipmentType = slot;
+        AddArmourShape(model->GetTransform(), slot, id);
         model->SetActive(false);
     }
 }
@@ -96,7 +133,11 @@ GameObject* BuildPlayer() {
     auto* ctrl = player->AddComponent<PlayerCtrl>();
     player->AddComponent<EaseCtrl>();
 
-    Child("body", t);
+    GameObject* model = Child("body", t);
+    WorldShapes::Part(model->GetTransform(), "torso", PrimitiveType::Capsule, {0, 0.85f, 0},
+                      {0.5f, 1.4f, 0.32f}, WorldShapes::Hex("#D9A066"));
+    WorldShapes::Part(model->GetTransform(), "head", PrimitiveType::Sphere, {0, 1.62f, 0}, {0.3f, 0.3f, 0.3f},
+                      WorldShapes::Hex("#E8B98A"));
     GameObject* weapons = Child("weaponParent", t, Vector3(0.3f, 1.1f, 0.25f));
     AddWeaponModels(weapons->GetTransform());
     GameObject* armour = Child("equipmentParent", t);

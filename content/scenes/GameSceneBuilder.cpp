@@ -6,6 +6,8 @@
 #include "content/scenes/SceneCanvas.h"
 #include "content/scenes/SceneShapes.h"
 #include "content/ui/GamePanelBuilder.h"
+#include "content/world/CampBuilder.h"
+#include "content/world/IslandBuilder.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -13,7 +15,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/ui/Material.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Skybox.h"
 #include "game/core/GameScene.h"
 #include "game/core/WeatherManager.h"
 #include "game/creatures/AssetsManager.h"
@@ -30,45 +34,55 @@ using namespace SceneShapes;
 
 namespace {
 
-// The camp by the give-up point; the island's ground is at its height until the terrain comes.
+// The camp by the give-up point, on the island's flat camp pad.
 constexpr Vector3 kCamp{533, 32.2f, 508};
 constexpr float kIslandSize = 600;
-constexpr float kGroundTop = 32;
+constexpr float kGroundTop = kCamp.y;
 constexpr int kMountPoints = 9;
+
+constexpr engine::Color kGrass{0.36f, 0.62f, 0.30f, 1};
+constexpr engine::Color kShirt{0.93f, 0.55f, 0.20f, 1};
+constexpr engine::Color kSkin{0.95f, 0.78f, 0.62f, 1};
 
 struct PortalSpot {
     const char* name;
     Vector3 position;
+    engine::Color color;
 };
 constexpr PortalSpot kPortals[] = {
-    {"DesertScene", {515, kGroundTop, 470}},
-    {"ForestScene", {533, kGroundTop, 465}},
-    {"VolcanoScene", {551, kGroundTop, 470}},
+    {"DesertScene", {515, kGroundTop, 470}, {0.93f, 0.70f, 0.30f, 1}},
+    {"ForestScene", {533, kGroundTop, 465}, {0.25f, 0.70f, 0.30f, 1}},
+    {"VolcanoScene", {551, kGroundTop, 470}, {0.85f, 0.25f, 0.12f, 1}},
 };
 
-std::shared_ptr<engine::Material> Sky(const char* name, engine::Color color) {
-    auto sky = std::make_shared<engine::Material>(name, "Skybox");
-    sky->SetColor(color);
-    return sky;
-}
-
-// "BigScene": the island's ground with the fixed camp buildings and the creature spawn root.
+// "BigScene": the island (terrain, sea, lake, world resources), the fixed camp buildings and the creature
+// spawn areas. Falls back to a flat ground when the island layout cannot be read, so the game still runs.
 void BuildIsland(GameScene* scene, Transform* root) {
     GameObject* island = GameObject::Create(GameScene::kBigScene, root);
     scene->bigScene = island;
-    MakeBlock("Ground", island->GetTransform(), {kIslandSize / 2, kGroundTop - 1, kIslandSize / 2},
-              {kIslandSize, 2, kIslandSize});
+    const auto layout = castaway::LoadIslandLayout();
+    if (layout) {
+        castaway::BuildIsland(island->GetTransform(), *layout);
+    } else {
+        MakeBlock("Ground", island->GetTransform(), {kIslandSize / 2, kGroundTop - 1, kIslandSize / 2},
+                  {kIslandSize, 2, kIslandSize}, kGrass);
+    }
     GameObject* fixed = GameObject::Create("nativeBuildings", island->GetTransform());
     scene->nativeBuildings = fixed->GetTransform();
     GameObject* portals = GameObject::Create("BossScenes", fixed->GetTransform());
     for (const PortalSpot& spot : kPortals) {
-        GameObject* portal =
-            MakeTrigger(spot.name, portals->GetTransform(), spot.position + Vector3(0, 1.5f, 0), {4, 3, 4});
+        GameObject* portal = MakeTrigger(spot.name, portals->GetTransform(),
+                                         spot.position + Vector3(0, 1.5f, 0), {4, 3, 4}, spot.color);
         MakeMarker("Tornado_FX", portal->GetTransform(), {0, 0, 0});
     }
     scene->croplands = GameObject::Create("croplands", fixed->GetTransform())->GetTransform();
     scene->enemyBornPointList =
         GameObject::Create("EnemyBornPointList", island->GetTransform())->GetTransform();
+    if (layout) {
+        castaway::CampBuilder::BuildPen(1, layout->camp, fixed->GetTransform());
+        castaway::CampBuilder::BuildCroplands(scene->croplands.Get(), layout->camp);
+        castaway::BuildSpawnAreas(scene->enemyBornPointList.Get(), *layout);
+    }
 }
 
 // Parking places of the mounts, in a row by the camp.
@@ -107,10 +121,11 @@ void BuildGameScene() {
     auto* scene = rootObject->AddComponent<GameScene>();
     rootObject->AddComponent<WeatherManager>();
     scene->continueSavedGame = createdLifetimeObjects;
-    scene->sdkMaterialArr = {Sky("Sky_Boss", {0.55f, 0.45f, 0.40f, 1}),
-                             Sky("Sky_Volcano", {0.45f, 0.18f, 0.10f, 1}),
-                             Sky("Sky_Island", {0.53f, 0.78f, 0.96f, 1})};
-    scene->skybox = scene->sdkMaterialArr[2];
+    scene->sdkMaterialArr = {engine::Skybox::Areas(), engine::Skybox::Volcano(), engine::Skybox::Island()};
+    engine::RenderSettings::skybox = scene->sdkMaterialArr[2];
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<engine::Light>();
     BuildIsland(scene, rootObject->GetTransform());
     BuildMountPoints(scene, rootObject->GetTransform());
 

@@ -1,5 +1,6 @@
 #include "content/ui/UIContent.h"
 
+#include "content/ui/InventoryPrefabs.h"
 #include "content/ui/UIPrefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -30,4 +31,10 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/KeepOutPanel", UIPrefabs::BuildKeepOutPanel);
     engine::Resources::Register("UIPanel/NotNetworkPanel", UIPrefabs::BuildNotNetworkPanel);
     engine::Resources::Register("UIPanel/CoreSystemPanel", UIPrefabs::BuildCoreSystemPanel);
+    InventoryPrefabs::RegisterSprites();
+    engine::Resources::Register("UI/item", [] { return InventoryPrefabs::BuildItemSlot(); });
+    engine::Resources::Register("UIPanel/KnapsackPanel", InventoryPrefabs::BuildKnapsackPanel);
+    engine::Resources::Register("UIPanel/MakePanel", InventoryPrefabs::BuildMakePanel);
+    engine::Resources::Register("UIPanel/SeparatePanel", InventoryPrefabs::BuildSeparatePanel);
+    engine::Resources::Register("UIPanel/DebugPanel", InventoryPrefabs::BuildDebugPanel);
 }

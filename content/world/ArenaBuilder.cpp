@@ -30,8 +30,8 @@ struct Dressing {
         const float angle = Range(0, kTau), distance = Range(inner, outer);
         return {distance * std::cos(angle), 0, distance * std::sin(angle)};
     }
-    // True south of the fight, where the player arrives: kept free.
-    static bool ByTheEntrance(Vector3 p) { return p.z < -kHalf + 30 && std::fabs(p.x) < 14; }
+    // The lane from the arrival by the south wall to the middle: kept free.
+    static bool ByTheEntrance(Vector3 p) { return p.z < 6 && std::fabs(p.x) < 14; }
 
     GameObject* Part(const char* name, PrimitiveType type, Vector3 position, Vector3 size, const char* colour,
                      Vector3 euler = Vector3::zero()) {

@@ -108,11 +108,8 @@ void BerryBush(GameObject* root) {
     WorldShapes::Part(root->GetTransform(), "Leaves", Shape::Sphere, {0, 0.55f, 0}, {1.5f, 1.2f, 1.5f},
                       C("#4C8C3C"));
     Transform* hide = Plant(root, 2.2f)->GetTransform();
-    const std::array<Vector3, 5> berries = {{{0.6f, 0.7f, 0.3f},
-                                             {-0.5f, 0.8f, 0.4f},
-                                             {0.1f, 1.1f, -0.3f},
-                                             {-0.3f, 0.5f, -0.6f},
-                                             {0.4f, 0.4f, -0.5f}}};
+    const std::array<Vector3, 4> berries = {
+        {{0.6f, 0.7f, 0.3f}, {-0.5f, 0.8f, 0.4f}, {0.1f, 1.1f, -0.3f}, {-0.3f, 0.5f, -0.6f}}};
     for (const Vector3& p : berries)
         WorldShapes::Part(hide, "Berry", Shape::Sphere, p, {0.22f, 0.22f, 0.22f}, C("#C2185B"));
 }
@@ -140,11 +137,9 @@ void Bush(GameObject* root) {
 
 // Blades of grass in a fan, with an optional flower on each.
 void Tuft(GameObject* root, const char* blade, const char* flower) {
-    WorldShapes::Part(root->GetTransform(), "Soil", Shape::Sphere, {0, 0.01f, 0}, {0.9f, 0.08f, 0.9f},
-                      C("#5D4330"));
     Transform* hide = Plant(root, 1.8f)->GetTransform();
-    for (int i = 0; i < 4; ++i) {
-        const float yaw = 45.0f * i;
+    for (int i = 0; i < 3; ++i) {
+        const float yaw = 60.0f * i;
         WorldShapes::Part(hide, "Blade", Shape::Cube, {0, 0.4f, 0}, {0.9f, 0.8f, 0.04f}, C(blade),
                           {0, yaw, 0});
         if (flower)
@@ -202,8 +197,8 @@ void BigRock(GameObject* root) {
 
 void Ore(GameObject* root, bool solid, const char* vein) {
     Stone(root, solid, true);
-    const std::array<Vector3, 4> spots = {
-        {{0.32f, 0.28f, 0.1f}, {-0.28f, 0.3f, 0.22f}, {0.05f, 0.42f, -0.3f}, {-0.1f, 0.46f, -0.02f}}};
+    const std::array<Vector3, 3> spots = {
+        {{0.32f, 0.28f, 0.1f}, {-0.28f, 0.3f, 0.22f}, {0.05f, 0.42f, -0.3f}}};
     for (size_t i = 0; i < spots.size(); ++i)
         WorldShapes::Part(root->GetTransform(), "Vein", Shape::Cube, spots[i], {0.22f, 0.3f, 0.22f}, C(vein),
                           {30.0f * i, 45.0f * i, 20});
@@ -268,18 +263,18 @@ const std::array<Model, 27>& Models() {
         {"D_Bush", "Plant", Bush},
         {"D_HsGrass_Pile", "Plant", HemostasisGrass},
         {"D_Grasscluster", "Plant", Grasscluster},
-        {"D_Rock_S", "Pickup", SmallRock, Shape::Sphere, {0.55f, 0.4f, 0.45f}, "#9A9893", 0.35f},
-        {"D_Rock_M", "Mineral", Rock, Shape::Sphere, {1.7f, 1.2f, 1.5f}, "#8A8A85", 0.35f},
-        {"D_Rock_B", "Mineral", BigRock, Shape::Sphere, {3.2f, 2.4f, 2.8f}, "#85837E", 0.35f},
-        {"D_IronOrg_S", "Mineral", IronOre, Shape::Sphere, {0.9f, 0.7f, 0.8f}, "#5E5C5A", 0.35f},
-        {"D_IronOrg_M", "Mineral", IronOre, Shape::Sphere, {1.6f, 1.2f, 1.4f}, "#5E5C5A", 0.35f},
-        {"D_IronOrg_B", "Mineral", IronOre, Shape::Sphere, {2.6f, 2.0f, 2.3f}, "#5E5C5A", 0.35f},
-        {"D_CopperOrg_S", "Mineral", CopperOre, Shape::Sphere, {0.9f, 0.7f, 0.8f}, "#6A625A", 0.35f},
-        {"D_CopperOrg_M", "Mineral", CopperOre, Shape::Sphere, {1.6f, 1.2f, 1.4f}, "#6A625A", 0.35f},
-        {"D_CopperOrg_B", "Mineral", CopperOre, Shape::Sphere, {2.6f, 2.0f, 2.3f}, "#6A625A", 0.35f},
-        {"D_GoldOrg_S", "Mineral", GoldOre, Shape::Sphere, {0.9f, 0.7f, 0.8f}, "#4E4A48", 0.35f},
-        {"D_GoldOrg_M", "Mineral", GoldOre, Shape::Sphere, {1.6f, 1.2f, 1.4f}, "#4E4A48", 0.35f},
-        {"D_GoldOrg_B", "Mineral", GoldOre, Shape::Sphere, {2.6f, 2.0f, 2.3f}, "#4E4A48", 0.35f},
+        {"D_Rock_S", "Pickup", SmallRock, Shape::Sphere, {0.55f, 0.4f, 0.45f}, "#9A9893", 0.55f},
+        {"D_Rock_M", "Mineral", Rock, Shape::Sphere, {1.7f, 1.2f, 1.5f}, "#8A8A85", 0.55f},
+        {"D_Rock_B", "Mineral", BigRock, Shape::Sphere, {3.2f, 2.4f, 2.8f}, "#85837E", 0.55f},
+        {"D_IronOrg_S", "Mineral", IronOre, Shape::Sphere, {0.9f, 0.7f, 0.8f}, "#5E5C5A", 0.55f},
+        {"D_IronOrg_M", "Mineral", IronOre, Shape::Sphere, {1.6f, 1.2f, 1.4f}, "#5E5C5A", 0.55f},
+        {"D_IronOrg_B", "Mineral", IronOre, Shape::Sphere, {2.6f, 2.0f, 2.3f}, "#5E5C5A", 0.55f},
+        {"D_CopperOrg_S", "Mineral", CopperOre, Shape::Sphere, {0.9f, 0.7f, 0.8f}, "#6A625A", 0.55f},
+        {"D_CopperOrg_M", "Mineral", CopperOre, Shape::Sphere, {1.6f, 1.2f, 1.4f}, "#6A625A", 0.55f},
+        {"D_CopperOrg_B", "Mineral", CopperOre, Shape::Sphere, {2.6f, 2.0f, 2.3f}, "#6A625A", 0.55f},
+        {"D_GoldOrg_S", "Mineral", GoldOre, Shape::Sphere, {0.9f, 0.7f, 0.8f}, "#4E4A48", 0.55f},
+        {"D_GoldOrg_M", "Mineral", GoldOre, Shape::Sphere, {1.6f, 1.2f, 1.4f}, "#4E4A48", 0.55f},
+        {"D_GoldOrg_B", "Mineral", GoldOre, Shape::Sphere, {2.6f, 2.0f, 2.3f}, "#4E4A48", 0.55f},
         {"D_Honeycomb", "Plant", Honeycomb},
         {"D_BirdsNest", "Plant", BirdsNest},
         {"D_Bucket", "Pickup", Bucket, Shape::Cylinder, {0.5f, 0.6f, 0.5f}, "#9A6A3A", 1},

@@ -13,6 +13,8 @@ public:
     static inline bool isQuitting = false;
     static inline int targetFrameRate = -1;
     static inline std::string persistentDataPath;
+    // Read-only files shipped with the game (the content folder).
+    static inline std::string streamingAssetsPath;
     static inline NetworkReachability internetReachability =
         NetworkReachability::ReachableViaLocalAreaNetwork;
 

@@ -77,21 +77,29 @@ void PaceFrame(Uint64 frameStart, double ticks) {
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
-} // namespace
-
-int DesktopLoop::Run(const DesktopRunOptions& options) {
+// Installs the UI and the renderer and opens a window with an attached context; none (with a message
+// on stderr) when that fails.
+std::unique_ptr<DesktopWindow> OpenDrawingWindow(const WindowOptions& options) {
     InstallUI();
     Renderer::Install();
     std::string error;
-    auto window = DesktopWindow::Open(options.window, error);
+    auto window = DesktopWindow::Open(options, error);
     if (!window) {
         std::fprintf(stderr, "castaway: %s\n", error.c_str());
-        return 1;
+        return nullptr;
     }
     if (!Renderer::AttachContext()) {
         std::fprintf(stderr, "castaway: OpenGL 3.3 is not available (see the log)\n");
-        return 1;
+        return nullptr;
     }
+    return window;
+}
+
+} // namespace
+
+int DesktopLoop::Run(const DesktopRunOptions& options) {
+    auto window = OpenDrawingWindow(options.window);
+    if (!window) return 1;
     EventPump events(*window);
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -110,6 +118,21 @@ int DesktopLoop::Run(const DesktopRunOptions& options) {
         std::fprintf(stderr, "castaway: could not write the screenshot %s\n", options.screenshotPath.c_str());
         result = 1;
     }
+    Renderer::DetachContext();
+    return result;
+}
+
+int DesktopLoop::RunDriven(const WindowOptions& options, const std::function<int()>& driver) {
+    auto window = OpenDrawingWindow(options);
+    if (!window) return 1;
+    EventPump events(*window);
+    // After the frame is drawn: show it, then read what the window was told.
+    const Engine::SystemId shower = Engine::AddSystem(EnginePhase::Render, [&] {
+        window->Swap();
+        events.Drain();
+    });
+    const int result = driver();
+    Engine::RemoveSystem(shower);
     Renderer::DetachContext();
     return result;
 }

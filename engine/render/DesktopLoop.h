@@ -2,6 +2,7 @@
 
 #include "engine/render/DesktopWindow.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ class DesktopLoop {
 public:
     // 0 when done; 1 when the window, OpenGL or the screenshot failed (with a message on stderr).
     static int Run(const DesktopRunOptions& options);
+    // Opens the window and hands control to `driver`, which advances the game itself (Engine::Frame, as
+    // a scenario script does); every frame is drawn and shown, and window events are read after it.
+    // The driver's result, or 1 when the window or OpenGL failed.
+    static int RunDriven(const WindowOptions& window, const std::function<int()>& driver);
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "game/core/GameManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Network.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadPanel.h"
 #include "game/core/NetWorkTime.h"
@@ -31,7 +31,7 @@ void GameManager::Update() {
 }
 
 void GameManager::WatchNetwork() {
-    if (engine::Network::InternetReachable()) return;
+    if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable) return;
     const engine::GameObject* shown = UIManager::GetExistUIPanel(PathData::UIPanel_NotNetworkPanel);
     if (shown && shown->ActiveSelf()) return;
     UIManager::ShowUIPanel(PathData::UIPanel_NotNetworkPanel);

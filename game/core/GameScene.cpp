@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/RenderSettings.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/NativeBridge.h"
 #include "game/ads/Native_Selfad.h"
@@ -189,7 +190,7 @@ void GameScene::SwitchGameScenePrefabs(const std::string& sceneName) {
     } else
         EnterArea(sceneName);
     const size_t sky = sceneName == "VolcanoScene" ? 1 : sceneName == kBigScene ? 2 : 0;
-    skybox = sdkMaterialArr[sky];
+    engine::RenderSettings::skybox = sdkMaterialArr[sky];
     ShowBosses(sceneName);
 }
 

@@ -43,8 +43,6 @@ public:
     engine::Handle<engine::Camera> mainCamera;
     // Skies: 0 the boss areas, 1 the volcano, 2 the island.
     std::array<std::shared_ptr<engine::Material>, 3> sdkMaterialArr;
-    // The sky in use.
-    std::shared_ptr<engine::Material> skybox;
     int moistureTime = 0;
     int foodFullTime = 0;
     int autoGoldTime = 0;

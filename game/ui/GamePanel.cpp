@@ -442,7 +442,7 @@ void GamePanel::OnMissionRewardTaken(int m) {
         save.everyDayMissionList[static_cast<size_t>(m)] = 2;
     MissionManager::RemoveMissionID(m);
     if (save.guideStep != 2 && save.guideStep != 6 && GuidanceMananger::instance)
-        GuidanceMananger::instance->NextGuideStep(true);
+        GuidanceMananger::instance->NextGuideStep();
     MissionManager::AddMissionID();
     DataManager::instance->SaveGameData(SaveType::SaveModuleData);
     UpdateMissionLines();

@@ -22,7 +22,8 @@ constexpr std::array kAll = {SoundName::music_gameScene,
                              SoundName::eat,
                              SoundName::drink,
                              SoundName::tree_fall,
-                             SoundName::rock_smash};
+                             SoundName::rock_smash,
+                             SoundName::gridDown};
 
 constexpr std::array kMusic = {SoundName::music_gameScene, SoundName::music_bossScene,
                                SoundName::music_menuScene, SoundName::bigSceneMusic};

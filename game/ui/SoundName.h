@@ -23,6 +23,7 @@ struct SoundName {
     static constexpr std::string_view drink = "drink";
     static constexpr std::string_view tree_fall = "tree_fall";
     static constexpr std::string_view rock_smash = "rock_smash";
+    static constexpr std::string_view gridDown = "gridDown";
 
     // Every name above, in table order.
     static std::span<const std::string_view> All();

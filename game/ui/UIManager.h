@@ -27,6 +27,8 @@ namespace KnapsackModule {
 class Prop;
 }
 
+class KnapsackList;
+
 // Opens the game's panels by name and owns the short messages (toasts, the HUD's speech bubble).
 //
 // Panels live under the root object "Canvas": the first request creates "UIPanel/<name>" there and
@@ -36,6 +38,8 @@ class Prop;
 class UIManager : public engine::Behaviour {
 public:
     static inline engine::Handle<UIManager> instance;
+    // The slot list the action buttons act on: the list of the slot clicked last.
+    static inline engine::Handle<KnapsackList> currentKnapsackList;
 
     // Item description pop-ups allowed.
     bool isShowMsgPanel = true;

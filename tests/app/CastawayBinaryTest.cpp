@@ -109,3 +109,22 @@ TEST(CastawayBinary, ScreenshotNeedsAFileAndTheWindow) {
         EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << arguments << ": " << run.output;
     }
 }
+
+TEST(CastawayBinary, ScriptInTheWindowWritesItsScreenshot) {
+    if (!XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+    XvfbDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    TempFolder folder;
+    const auto shot = folder / "shot.png";
+    const auto script = folder / "script.txt";
+    ASSERT_TRUE(engine::SafeFile::WriteAtomic(script, "wait 0.1\nscreenshot \"" + shot.string() + "\"\n"));
+    Outcome run = RunCastaway(
+        "--window 320x200 --data-dir '" + folder.Path().string() + "' --script '" + script.string() + "'",
+        "env DISPLAY=" + display.Name() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("0 passed, 0 failed"), std::string::npos) << run.output;
+    std::ifstream file(shot, std::ios::binary);
+    std::string header(8, '\0');
+    file.read(header.data(), 8);
+    EXPECT_EQ(header, std::string("\x89PNG\r\n\x1a\n", 8)) << run.output;
+}

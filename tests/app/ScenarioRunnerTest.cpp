@@ -2,11 +2,13 @@
 #include "app/scenario/GameHarness.h"
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/ScenarioLine.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
+#include "engine/platform/Network.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -194,4 +196,15 @@ TEST_F(ScenarioRunnerTest, ExpectToastSeesToastsSinceThePreviousOne) {
     EXPECT_NE(out.str().find("FAIL line 2: expected a toast \"背包已满\", found no toast"), std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("1 passed, 1 failed"), std::string::npos);
+}
+
+TEST_F(ScenarioRunnerTest, ApplicationReachabilityFollowsTheGamesRequests) {
+    engine::Network::ReportConnectionFailure();
+    harness.Frames(1);
+    EXPECT_EQ(engine::Application::internetReachability, engine::NetworkReachability::NotReachable);
+    engine::Network::ReportResponse();
+    harness.Frames(1);
+    EXPECT_EQ(engine::Application::internetReachability,
+              engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Network::Reset();
 }

@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
+#include "engine/render/RenderSettings.h"
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -188,12 +189,12 @@ TEST_F(GameSceneTest, LeavingTheVolcanoPutsThePlayerByItsTeleporterFacingIt) {
     harness->Wait(1.1f);
     EXPECT_TRUE(Scene().player->joystick->Enabled());
     EXPECT_FALSE(Scene().bigScene->ActiveSelf());
-    EXPECT_EQ(Scene().skybox, Scene().sdkMaterialArr[1]);
+    EXPECT_EQ(engine::RenderSettings::skybox, Scene().sdkMaterialArr[1]);
 
     Scene().SwitchGameScenePrefabs("BigScene");
     EXPECT_TRUE(Scene().bigScene->ActiveSelf());
     EXPECT_FALSE(volcano->ActiveSelf());
-    EXPECT_EQ(Scene().skybox, Scene().sdkMaterialArr[2]);
+    EXPECT_EQ(engine::RenderSettings::skybox, Scene().sdkMaterialArr[2]);
     const Vector3 teleporter = GameObject::Find("BossScenes/VolcanoScene")->GetTransform()->Position();
     const Vector3 at = PlayerBody()->Position();
     EXPECT_NEAR(at.x - teleporter.x, 1.7f, 1e-3f);
@@ -219,7 +220,7 @@ TEST_F(GameSceneTest, EnteringTheForestTwiceReusesTheAreaObject) {
     EXPECT_EQ(forests, 1);
     EXPECT_EQ(Scene().GetTransform()->Find("ForestScene")->GetGameObject()->GetInstanceID(), id);
     EXPECT_TRUE(first->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(Scene().skybox, Scene().sdkMaterialArr[0]);
+    EXPECT_EQ(engine::RenderSettings::skybox, Scene().sdkMaterialArr[0]);
 }
 
 TEST_F(GameSceneTest, TheIslandIsFoundByTheAreaActuallyLeft) {

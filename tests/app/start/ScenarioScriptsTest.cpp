@@ -19,10 +19,12 @@ struct ScriptRun {
 
 // Plays a script with the built game in its own data folder, against the test's web clock.
 ScriptRun PlayScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
-               const std::string& timeServer) {
-    const std::string command = "'" CASTAWAY_BINARY "' --headless --seed 5 --data-dir '" + dataDir.string() +
-                                "' --time-server '" + timeServer + "' --script '" + script.string() +
-                                "' 2>/dev/null";
+                     const std::string& timeServer) {
+    // Headless even when the test runs under a display.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" CASTAWAY_BINARY
+                                "' --headless --seed 5 --data-dir '" +
+                                dataDir.string() + "' --time-server '" + timeServer + "' --script '" +
+                                script.string() + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "popen failed"};
     std::string output;
@@ -63,8 +65,9 @@ TEST(ScenarioScripts, EveryScriptPassesOnTheBuiltGame) {
 TEST(ScenarioScripts, FirstStepsLeavesBothSaveFilesAndAWalkedPlayer) {
     const auto timeServer = StartTimeServer();
     TempFolder data;
-    const ScriptRun run = PlayScript(std::filesystem::path(CASTAWAY_SOURCE_DIR) / "examples" / "first-steps.txt",
-                               data.Path(), timeServer->Url("/"));
+    const ScriptRun run =
+        PlayScript(std::filesystem::path(CASTAWAY_SOURCE_DIR) / "examples" / "first-steps.txt", data.Path(),
+                   timeServer->Url("/"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "json_saveModuleData.json"));
     EXPECT_TRUE(std::filesystem::exists(data / "json_saveSystemData.json"));
