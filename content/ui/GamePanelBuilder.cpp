@@ -374,9 +374,9 @@ void BuildOverlays(GamePanel* panel, engine::Transform* t) {
     Anchor(panel->aimPoint->GetGameObject(), kMiddle, {0, 0});
     panel->aimPoint->GetGameObject()->SetActive(false);
 
-    engine::Image* bubble = Picture("dialog", t, {0, 0}, {720, 110}, Color(1, 1, 1, 0.92f), "UI/hud_panel");
+    engine::Image* bubble = Picture("dialog", t, {0, 0}, {560, 120}, Color(1, 1, 1, 0.92f), "UI/hud_panel");
     Anchor(bubble->GetGameObject(), kMiddle, {0, 250});
-    MakeText("Text", bubble->GetTransform(), {0, 0}, {680, 100}, "", 30, engine::TextAnchor::MiddleCenter,
+    MakeText("Text", bubble->GetTransform(), {0, 0}, {520, 110}, "", 28, engine::TextAnchor::MiddleCenter,
              kInk);
     bubble->GetGameObject()->SetActive(false);
     panel->dialog = bubble->GetGameObject();
