@@ -96,17 +96,25 @@ void Badge(GameObject* button, float size) {
     badge->GetGameObject()->SetActive(false);
 }
 
-// The item icon "icon" and, for tools, the durability ring "hpProgress"/"hp_value".
+// The item icon "icon" and, for tools, the durability bar "hpProgress"/"hp_value". A full tool fills
+// kFullDurability of its fill, so the fill is that much wider than its track.
 void SlotFace(GameObject* button, float size, bool durability) {
     engine::Transform* t = button->GetTransform();
-    Picture("icon", t, {0, 0}, {size * 0.55f, size * 0.55f}, Color::white());
+    Picture("icon", t, {0, size * 0.08f}, {size * 0.5f, size * 0.5f}, Color::white())
+        ->GetGameObject()
+        ->SetActive(false);
     if (!durability) return;
-    engine::Image* ring = Picture("hpProgress", t, {0, 0}, {size, size}, Color(0, 0, 0, 0));
-    engine::Image* fill = Picture("hp_value", ring->GetTransform(), {0, 0}, {size * 0.94f, size * 0.94f},
-                                  Color(0.45f, 0.90f, 0.40f, 0.55f), "UI/hud_ring");
+    const Vector2 track{size * 0.5f, 10};
+    engine::Image* bar = Picture("hpProgress", t, {0, -size * 0.3f}, track, kBarTrack);
+    engine::Image* fill =
+        Picture("hp_value", bar->GetTransform(), {0, 0}, {track.x / GamePanel::kFullDurability, track.y},
+                Color(0.45f, 0.90f, 0.40f, 1));
+    engine::RectTransform* fillRect = Rect(fill->GetGameObject());
+    fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    fillRect->SetPivot({0, 0.5f});
+    fillRect->SetAnchoredPosition({0, 0});
     fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Radial360;
-    fill->fillOrigin = 2;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillAmount = GamePanel::kFullDurability;
 }
 
@@ -151,8 +159,7 @@ engine::Transform* VitalBar(const char* name, engine::Transform* parent, float y
 }
 
 void BuildVitals(GamePanel* panel, engine::Transform* t) {
-    Anchor(Picture("vitals_bg", t, {0, 0}, {560, 250}, kShade, "UI/hud_panel")->GetGameObject(), kTopLeft,
-           {300, -145});
+    Anchor(Picture("vitals_bg", t, {0, 0}, {560, 250}, kShade)->GetGameObject(), kTopLeft, {300, -145});
     panel->hpProgress = VitalBar("hpProgress", t, -50, kHp, "生命");
     panel->foodProgress = VitalBar("foodProgress", t, -100, kFood, "饱食");
     panel->moistrueProgress = VitalBar("moistrueProgress", t, -150, kWater, "水分");
@@ -165,9 +172,9 @@ void BuildVitals(GamePanel* panel, engine::Transform* t) {
 
 // The riding panel: the mount's icon and its health bar.
 void BuildMountPanel(GamePanel* panel, engine::Transform* t) {
-    engine::Image* back = Picture("mountPanel", t, {0, 0}, {260, 64}, kShade, "UI/hud_panel");
+    engine::Image* back = Picture("mountPanel", t, {0, 0}, {260, 64}, kShade);
     Anchor(back->GetGameObject(), kTopLeft, {150, -290});
-    Picture("icon", back->GetTransform(), {-92, 0}, {52, 52}, Color::white(), "UI/hud_round");
+    Picture("icon", back->GetTransform(), {-92, 0}, {52, 52}, Color::white(), "UI/hud_mount");
     engine::Image* track = Picture("mountProgress", back->GetTransform(), {30, 0}, {134, 22}, kBarTrack);
     engine::Image* fill = Picture("value", track->GetTransform(), {0, 0}, {134, 22}, kMount);
     engine::RectTransform* fillRect = Rect(fill->GetGameObject());
@@ -326,7 +333,7 @@ void BuildActions(GamePanel* panel, engine::Transform* t) {
 
 // The free-building pieces along the bottom, shown in free building mode.
 void BuildBuildingPanel(GamePanel* panel, engine::Transform* t) {
-    engine::Image* bar = Picture("buildingPanel", t, {0, 0}, {660, 120}, kShade, "UI/hud_panel");
+    engine::Image* bar = Picture("buildingPanel", t, {0, 0}, {660, 120}, kShade);
     Anchor(bar->GetGameObject(), kBottom, {-120, 90});
     const char* labels[] = {"屋顶", "墙", "门", "窗", "地板", "楼梯"};
     for (size_t i = 0; i < BuildMananger::kPieces.size(); ++i)
@@ -361,11 +368,11 @@ void BuildOverlays(GamePanel* panel, engine::Transform* t) {
     panel->indicator = MakeFullScreen("indicator", t)->GetTransform();
     GameObject* center = MakeFullScreen("center", t);
     panel->center = center->GetTransform();
-    GameObject* heads = MakeRect("propertyImgs", center->GetTransform(), {0, 0}, {100, 50});
-    Picture("hunger", heads->GetTransform(), {-26, 0}, {46, 46}, kFood, "UI/hud_hunger")
+    GameObject* heads = MakeRect("propertyImgs", center->GetTransform(), {0, 0}, {130, 64});
+    Picture("hunger", heads->GetTransform(), {-33, 0}, {60, 60}, Color::white(), "UI/hud_hunger")
         ->GetGameObject()
         ->SetActive(false);
-    Picture("thirst", heads->GetTransform(), {26, 0}, {46, 46}, kWater, "UI/hud_thirst")
+    Picture("thirst", heads->GetTransform(), {33, 0}, {60, 60}, Color::white(), "UI/hud_thirst")
         ->GetGameObject()
         ->SetActive(false);
     panel->propertyImgs = heads->GetTransform();
@@ -374,7 +381,7 @@ void BuildOverlays(GamePanel* panel, engine::Transform* t) {
     Anchor(panel->aimPoint->GetGameObject(), kMiddle, {0, 0});
     panel->aimPoint->GetGameObject()->SetActive(false);
 
-    engine::Image* bubble = Picture("dialog", t, {0, 0}, {560, 120}, Color(1, 1, 1, 0.92f), "UI/hud_panel");
+    engine::Image* bubble = Picture("dialog", t, {0, 0}, {560, 120}, Color(1, 1, 1, 0.92f));
     Anchor(bubble->GetGameObject(), kMiddle, {0, 250});
     MakeText("Text", bubble->GetTransform(), {0, 0}, {520, 110}, "", 28, engine::TextAnchor::MiddleCenter,
              kInk);
@@ -411,7 +418,6 @@ void RegisterSprite(const char* name, engine::SpriteShape shape, Color color, co
 void InstallGamePanelContent() {
     using engine::SpriteShape;
     RegisterSprite("UI/hud_round", SpriteShape::Circle, Color::white(), "", {128, 128});
-    RegisterSprite("UI/hud_ring", SpriteShape::Circle, Color::white(), "", {128, 128});
     RegisterSprite("UI/hud_panel", SpriteShape::RoundedRect, Color::white(), "", {64, 64});
     RegisterSprite("UI/hud_arrow", SpriteShape::Triangle, Color::white(), "", {32, 32});
     RegisterSprite("UI/hud_arrow_ring", SpriteShape::Triangle, Color(1, 1, 1, 0.0f), "▲", {90, 90});
@@ -420,8 +426,10 @@ void InstallGamePanelContent() {
                    Color(0.5f, 0.3f, 0, 1));
     RegisterSprite("UI/hud_done", SpriteShape::Circle, Color::white(), "✓", {40, 40}, Color::white());
     RegisterSprite("UI/hud_swap", SpriteShape::Circle, Color(0.2f, 0.2f, 0.2f, 0.9f), "⇄", {34, 34});
-    RegisterSprite("UI/hud_hunger", SpriteShape::Circle, Color::white(), "饿", {46, 46}, Color::white());
-    RegisterSprite("UI/hud_thirst", SpriteShape::Circle, Color::white(), "渴", {46, 46}, Color::white());
+    RegisterSprite("UI/hud_hunger", SpriteShape::Circle, kFood, "饿", {60, 60}, Color::white());
+    RegisterSprite("UI/hud_mount", SpriteShape::Circle, Color(0.55f, 0.38f, 0.18f, 1), "骑", {52, 52},
+                   Color::white());
+    RegisterSprite("UI/hud_thirst", SpriteShape::Circle, kWater, "渴", {60, 60}, Color::white());
     RegisterSprite("Sprite2D/zhunxin", SpriteShape::Circle, Color(1, 1, 1, 0), "+", {48, 48}, Color::white());
     RegisterSprite("Sprite2D/zhunxin_1", SpriteShape::Circle, Color(1, 1, 1, 0), "+", {48, 48},
                    Color(1, 0.25f, 0.2f, 1));

@@ -98,6 +98,16 @@ float DurabilityFill(const KnapsackModule::ItemGridData& slot, const KnapsackMod
     return GamePanel::kFullDurability * static_cast<float>(slot.hp) / static_cast<float>(definition.hp);
 }
 
+// The item's icon on the button, or its name where it has no icon.
+void ShowItemFace(GameObject* button, const KnapsackModule::Prop& definition) {
+    auto sprite = Icon(definition.skin);
+    if (Transform* icon = button->GetTransform()->Find("icon")) {
+        if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>()) image->sprite = sprite;
+        icon->GetGameObject()->SetActive(sprite != nullptr);
+    }
+    UI_Ctrl::SetChildText(button, sprite ? "" : definition.name);
+}
+
 } // namespace
 
 void GamePanel::Awake() {
@@ -280,9 +290,7 @@ void GamePanel::UpdateMainWeapon() {
     const KnapsackModule::ItemGridData& weapon = *DataManager::instance->saveModuleData.saveWeapon;
     const auto definition = KnapsackManager::GetPropData(weapon.propID);
     if (!definition) return;
-    if (Transform* icon = atk_bt->GetTransform()->Find("icon"))
-        if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>())
-            image->sprite = Icon(definition->skin);
+    ShowItemFace(atk_bt.Get(), *definition);
     if (Transform* fill = atk_bt->GetTransform()->Find("hpProgress/hp_value"))
         if (auto* image = fill->GetGameObject()->GetComponent<engine::Image>())
             image->fillAmount = DurabilityFill(weapon, *definition);
@@ -298,9 +306,7 @@ void GamePanel::UpdateSlotButton(GameObject* button, int slotIndex, bool showCou
         slot && slot->propID != PropID::Null ? KnapsackManager::GetPropData(slot->propID) : nullptr;
     button->SetActive(definition != nullptr);
     if (!definition) return;
-    if (Transform* icon = button->GetTransform()->Find("icon"))
-        if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>())
-            image->sprite = Icon(definition->skin);
+    ShowItemFace(button, *definition);
     if (showCount) {
         if (engine::Text* count = TextOf(button->GetTransform()->Find("count")))
             count->text = "x" + std::to_string(slot->count);
