@@ -88,9 +88,6 @@ public:
     engine::Handle<engine::Transform> center;
     engine::Handle<engine::Transform> propertyImgs;
     engine::Handle<engine::Image> aimPoint;
-    // The creature bar stays hidden.
-    engine::Handle<engine::Image> zooHpValue_img;
-    engine::Handle<engine::Text> zooHpName_text;
     engine::Handle<GameScene> gameScene;
     engine::Handle<CameraControls> cameraControls;
     engine::Handle<SmallMap> smallMap;
