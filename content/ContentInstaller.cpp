@@ -26,7 +26,7 @@ void InstallContent() {
     LifetimeObjects::Register();
     engine::Resources::Register("UIPanel/MenuPanel", BuildMenuPanel);
     engine::Resources::Register("UIPanel/LoadPanel", BuildLoadPanel);
-    engine::Resources::Register("UIPanel/GamePanel", BuildGamePanel);
+    InstallGamePanelContent();
     RegisterMenuScene();
     RegisterGameScene();
     // Toasts the native side asks for appear as the game's own.

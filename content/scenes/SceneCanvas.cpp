@@ -8,7 +8,8 @@ namespace SceneCanvas {
 
 engine::GameObject* Create() {
     engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-    canvas->AddComponent<engine::Canvas>();
+    // Landscape phones differ in width: the height keeps the reference size, wider screens spread out.
+    canvas->AddComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     return canvas;
 }
 

@@ -36,13 +36,32 @@ void Canvas::Awake() {
     FitToScreen();
 }
 
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+void Canvas::OnDestroy() {
+    std::erase(Registry(), this);
+}
+
+std::vector<Canvas*>& Canvas::Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
-        if (canvas->Enabled() && !canvas->GetTransform()->Parent()) canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : Registry())
+        if (!canvas->GetTransform()->Parent()) canvases.push_back(canvas);
+    // Creation order within a sorting order, as the hierarchy lists them.
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
     return canvases;
 }
 

@@ -26,6 +26,14 @@ public:
     static std::vector<Canvas*> ActiveCanvases();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    // Enabled and active canvases, kept as they change so that the per-frame UI passes do not scan
+    // every object of the scene.
+    static std::vector<Canvas*>& Registry();
 };
 
 } // namespace engine

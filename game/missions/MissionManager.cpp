@@ -63,6 +63,16 @@ void MissionManager::AddMissionID() {
     }
 }
 
+void MissionManager::RemoveMissionID(int id) {
+    if (!DataManager::instance) return;
+    auto& current = DataManager::instance->saveModuleData.currentMissionList;
+    current.erase(std::remove(current.begin(), current.end(), id), current.end());
+}
+
+int MissionManager::IsContainDoneMission(const std::vector<int>& states) {
+    return static_cast<int>(std::count(states.begin(), states.end(), 1));
+}
+
 void MissionManager::DetectionMissionDoneState(const std::vector<MissionData>& table,
                                                KnapsackModule::PropID getPropID) {
     if (!DataManager::instance) return;

@@ -16,6 +16,10 @@ public:
     static bool PadMissionStates();
     // Adds chain missions in table order, up to 1 current mission during the tutorial and 3 after.
     static void AddMissionID();
+    // Takes the mission off the current missions, if it is there.
+    static void RemoveMissionID(int id);
+    // The number of missions in the state list that are reached and not yet collected.
+    static int IsContainDoneMission(const std::vector<int>& states);
     // After a counter of getPropID grew: marks the missions of the table (the achievements or the
     // chain, told apart by identity) whose progress reached their target, and saves if any was.
     static void DetectionMissionDoneState(const std::vector<JsonDataModule::MissionData>& table,

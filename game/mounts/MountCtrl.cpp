@@ -21,6 +21,8 @@ using engine::Vector3;
 
 namespace {
 constexpr float kGroundRay = 100;
+constexpr float kFlyHeadAngle = 25;
+constexpr float kFlyStep = 0.05f;
 const Vector3 kBesideRidePoint{2, 0, 0};
 } // namespace
 
@@ -41,6 +43,23 @@ void MountCtrl::Attack() {
     for (int layer = 0; layer < animator->LayerCount(); ++layer)
         twoAttacks = twoAttacks || animator->HasState(layer, "Atk_2");
     animator->Play(twoAttacks ? "Atk_" + std::to_string(engine::Random::Range(1, 3)) : std::string("Atk_1"));
+}
+
+void MountCtrl::FlyRise() {
+    headAngle = -kFlyHeadAngle;
+    changeValue = kFlyStep;
+    isChangeHeight = true;
+}
+
+void MountCtrl::FlyFall() {
+    headAngle = kFlyHeadAngle;
+    changeValue = -kFlyStep;
+    isChangeHeight = true;
+}
+
+void MountCtrl::StopChangeHeight() {
+    isChangeHeight = false;
+    headAngle = 0;
 }
 
 Vector3 MountCtrl::GetExitRidePos() const {

@@ -4,6 +4,8 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
+#include <string>
+
 namespace engine {
 class Animator;
 class BoxCollider;
@@ -32,6 +34,12 @@ public:
     bool isCanFly = false;
     float oriETCSpeed = 4;
     bool canRide = true;
+    // The roster key of this mount (its MountSaveData's soleID).
+    std::string soloID;
+    // Flight: a rise or sink button is held; height change per physics step; pitch of the head.
+    bool isChangeHeight = false;
+    float changeValue = 0;
+    float headAngle = 0;
     // Melee reach while ridden, in centimetres.
     int atkDis = 150;
     // The rider's foot targets under the ride point: local positions and angles.
@@ -44,6 +52,11 @@ public:
 
     // The ridden mount attacks, unless an attack or hurt clip is playing.
     void Attack();
+    // Start climbing or sinking while a fly button is held.
+    void FlyRise();
+    void FlyFall();
+    // A fly button was let go.
+    void StopChangeHeight();
     // Puts the rider on the ground beside it. A flyer too high above the ground keeps its rider unless
     // the rider is dying.
     void ExitRideState(bool isDie);

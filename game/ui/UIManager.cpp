@@ -21,6 +21,7 @@
 #include "game/ui/CoreSystemPanel.h"
 #include "game/ui/DescriptionPanel.h"
 #include "game/ui/DialogPanel.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/UI_Ctrl.h"
@@ -346,6 +347,12 @@ void UIManager::ScrollRectSpecificPosition(engine::GridLayoutGroup* grid, int po
                                                       static_cast<float>(grid->padding.top) - viewHeight) /
                                                          scrollable);
     scrollRect->SetVerticalNormalizedPosition(position);
+}
+
+engine::Image* UIManager::AddUITrace(Transform* targetSprite3D, TraceType traceType) {
+    GameObject* hud = GetExistUIPanel(PathData::UIPanel_GamePanel);
+    auto* panel = hud ? hud->GetComponent<GamePanel>() : nullptr;
+    return panel ? panel->CreateUITrace(targetSprite3D, traceType) : nullptr;
 }
 
 void UIManager::RemoveUITrace(Transform* targetSprite3D) {

@@ -8,6 +8,7 @@
 #include "game/items/PropID.h"
 #include "game/rewards/RewardType.h"
 #include "game/ui/PopUpType.h"
+#include "game/ui/TraceType.h"
 
 #include <map>
 #include <string>
@@ -112,6 +113,8 @@ public:
     // Scrolls so that item posIndex of a grid with `row` items per row is in view.
     static void ScrollRectSpecificPosition(engine::GridLayoutGroup* grid, int posIndex, float row,
                                            engine::ScrollRect* scrollRect);
+    // A screen marker on the HUD that follows the target; none when it has one or there is no HUD.
+    static engine::Image* AddUITrace(engine::Transform* targetSprite3D, TraceType traceType);
     // Destroys the target's screen marker, if it has one.
     static void RemoveUITrace(engine::Transform* targetSprite3D);
 

@@ -1,17 +1,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/ImageDecoder.h"
-#include "engine/platform/SafeFile.h"
-#include "engine/render/DesktopLoop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
 #include "tests/app/start/StartFixture.h"
+#include "tests/support/WindowPicture.h"
 #include "tests/support/XvfbDisplay.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -32,30 +30,8 @@ Pixel At(const engine::DecodedImage& image, float x, float y) {
 
 class StartScreenshotTest : public StartFixture {
 protected:
-    // Draws the current scene in a window on a private X server (in a child, so the GL driver's state
-    // ends with it) and reads the picture back.
     std::optional<engine::DecodedImage> Draw(const std::string& name) {
-        const XvfbDisplay display;
-        if (display.Name().empty()) return std::nullopt;
-        const std::string path = (data / (name + ".png")).string();
-        const pid_t child = fork();
-        if (child == 0) {
-            setenv("DISPLAY", display.Name().c_str(), 1);
-            setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-            engine::DesktopRunOptions options;
-            options.window = {"Castaway", kWidth, kHeight, false, false};
-            options.frames = 3;
-            options.screenshotPath = path;
-            _exit(engine::DesktopLoop::Run(options));
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-        if (const char* keep = std::getenv("CASTAWAY_SCREENSHOT_DIR"))
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        const auto bytes = engine::SafeFile::Read(path);
-        return bytes ? engine::ImageDecoder::Decode(*bytes) : std::nullopt;
+        return DrawInWindow(data / (name + ".png"), kWidth, kHeight);
     }
 
     // Where an object's centre is on the screenshot.

@@ -1,0 +1,63 @@
+#include "game/ui/SmallMap.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/PathData.h"
+#include "game/ui/UIManager.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+Vector2 SizeOf(const engine::RectTransform* rect) {
+    const engine::Rect r = rect->GetRect();
+    return {r.width, r.height};
+}
+
+} // namespace
+
+Vector2 SmallMap::MapPoint(Vector3 world, Vector2 mapSize) {
+    return {world.x * mapSize.x / kWorldSize, world.z * mapSize.y / kWorldSize};
+}
+
+void SmallMap::Start() {
+    FindPlayer();
+}
+
+void SmallMap::FindPlayer() {
+    if (player) return;
+    if (engine::GameObject* found = engine::GameObject::Find("Player")) player = found->GetTransform();
+}
+
+float SmallMap::PlayerYaw() const {
+    // A rider sits on the mount, so its world yaw is the mount's.
+    return player->EulerAngles().y;
+}
+
+void SmallMap::LateUpdate() {
+    FindPlayer();
+    if (!player || !map_img) return;
+    map_img->SetAnchoredPosition(-MapPoint(player->Position(), SizeOf(map_img.Get())));
+    if (player_img) player_img->SetLocalEulerAngles({0, 0, -PlayerYaw()});
+}
+
+void SmallMap::ShowMap() {
+    engine::GameObject* panel = UIManager::ShowUIPanel(PathData::UIPanel_MapPanel);
+    FindPlayer();
+    if (!panel || !player) return;
+    if (!mapZooImg)
+        if (engine::Transform* picture = panel->GetTransform()->Find("mapZooImg"))
+            mapZooImg = dynamic_cast<engine::RectTransform*>(picture);
+    if (!mapZooImg || mapZooImg->ChildCount() == 0) return;
+    engine::Transform* marker = mapZooImg->GetChild(0)->Find("playerPos");
+    auto* rect = dynamic_cast<engine::RectTransform*>(marker);
+    if (!rect) return;
+    rect->SetAnchoredPosition(MapPoint(player->Position(), SizeOf(mapZooImg.Get())));
+    rect->SetLocalEulerAngles({0, 0, -PlayerYaw()});
+}
+
+void SmallMap::CloseMap() {
+    UIManager::HidePnael(PathData::UIPanel_MapPanel);
+}

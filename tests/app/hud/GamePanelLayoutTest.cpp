@@ -1,0 +1,141 @@
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/GamePanel.h"
+#include "tests/app/start/StartFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using engine::GameObject;
+
+namespace {
+
+// The controls a player sees and touches, each with its own place. Pairs that take turns on one place
+// (the attack and put buttons, the bag and leave-building buttons) are never shown together.
+const std::vector<std::string> kControls = {"Joystick",
+                                            "hpProgress",
+                                            "foodProgress",
+                                            "moistrueProgress",
+                                            "goldText",
+                                            "mountPanel",
+                                            "missionLines",
+                                            "map_bt",
+                                            "setting_bt",
+                                            "mail_bt",
+                                            "task_bt",
+                                            "signin_bt",
+                                            "lottery_bt",
+                                            "shop_bt",
+                                            "pay_bt",
+                                            "zooItemBook_bt",
+                                            "debug_bt",
+                                            "mount_bt",
+                                            "make_bt",
+                                            "weapon_bt",
+                                            "food_bt",
+                                            "material_bt",
+                                            "atk_bt",
+                                            "pickup_bt",
+                                            "switchView_bt",
+                                            "consumable_bt",
+                                            "viceWeapon_bt",
+                                            "knapsack_bt",
+                                            "flyRise_bt",
+                                            "flyFall_bt",
+                                            "ride_bt",
+                                            "follow_bt",
+                                            "exitFollow_bt",
+                                            "tame_bt",
+                                            "interactive_bt",
+                                            "moveBuilding_bt",
+                                            "rotateBuilding_bt",
+                                            "deleteBuilding_bt",
+                                            "deleteModel_bt",
+                                            "buildingModel_bt",
+                                            "buildingPanel",
+                                            "dialog"};
+const std::vector<std::pair<std::string, std::string>> kTakingTurns = {{"atk_bt", "put_bt"},
+                                                                       {"knapsack_bt", "exitBuild_bt"}};
+
+engine::Rect ScreenRect(const GameObject* object) {
+    const auto corners = dynamic_cast<const engine::RectTransform*>(object->GetTransform())->WorldCorners();
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The first object of that name under the HUD, shown or not.
+engine::Transform* Named(GameObject* hud, const std::string& name) {
+    for (auto* child : hud->GetComponentsInChildren<engine::RectTransform>(true))
+        if (child->GetGameObject()->name == name) return child;
+    return nullptr;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const engine::Rect& r, float width, float height) {
+    return r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height;
+}
+
+class GamePanelLayoutTest : public StartFixture, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void TearDown() override {
+        engine::Screen::width = 1920;
+        engine::Screen::height = 1080;
+        StartFixture::TearDown();
+    }
+};
+
+TEST_P(GamePanelLayoutTest, NoTwoControlsOverlapAndAllAreOnScreen) {
+    WriteProgress({{"gold", 120}});
+    Boot();
+    EnterGameWith("continueBt");
+    const auto [width, height] = GetParam();
+    engine::Screen::width = width;
+    engine::Screen::height = height;
+    GameObject* hud = harness->Find("GamePanel");
+    ASSERT_NE(hud, nullptr);
+    // Everything shown at once, as if every context came together.
+    std::vector<std::pair<std::string, engine::Rect>> rects;
+    for (const std::string& name : kControls) {
+        engine::Transform* found = Named(hud, name);
+        ASSERT_NE(found, nullptr) << name;
+        for (engine::Transform* t = found; t && t != hud->GetTransform(); t = t->Parent())
+            t->GetGameObject()->SetActive(true);
+    }
+    harness->Frames(2);
+    for (const std::string& name : kControls) {
+        rects.emplace_back(name, ScreenRect(Named(hud, name)->GetGameObject()));
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(Inside(rects[i].second, static_cast<float>(width), static_cast<float>(height)))
+            << rects[i].first;
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
+                << rects[i].first << " and " << rects[j].first;
+    }
+    // Places taken in turns are the same place.
+    for (const auto& [a, b] : kTakingTurns) {
+        const engine::Rect ra = ScreenRect(Named(hud, a)->GetGameObject());
+        const engine::Rect rb = ScreenRect(Named(hud, b)->GetGameObject());
+        EXPECT_NEAR(ra.x + ra.width / 2, rb.x + rb.width / 2, 0.5f) << a << " " << b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GamePanelLayoutTest,
+                         testing::Values(std::pair{1920, 1080}, std::pair{2340, 1080}), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+} // namespace
