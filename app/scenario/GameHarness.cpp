@@ -215,7 +215,8 @@ bool GameHarness::Goto(std::string_view name, float distance) {
     Vector3 away{from.x - target.x, 0.0f, from.z - target.z};
     if (away.SqrMagnitude() < 1e-6f) away = Vector3::back();
     const Vector3 place = target + away.Normalized() * distance;
-    if (!Teleport(Vector3{place.x, from.y, place.z})) return false;
+    // At the target's height: world objects stand on the ground, which may be higher or lower here.
+    if (!Teleport(Vector3{place.x, target.y, place.z})) return false;
     const Vector3 look{target.x - place.x, 0.0f, target.z - place.z};
     player->GetTransform()->SetRotation(engine::Quaternion::LookRotation(look, Vector3::up()));
     return true;

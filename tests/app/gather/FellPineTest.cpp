@@ -17,7 +17,7 @@ namespace {
 class FellPineTest : public StartFixture {
 protected:
     void SetUp() override {
-        std::ifstream prepared(CASTAWAY_SOURCE_DIR "/tests/scenarios/pending/gather-fell-pine.progress.json");
+        std::ifstream prepared(CASTAWAY_SOURCE_DIR "/tests/scenarios/gather-fell-pine.progress.json");
         WriteProgress(nlohmann::json::parse(prepared));
         Boot();
         EnterGameWith("continueBt");
