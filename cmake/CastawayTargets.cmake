@@ -3,6 +3,10 @@
 
 function(castaway_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 at -O3 reports std::string copies inside libstdc++ as overlapping (a known false positive).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # castaway_library(NAME DIR [DEPS ...]): a static library from every .cpp below DIR.
