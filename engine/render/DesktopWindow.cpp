@@ -39,10 +39,16 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
                   SDL_GetError());
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     result->SyncScreenSize();
+    DesktopWindow* window = result.get();
+    Screen::resolutionHandler = [window](int width, int height) {
+        SDL_SetWindowSize(window->window, width, height);
+        window->SyncScreenSize();
+    };
     return result;
 }
 
 DesktopWindow::~DesktopWindow() {
+    Screen::resolutionHandler = nullptr;
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
