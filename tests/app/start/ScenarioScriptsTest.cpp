@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -44,23 +45,34 @@ std::vector<std::filesystem::path> Scripts() {
     return scripts;
 }
 
-// Every shipped script passes. A script's data folder starts with NAME.progress.json as the saved
-// game when that file lies beside it.
-TEST(ScenarioScripts, EveryScriptPassesOnTheBuiltGame) {
-    const auto timeServer = StartTimeServer();
-    const auto scripts = Scripts();
-    ASSERT_GE(scripts.size(), 4u);
-    for (const auto& script : scripts) {
-        TempFolder data;
-        auto prepared = script;
-        prepared.replace_extension(".progress.json");
-        if (std::filesystem::exists(prepared))
-            std::filesystem::copy_file(prepared, data / "json_saveModuleData.json");
-        const ScriptRun run = PlayScript(script, data.Path(), timeServer->Url("/"));
-        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
-        EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << script << "\n" << run.output;
-    }
+TEST(ScenarioScripts, TheExampleAndTheScenariosAreShipped) {
+    EXPECT_GE(Scripts().size(), 4u);
 }
+
+// Every shipped script passes, each in a test of its own (so they run side by side). A script's data
+// folder starts with NAME.progress.json as the saved game when that file lies beside it.
+class ShippedScript : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(ShippedScript, PassesOnTheBuiltGame) {
+    const auto timeServer = StartTimeServer();
+    const auto& script = GetParam();
+    TempFolder data;
+    auto prepared = script;
+    prepared.replace_extension(".progress.json");
+    if (std::filesystem::exists(prepared))
+        std::filesystem::copy_file(prepared, data / "json_saveModuleData.json");
+    const ScriptRun run = PlayScript(script, data.Path(), timeServer->Url("/"));
+    EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+    EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << script << "\n" << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScenarioScripts, ShippedScript, ::testing::ValuesIn(Scripts()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             std::string name = info.param.stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST(ScenarioScripts, FirstStepsLeavesBothSaveFilesAndAWalkedPlayer) {
     const auto timeServer = StartTimeServer();
