@@ -20,12 +20,12 @@ struct ScriptRun {
 
 // Plays a script with the built game in its own data folder, against the test's web clock.
 ScriptRun PlayScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
-                     const std::string& timeServer) {
+                     const std::string& timeServer, const std::string& extraOptions = "") {
     // Headless even when the test runs under a display.
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" CASTAWAY_BINARY
-                                "' --headless --seed 5 --data-dir '" +
-                                dataDir.string() + "' --time-server '" + timeServer + "' --script '" +
-                                script.string() + "' 2>/dev/null";
+                                "' --headless --seed 5 " +
+                                extraOptions + " --data-dir '" + dataDir.string() + "' --time-server '" +
+                                timeServer + "' --script '" + script.string() + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "popen failed"};
     std::string output;
@@ -90,3 +90,21 @@ TEST(ScenarioScripts, FirstStepsLeavesBothSaveFilesAndAWalkedPlayer) {
 }
 
 } // namespace
+
+// A rewarded video closed early, end to end: the failure path pays nothing, and the events the run
+// caused are in the desktop ad service's analytics log.
+TEST(ScenarioScripts, AVideoClosedEarlyPaysNothingAndIsLogged) {
+    const auto timeServer = StartTimeServer();
+    const auto script =
+        std::filesystem::path(CASTAWAY_SOURCE_DIR) / "tests" / "scenarios" / "ads" / "video-closed-early.txt";
+    TempFolder data;
+    auto prepared = script;
+    std::filesystem::copy_file(prepared.replace_extension(".progress.json"),
+                               data / "json_saveModuleData.json");
+    const ScriptRun run = PlayScript(script, data.Path(), timeServer->Url("/"), "--ads 1 --ad-result close");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto analytics = engine::SafeFile::Read(data / "analytics.jsonl");
+    ASSERT_TRUE(analytics) << "no analytics log";
+    EXPECT_NE(analytics->find("\"name\":\"loading\""), std::string::npos) << *analytics;
+    EXPECT_NE(analytics->find("\"name\":\"startGame\""), std::string::npos) << *analytics;
+}
