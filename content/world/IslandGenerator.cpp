@@ -257,8 +257,10 @@ IslandLayout IslandGenerator::Generate(std::uint64_t seed) {
     const IslandTerrain terrain(layout.terrain);
     const engine::HeightField field = terrain.BuildHeightField();
 
+    // Areas are named apart from the creatures they spawn, which carry the kind's own name.
     for (const AreaRule& rule : AreaRules())
-        layout.spawnAreas.push_back({std::string(IslandZoneName(rule.habitat)), rule.creatures.front().kind,
+        layout.spawnAreas.push_back({std::string(IslandZoneName(rule.habitat)),
+                                     "EnemyBorn_" + rule.creatures.front().kind,
                                      SnapToHabitat(rule, terrain, field), rule.radius, rule.creatures});
 
     Scatter scatter(terrain, field, seed ^ 0x5eedf00dull);

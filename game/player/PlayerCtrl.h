@@ -137,6 +137,7 @@ private:
     void EnterProp(engine::GameObject* other);
     void ExitProp(engine::GameObject* other);
     void EnterEnemy(engine::GameObject* other);
+    void ExitEnemy(engine::GameObject* other);
     void EnterMount(engine::GameObject* other);
     void EnterPortal(engine::GameObject* portal);
     void TravelThroughPortal(engine::Handle<engine::GameObject> portal);

@@ -10,6 +10,7 @@
 #include "game/core/PathData.h"
 #include "game/core/TimeManager.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/creatures/EnemyAI.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MaterialUtils.h"
 #include "game/items/Prop3D.h"
@@ -63,8 +64,7 @@ void PlayerCtrl::OnTriggerExit(engine::Collider* other) {
     if (object->CompareTag("Prop")) {
         ExitProp(object);
     } else if (object->CompareTag("Enemy")) {
-        EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);
-        ShowPickButton(false);
+        ExitEnemy(object);
     } else if (object->CompareTag("Mount") && currentState != PlayerState::Ride) {
         EventListener::Dispatch(PathData::Event_UpdateRideButtonUpActive, false, false);
         EventListener::Dispatch(PathData::Event_UpdateExitFollowButtonUpActive, false);
@@ -108,9 +108,36 @@ void PlayerCtrl::ExitProp(GameObject* other) {
     }
 }
 
+namespace {
+
+// A creature's model is its second child.
+GameObject* CreatureModel(GameObject* creature) {
+    Transform* t = creature ? creature->GetTransform() : nullptr;
+    return t && t->ChildCount() > 1 ? t->GetChild(1)->GetGameObject() : nullptr;
+}
+
+} // namespace
+
 void PlayerCtrl::EnterEnemy(GameObject* other) {
     currentEnemy = AssetsManager::GetParentNode(other->GetTransform())->GetGameObject();
+    if (MaterialUtils::instance)
+        if (GameObject* model = CreatureModel(currentEnemy.Get()))
+            MaterialUtils::instance->Add3DOutline(model);
+    if (const auto* creature = currentEnemy->GetComponent<EnemyAI>()) {
+        if (creature->tamePoint > 0 && creature->isDying)
+            EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, true);
+        if (creature->CheckZooKnapsack()) ShowPickButton(true);
+    }
     SetPickButtonLabel("拿取");
+}
+
+void PlayerCtrl::ExitEnemy(GameObject* other) {
+    if (MaterialUtils::instance)
+        if (GameObject* model =
+                CreatureModel(AssetsManager::GetParentNode(other->GetTransform())->GetGameObject()))
+            MaterialUtils::instance->Remove3DOutline(model);
+    EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);
+    ShowPickButton(false);
 }
 
 void PlayerCtrl::EnterMount(GameObject* other) {

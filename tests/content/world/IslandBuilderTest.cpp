@@ -178,12 +178,12 @@ TEST_F(IslandBuilderTest, SpawnAreasAreGroupedByHabitatAndCarryTheirCreatures) {
             auto* data = area->GetGameObject()->GetComponent<castaway::SpawnAreaData>();
             ASSERT_NE(data, nullptr);
             EXPECT_EQ(data->habitat, habitat->GetGameObject()->name);
-            EXPECT_EQ(data->creatures.front().kind, area->GetGameObject()->name);
+            EXPECT_EQ("EnemyBorn_" + data->creatures.front().kind, area->GetGameObject()->name);
             EXPECT_GT(data->radius, 0.0f);
         }
     EXPECT_EQ(areas, layout.spawnAreas.size());
     ASSERT_NE(Child(bigScene, "Grassland"), nullptr);
-    Transform* dodo = Child(Child(bigScene, "Grassland"), "Z_DODO");
+    Transform* dodo = Child(Child(bigScene, "Grassland"), "EnemyBorn_Z_DODO");
     ASSERT_NE(dodo, nullptr);
     // The tame-me-first bird lives a short walk from the camp.
     EXPECT_LT(Vector3::Distance(dodo->Position(), layout.camp.spawn), 100.0f);

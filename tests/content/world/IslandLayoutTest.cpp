@@ -153,7 +153,7 @@ TEST(IslandLayout, EveryNonBossCreatureHasASpawnAreaOnItsHabitat) {
     std::set<std::string> spawned;
     for (const auto& area : ShippedLayout().spawnAreas) {
         ASSERT_FALSE(area.creatures.empty()) << area.name;
-        EXPECT_EQ(area.name, area.creatures.front().kind);
+        EXPECT_EQ(area.name, "EnemyBorn_" + area.creatures.front().kind);
         EXPECT_GT(area.radius, 5.0f);
         EXPECT_TRUE(area.position.x - area.radius >= 0 && area.position.x + area.radius <= 600 &&
                     area.position.z - area.radius >= 0 && area.position.z + area.radius <= 600)

@@ -144,6 +144,27 @@ TEST_F(EnemyAITest, DownedAtZeroThenAFurtherHitEndsTheTamingWindow) {
     EXPECT_TRUE(raptor->CheckZooKnapsack());
 }
 
+TEST_F(EnemyAITest, WalkingUpToADownedRaptorOffersItsLootAndTamingAndWalkingAwayWithdrawsThem) {
+    EnemyAI* raptor = Spawn(PropID::Z_Velociraptor, {10, 0, 10});
+    ASSERT_NE(raptor, nullptr);
+    raptor->SetEnabled(false); // lies where it falls
+    raptor->hp = 1;
+    raptor->SetHp(-5);
+    ASSERT_TRUE(raptor->isDying);
+    bool pick = false, tame = false;
+    EventListener::On<bool>(PathData::Event_UpdatePickButtonUpActive, [&pick](bool show) { pick = show; });
+    EventListener::On<bool>(PathData::Event_UpdateTameButtonUpActive, [&tame](bool show) { tame = show; });
+
+    MovePlayer(raptor->GetTransform()->Position() + Vector3(0, 0, -1));
+    EXPECT_EQ(player->currentEnemy.Get(), raptor->GetGameObject());
+    EXPECT_TRUE(pick);
+    EXPECT_TRUE(tame);
+
+    MovePlayer({-40, 0, -40});
+    EXPECT_FALSE(pick);
+    EXPECT_FALSE(tame);
+}
+
 TEST_F(EnemyAITest, DeathCountsTheHuntRecordsTheBookAndReportsTheKill) {
     EnemyAI* dodo = Spawn(PropID::Z_DODO, {0, 0, 0});
     ASSERT_NE(dodo, nullptr);
