@@ -6,13 +6,24 @@
 #include "engine/ui/Toggle.h"
 #include "game/ads/ADManager.h"
 #include "game/core/PathData.h"
+#include "game/items/KnapsackManager.h"
+#include "game/missions/GuidanceMananger.h"
 #include "game/ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Transform;
+using KnapsackModule::KnapsackManager;
+using KnapsackModule::PropID;
 
 void CoreSystemPanel::Awake() {
     engine::Button::BindAll(GetGameObject(), [this](const std::string& name) { OnButtonClick(name); });
+    for (GameObject* strip : {selection_game.Get(), selection_system.Get()}) {
+        if (!strip || strip->GetTransform()->ChildCount() == 0) continue;
+        Transform* toggles = strip->GetTransform()->GetChild(0);
+        for (int i = 0; i < toggles->ChildCount(); ++i)
+            if (auto* toggle = toggles->GetChild(i)->GetGameObject()->GetComponent<engine::Toggle>())
+                toggle->onValueChanged.AddListener([this](bool isOn) { OnToggleClick(isOn); });
+    }
 }
 
 namespace {
@@ -32,6 +43,8 @@ void CoreSystemPanel::OnEnable() {
 
 void CoreSystemPanel::OnDisable() {
     UI_Ctrl::OnDisable();
+    const int step = GuidanceMananger::GuideStep();
+    if ((step == 2 || step == 3) && GuidanceMananger::instance) GuidanceMananger::instance->HideFinger();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->autoInsert = true;
         ads->bannertimejg = kBannerInterval;
@@ -59,8 +72,62 @@ engine::Toggle* CoreSystemPanel::FindTab(GameObject* strip, const std::string& n
     return tab ? tab->GetGameObject()->GetComponent<engine::Toggle>() : nullptr;
 }
 
+engine::Toggle* CoreSystemPanel::CurrentTab() const {
+    if (!currentPanel || currentPanel->GetTransform()->ChildCount() == 0) return nullptr;
+    Transform* toggles = currentPanel->GetTransform()->GetChild(0);
+    for (int i = 0; i < toggles->ChildCount(); ++i) {
+        auto* toggle = toggles->GetChild(i)->GetGameObject()->GetComponent<engine::Toggle>();
+        if (toggle && toggle->IsOn()) return toggle;
+    }
+    return nullptr;
+}
+
+void CoreSystemPanel::OnToggleClick(bool isOn) {
+    if (!isOn) return;
+    const engine::Toggle* tab = CurrentTab();
+    if (!tab) return;
+    const std::string target = tab->GetGameObject()->name;
+    if (currentPanel == selection_system)
+        ShowPage(target);
+    else
+        ShowScreen(target);
+    SetToggle(target, false);
+}
+
+void CoreSystemPanel::ShowPage(const std::string& pageName) {
+    GameObject* hosted = HostedPanel();
+    if (!hosted) return;
+    Transform* pages = hosted->GetTransform();
+    Transform* page = pages->Find(pageName);
+    if (!page || pages->ChildCount() == 0) return;
+    pages->GetChild(pages->ChildCount() - 1)->GetGameObject()->SetActive(false);
+    page->GetGameObject()->SetActive(true);
+    page->SetAsLastSibling();
+}
+
+void CoreSystemPanel::ShowScreen(const std::string& panelName) {
+    if (GameObject* hosted = HostedPanel(); hosted && hosted->name == panelName) return;
+    ReturnHostedPanel();
+    HostPanel(UIManager::ShowUIPanel(panelName), panelName);
+    if (panelName != PathData::UIPanel_KnapsackPanel || GuidanceMananger::GuideStep() != 2) return;
+    if (KnapsackManager::Knapsack_Pocket &&
+        KnapsackManager::IsContainProp(*KnapsackManager::Knapsack_Pocket, PropID::W_Rock_Axe) &&
+        GuidanceMananger::instance)
+        GuidanceMananger::instance->CurrentMissonNextGuideStep();
+}
+
 void CoreSystemPanel::OnButtonClick(const std::string& buttonName) {
-    if (buttonName == kCloseButton) UIManager::HideCoreSystemPanel();
+    if (buttonName != kCloseButton) return;
+    UIManager::HideCoreSystemPanel();
+    // The tutorial waits for the inventory to close with the rock axe made, and at step 6 for any close.
+    const int step = GuidanceMananger::GuideStep();
+    auto holdsAxe = [](const std::shared_ptr<KnapsackModule::KnapsackData>& knapsack) {
+        return knapsack && KnapsackManager::IsContainProp(*knapsack, PropID::W_Rock_Axe);
+    };
+    const bool advance = (step == 2 && (holdsAxe(KnapsackManager::Knapsack_Pocket) ||
+                                        holdsAxe(KnapsackManager::Knapsack_EquipmentColumn))) ||
+                         step == 6;
+    if (advance && GuidanceMananger::instance) GuidanceMananger::instance->NextGuideStep();
 }
 
 GameObject* CoreSystemPanel::HostedPanel() const {

@@ -28,6 +28,8 @@ public:
     void InitView(const std::string& panelName);
     // Makes the strip holding that tab current and, when asked, switches the tab on.
     void SetToggle(const std::string& panelName, bool isOn);
+    // A tab switched on: the game strip swaps the hosted screen, the shop strip swaps the page.
+    void OnToggleClick(bool isOn);
     void OnButtonClick(const std::string& buttonName);
 
     // The hosted screen, or none.
@@ -43,4 +45,8 @@ public:
 
 private:
     static engine::Toggle* FindTab(engine::GameObject* strip, const std::string& name);
+    // The toggle that is on in the strip in use, or none.
+    engine::Toggle* CurrentTab() const;
+    void ShowPage(const std::string& pageName);
+    void ShowScreen(const std::string& panelName);
 };

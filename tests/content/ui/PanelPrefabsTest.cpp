@@ -365,3 +365,32 @@ TEST_F(SystemPanelTest, TopUpOpensOnTheAskedPageWithTheShopStrip) {
     EXPECT_TRUE(TabOn("CoreSystemPanel/selection_system/toggles/firstGiftBag"));
     EXPECT_EQ(Frame()->currentPanel.Get(), Frame()->selection_system.Get());
 }
+
+TEST_F(SystemPanelTest, TappingAGameTabSwapsTheHostedScreen) {
+    GameObject* make = UIManager::ShowCoreSystemPanel("MakePanel", "");
+    ASSERT_TRUE(UITestDriver::Tap("CoreSystemPanel/selection_game/toggles/KnapsackPanel"));
+    GameObject* knapsack = Frame()->HostedPanel();
+    ASSERT_NE(knapsack, nullptr);
+    EXPECT_EQ(knapsack->name, "KnapsackPanel");
+    EXPECT_EQ(Frame()->panels->ChildCount(), 1);
+    EXPECT_TRUE(knapsack->ActiveSelf());
+    EXPECT_FALSE(make->ActiveSelf());
+    EXPECT_NE(make->GetTransform()->Parent(), Frame()->panels.Get());
+    EXPECT_TRUE(TabOn("CoreSystemPanel/selection_game/toggles/KnapsackPanel"));
+    EXPECT_FALSE(TabOn("CoreSystemPanel/selection_game/toggles/MakePanel"));
+    // Back again: the crafting screen built before is reused.
+    ASSERT_TRUE(UITestDriver::Tap("CoreSystemPanel/selection_game/toggles/MakePanel"));
+    EXPECT_EQ(Frame()->HostedPanel(), make);
+    EXPECT_FALSE(knapsack->ActiveSelf());
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(SystemPanelTest, TappingAShopTabShowsItsPageLast) {
+    GameObject* shop = UIManager::ShowCoreSystemPanel("TopUpPanel", "firstGiftBag");
+    ASSERT_TRUE(UITestDriver::Tap("CoreSystemPanel/selection_system/toggles/goldShop"));
+    engine::Transform* pages = shop->GetTransform();
+    EXPECT_EQ(pages->GetChild(pages->ChildCount() - 1)->GetGameObject()->name, "goldShop");
+    EXPECT_TRUE(pages->Find("goldShop")->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(pages->Find("firstGiftBag")->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Frame()->HostedPanel(), shop);
+}
