@@ -29,6 +29,8 @@ constexpr Color kTabOn{0.98f, 0.78f, 0.33f, 1};
 struct Tab {
     std::string name;
     std::string label;
+    // The character on the tab's round icon ("UI/tab_<name>").
+    std::string glyph;
     bool redPoint = false;
 };
 
@@ -55,7 +57,12 @@ GameObject* MakeTabStrip(const std::string& name, engine::Transform* parent, con
         toggle->graphic = check;
         toggle->SetIsOnWithoutNotify(false);
         toggle->SetGroup(group);
-        MakeImage("icon", back->GetTransform(), {-80, 0}, {56, 56}, Color::white())->raycastTarget = false;
+        const std::string icon = "UI/tab_" + tabs[i].name;
+        RegisterSprite(icon, engine::SpriteShape::Circle, kWindow, tabs[i].glyph, {56, 56}, kInk);
+        engine::Image* iconImage =
+            MakeImage("icon", back->GetTransform(), {-80, 0}, {56, 56}, Color::white());
+        iconImage->SetSprite(icon);
+        iconImage->raycastTarget = false;
         MakeText("Text", back->GetTransform(), {25, 0}, {160, 80}, tabs[i].label, 34,
                  TextAnchor::MiddleCenter, Color::white());
         if (tabs[i].redPoint) {
@@ -103,15 +110,15 @@ GameObject* BuildCoreSystemPanel() {
     Rect(panels)->SetOffsetMax({0, -kTabHeight});
     panel->panels = panels->GetTransform();
     panel->selection_game = MakeTabStrip("selection_game", t,
-                                         {{PathData::UIPanel_KnapsackPanel, "背包"},
-                                          {PathData::UIPanel_MakePanel, "制作"},
-                                          {PathData::UIPanel_MountPanel, "坐骑"},
-                                          {PathData::UIPanel_MailPanel, "邮件", true},
-                                          {PathData::UIPanel_MysteryBoxPanel, "盲盒"},
-                                          {PathData::ZooItemBookPanel, "图鉴", true},
-                                          {PathData::UIPanel_ShopPanel, "商店"}});
+                                         {{PathData::UIPanel_KnapsackPanel, "背包", "包"},
+                                          {PathData::UIPanel_MakePanel, "制作", "制"},
+                                          {PathData::UIPanel_MountPanel, "坐骑", "骑"},
+                                          {PathData::UIPanel_MailPanel, "邮件", "邮", true},
+                                          {PathData::UIPanel_MysteryBoxPanel, "盲盒", "盒"},
+                                          {PathData::ZooItemBookPanel, "图鉴", "鉴", true},
+                                          {PathData::UIPanel_ShopPanel, "商店", "商"}});
     panel->selection_system =
-        MakeTabStrip("selection_system", t, {{"goldShop", "金币"}, {"firstGiftBag", "首充礼包"}});
+        MakeTabStrip("selection_system", t, {{"goldShop", "金币", "金"}, {"firstGiftBag", "首充礼包", "礼"}});
     panel->selection_system->SetActive(false);
     panel->currentPanel = panel->selection_game;
     engine::Button* close =

@@ -401,18 +401,6 @@ GameObject* BuildTrace() {
     return marker->GetGameObject();
 }
 
-void RegisterSprite(const char* name, engine::SpriteShape shape, Color color, const char* glyph, Vector2 size,
-                    Color glyphColor = Color::white()) {
-    engine::Sprite sprite;
-    sprite.name = name;
-    sprite.shape = shape;
-    sprite.color = color;
-    sprite.glyph = glyph;
-    sprite.glyphColor = glyphColor;
-    sprite.size = size;
-    engine::SpriteRegistry::Register(sprite);
-}
-
 } // namespace
 
 void InstallGamePanelContent() {

@@ -45,21 +45,19 @@ using namespace UIBuilder;
 
 namespace {
 
-constexpr float kCell = 150;
+constexpr float kCell = InventoryPrefabs::kSlotSize;
 constexpr float kCellGap = 14;
 constexpr int kColumns = 5;
+// The equipment slots' size and their distance left and right of the character.
+constexpr float kColumnSlot = 120;
+constexpr float kColumnX = 250;
 constexpr Color kPanelBack{0.30f, 0.22f, 0.15f, 0.92f};
 constexpr Color kSlotBack{0.20f, 0.15f, 0.11f, 1};
 constexpr Color kRed{0.80f, 0.30f, 0.25f, 1};
 
-void RegisterSprite(const char* name, Color color, const char* glyph = "") {
-    engine::Sprite sprite;
-    sprite.name = name;
-    sprite.shape = engine::SpriteShape::RoundedRect;
-    sprite.color = color;
-    sprite.glyph = glyph;
-    sprite.size = {kCell, kCell};
-    engine::SpriteRegistry::Register(sprite);
+void RegisterSlotSprite(const char* name, Color color, const char* glyph = "",
+                        Color glyphColor = Color::white()) {
+    RegisterSprite(name, engine::SpriteShape::RoundedRect, color, glyph, {kCell, kCell}, glyphColor);
 }
 
 // The icon that follows the finger during a drag; drawn above everything, never hit.
@@ -117,7 +115,7 @@ Transform* MakeBar(const std::string& name, Transform* parent, float y, const st
                    Color fill, const std::string& addButton) {
     GameObject* root = MakeRect(name, parent, {0, y}, {520, 50});
     Transform* t = root->GetTransform();
-    MakeText("caption", t, {-200, 0}, {110, 50}, caption, 30, TextAnchor::MiddleLeft);
+    MakeText("caption", t, {-200, 0}, {110, 50}, caption, 30, TextAnchor::MiddleLeft, kLightInk);
     MakeImage("back", t, {0, 0}, {KnapsackPanel::kBarWidth, 30}, kSlotBack)->raycastTarget = false;
     engine::Image* value =
         MakeImage("value", t, {-KnapsackPanel::kBarWidth / 2, 0}, {KnapsackPanel::kBarWidth, 30}, fill);
@@ -134,7 +132,7 @@ Transform* MakeBar(const std::string& name, Transform* parent, float y, const st
     once.name = KnapsackPanel::kCalmClip;
     once.length = 0.3f;
     clips->AddClip(once);
-    MakeText("progress", t, {150, 0}, {120, 50}, "", 28, TextAnchor::MiddleLeft);
+    MakeText("progress", t, {150, 0}, {120, 50}, "", 28, TextAnchor::MiddleLeft, kLightInk);
     engine::Image* warn = MakeImage("property_hint_img", t, {110, 0}, {36, 36}, kRed);
     warn->raycastTarget = false;
     warn->GetGameObject()->SetActive(false);
@@ -147,18 +145,20 @@ Transform* MakeBar(const std::string& name, Transform* parent, float y, const st
 struct ColumnSlot {
     Vector2 position;
     EquipmentGridData marker;
+    // What the empty slot takes, shown faintly under the item.
+    const char* hint;
 };
 
 const std::vector<ColumnSlot>& ColumnSlots() {
     static const std::vector<ColumnSlot> slots = {
-        {{-290, 210}, {PropType::Weapon, EquipmentType::Cap}},
-        {{-290, 70}, {PropType::Equipment, EquipmentType::Cap}},
-        {{290, 210}, {PropType::Weapon, EquipmentType::Cap}},
-        {{-290, -70}, {PropType::Equipment, EquipmentType::Clothing}},
-        {{290, 70}, {PropType::Consumab, EquipmentType::Cap}},
-        {{-290, -210}, {PropType::Equipment, EquipmentType::Pants}},
-        {{290, -70}, {PropType::Equipment, EquipmentType::Shoe}},
-        {{290, -210}, {PropType::Equipment, EquipmentType::Glove}}};
+        {{-kColumnX, 210}, {PropType::Weapon, EquipmentType::Cap}, "武器"},
+        {{-kColumnX, 70}, {PropType::Equipment, EquipmentType::Cap}, "帽子"},
+        {{kColumnX, 210}, {PropType::Weapon, EquipmentType::Cap}, "副武器"},
+        {{-kColumnX, -70}, {PropType::Equipment, EquipmentType::Clothing}, "上衣"},
+        {{kColumnX, 70}, {PropType::Consumab, EquipmentType::Cap}, "快捷栏"},
+        {{-kColumnX, -210}, {PropType::Equipment, EquipmentType::Pants}, "裤子"},
+        {{kColumnX, -70}, {PropType::Equipment, EquipmentType::Shoe}, "鞋子"},
+        {{kColumnX, -210}, {PropType::Equipment, EquipmentType::Glove}, "手套"}};
     return slots;
 }
 
@@ -167,7 +167,7 @@ const std::vector<ColumnSlot>& ColumnSlots() {
 // A list object with its slot holder `group`. With a scroll view the group is a grid of kColumns
 // columns that grows downward and scrolls inside the list's rectangle.
 KnapsackList* InventoryPrefabs::MakeList(const std::string& name, Transform* parent, Vector2 position,
-                                         Vector2 size, bool scrolls) {
+                                         Vector2 size, bool scrolls, float cellSize) {
     engine::Image* back = MakeImage(name, parent, position, size, kSlotBack);
     GameObject* list = back->GetGameObject();
     GameObject* group = MakeRect("group", list->GetTransform(), {0, 0}, size);
@@ -178,7 +178,7 @@ KnapsackList* InventoryPrefabs::MakeList(const std::string& name, Transform* par
         Rect(group)->SetSizeDelta({0, 0});
         Rect(group)->SetAnchoredPosition({0, 0});
         auto* grid = group->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {kCell, kCell};
+        grid->cellSize = {cellSize, cellSize};
         grid->spacing = {kCellGap, kCellGap};
         grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = kColumns;
@@ -202,9 +202,9 @@ KnapsackList* InventoryPrefabs::MakeList(const std::string& name, Transform* par
 namespace InventoryPrefabs {
 
 void RegisterSprites() {
-    RegisterSprite(kUnlockSprite, Color(0.55f, 0.44f, 0.32f, 1));
-    RegisterSprite(kLockSprite, Color(0.28f, 0.24f, 0.20f, 1), "🔒");
-    RegisterSprite(kCheckedSprite, Color(0.98f, 0.78f, 0.33f, 1));
+    RegisterSlotSprite(kUnlockSprite, Color(0.55f, 0.44f, 0.32f, 1));
+    RegisterSlotSprite(kLockSprite, Color(0.28f, 0.24f, 0.20f, 1), "锁", Color(1, 1, 1, 0.3f));
+    RegisterSlotSprite(kCheckedSprite, Color(0.98f, 0.78f, 0.33f, 1));
 }
 
 GameObject* BuildItemSlot(Transform* parent) {
@@ -233,35 +233,45 @@ GameObject* BuildKnapsackPanel() {
     Transform* t = root->GetTransform();
     auto* highlight = root->AddComponent<KnapsackListGroup>();
 
-    KnapsackList* pocket = MakeList("pocketList", t, {-500, 0}, {5 * kCell + 4 * kCellGap + 30, 880}, true);
+    // Left to right: the pocket, the character between its equipment slots, the details and actions.
+    KnapsackList* pocket = MakeList("pocketList", t, {-556, 0},
+                                    {5 * kPocketSlotSize + 4 * kCellGap + 30, 880}, true, kPocketSlotSize);
     pocket->knapsacknName = "背包";
     pocket->knapsackType = KnapsackType::Pocket;
     pocket->isSelectFirst = true;
 
-    MakeImage("role", t, {140, 40}, {380, 560}, Color(0.36f, 0.28f, 0.20f, 1))->raycastTarget = false;
-    MakeText("roleText", t, {140, 40}, {380, 60}, "角色", 36, TextAnchor::MiddleCenter, Color::white());
-    KnapsackList* column = MakeList("equipmentList", t, {140, 40}, {740, 560}, false);
+    MakeImage("role", t, {140, 40}, {320, 560}, Color(0.36f, 0.28f, 0.20f, 1))->raycastTarget = false;
+    MakeText("roleText", t, {140, 40}, {320, 60}, "角色", 36, TextAnchor::MiddleCenter, Color::white());
+    KnapsackList* column = MakeList("equipmentList", t, {140, 40}, {640, 560}, false);
     column->GetGameObject()->GetComponent<engine::Image>()->color = Color::clear();
     column->knapsacknName = "装备栏";
     column->knapsackType = KnapsackType::EquipmentColumn;
     for (std::size_t i = 0; i < ColumnSlots().size(); ++i) {
         GameObject* slot = BuildItemSlot(column->group.Get());
         slot->name = "item" + std::to_string(i);
-        Rect(slot)->SetSizeDelta({130, 130});
+        Rect(slot)->SetSizeDelta({kColumnSlot, kColumnSlot});
         Rect(slot)->SetAnchoredPosition(ColumnSlots()[i].position);
         slot->GetComponent<ItemGrid>()->equipmentGridData = ColumnSlots()[i].marker;
+        engine::Text* hint =
+            MakeText("slotHint", slot->GetTransform(), {0, 0}, {kColumnSlot, 40}, ColumnSlots()[i].hint, 26,
+                     TextAnchor::MiddleCenter, Color(1, 1, 1, 0.35f));
+        hint->raycastTarget = false;
+        hint->GetTransform()->SetAsFirstSibling();
     }
 
-    GameObject* values = MakeRect("bodyValues", t, {140, 380}, {740, 60});
-    panel->atkValueText = MakeText("atkValue", values->GetTransform(), {-200, 0}, {200, 60}, "", 32);
-    panel->defenseValueText = MakeText("defenseValue", values->GetTransform(), {0, 0}, {200, 60}, "", 32);
-    panel->moveValueText = MakeText("moveValue", values->GetTransform(), {200, 0}, {200, 60}, "", 32);
-    MakeText("atkCaption", values->GetTransform(), {-290, 0}, {100, 60}, "攻击", 28, TextAnchor::MiddleRight);
-    MakeText("defenseCaption", values->GetTransform(), {-90, 0}, {100, 60}, "防御", 28,
-             TextAnchor::MiddleRight);
-    MakeText("moveCaption", values->GetTransform(), {110, 0}, {100, 60}, "速度", 28, TextAnchor::MiddleRight);
+    GameObject* values = MakeRect("bodyValues", t, {140, 380}, {640, 60});
+    Transform* v = values->GetTransform();
+    MakeText("atkCaption", v, {-250, 0}, {90, 60}, "攻击", 28, TextAnchor::MiddleRight, kLightInk);
+    panel->atkValueText =
+        MakeText("atkValue", v, {-150, 0}, {100, 60}, "", 32, TextAnchor::MiddleLeft, kLightInk);
+    MakeText("defenseCaption", v, {-40, 0}, {90, 60}, "防御", 28, TextAnchor::MiddleRight, kLightInk);
+    panel->defenseValueText =
+        MakeText("defenseValue", v, {60, 0}, {100, 60}, "", 32, TextAnchor::MiddleLeft, kLightInk);
+    MakeText("moveCaption", v, {170, 0}, {90, 60}, "速度", 28, TextAnchor::MiddleRight, kLightInk);
+    panel->moveValueText =
+        MakeText("moveValue", v, {270, 0}, {100, 60}, "", 32, TextAnchor::MiddleLeft, kLightInk);
 
-    GameObject* bars = MakeRect("bars", t, {140, -330}, {520, 200});
+    GameObject* bars = MakeRect("bars", t, {140, -350}, {520, 200});
     panel->hpProgress = MakeBar("hpProgress", bars->GetTransform(), 60, "血量", kRed, "hp_add_bt");
     panel->foodProgress = MakeBar("foodProgress", bars->GetTransform(), 0, "饱食",
                                   Color(0.90f, 0.62f, 0.20f, 1), "food_add_bt");
@@ -269,9 +279,12 @@ GameObject* BuildKnapsackPanel() {
                                       Color(0.25f, 0.55f, 0.90f, 1), "water_add_bt");
 
     GameObject* gold = MakeRect("gold", t, {720, 410}, {360, 70});
-    MakeImage("goldIcon", gold->GetTransform(), {-140, 0}, {56, 56}, Color(0.98f, 0.78f, 0.2f, 1))
-        ->raycastTarget = false;
-    panel->goldText = MakeText("goldText", gold->GetTransform(), {0, 0}, {200, 60}, "0", 36);
+    engine::Image* coin =
+        MakeImage("goldIcon", gold->GetTransform(), {-140, 0}, {56, 56}, Color(0.98f, 0.78f, 0.2f, 1));
+    coin->SetSprite("UI/hud_coin");
+    coin->raycastTarget = false;
+    panel->goldText = MakeText("goldText", gold->GetTransform(), {0, 0}, {200, 60}, "0", 36,
+                               TextAnchor::MiddleCenter, Color(0.98f, 0.82f, 0.30f, 1));
     panel->goldSizeFitter = panel->goldText->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
     panel->goldSizeFitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     MakeButton("add_bt", gold->GetTransform(), {140, 0}, {60, 60}, kOkGreen, "+");

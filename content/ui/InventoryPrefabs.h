@@ -20,11 +20,15 @@ inline constexpr const char* kUnlockSprite = "UI/item_unlock";
 inline constexpr const char* kLockSprite = "UI/item_lock";
 inline constexpr const char* kCheckedSprite = "UI/item_checked";
 
+// The side of a slot as built, and as laid out in the inventory's pocket grid.
+inline constexpr float kSlotSize = 150;
+inline constexpr float kPocketSlotSize = 128;
+
 void RegisterSprites();
 // A list object with its slot holder `group`. With a scroll view the group is a grid of five columns
-// that grows downward and scrolls inside the list's rectangle.
+// of cellSize slots that grows downward and scrolls inside the list's rectangle.
 KnapsackList* MakeList(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                       engine::Vector2 size, bool scrolls);
+                       engine::Vector2 size, bool scrolls, float cellSize = kSlotSize);
 // "UI/item": a 150 x 150 frame with the children "img", "count", "hp"/"value" and "tag".
 engine::GameObject* BuildItemSlot(engine::Transform* parent = nullptr);
 engine::GameObject* BuildKnapsackPanel();

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 
 using engine::GameObject;
@@ -62,6 +63,18 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, e
 void PassThrough(GameObject* root) {
     for (engine::Graphic* graphic : root->GetComponentsInChildren<engine::Graphic>(true))
         graphic->raycastTarget = false;
+}
+
+void RegisterSprite(const std::string& name, engine::SpriteShape shape, engine::Color color,
+                    const std::string& glyph, engine::Vector2 size, engine::Color glyphColor) {
+    engine::Sprite sprite;
+    sprite.name = name;
+    sprite.shape = shape;
+    sprite.color = color;
+    sprite.glyph = glyph;
+    sprite.glyphColor = glyphColor;
+    sprite.size = size;
+    engine::SpriteRegistry::Register(sprite);
 }
 
 } // namespace UIBuilder

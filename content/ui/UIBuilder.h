@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <string>
@@ -22,6 +23,8 @@ namespace UIBuilder {
 // Cream window, dark text and the usual button colours of the game's panels.
 inline constexpr engine::Color kWindow{0.96f, 0.91f, 0.80f, 1};
 inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};
+// Text on the dark backdrops of the full-screen panels.
+inline constexpr engine::Color kLightInk{0.96f, 0.91f, 0.80f, 1};
 inline constexpr engine::Color kOkGreen{0.36f, 0.69f, 0.27f, 1};
 inline constexpr engine::Color kCancelGrey{0.62f, 0.60f, 0.56f, 1};
 
@@ -41,5 +44,10 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, e
                            engine::Vector2 size, engine::Color color, const std::string& label);
 // Turns off pointer hits on every graphic under root, so touches pass through.
 void PassThrough(engine::GameObject* root);
+
+// Registers a drawn sprite: a shape of that colour with the glyph on it.
+void RegisterSprite(const std::string& name, engine::SpriteShape shape, engine::Color color,
+                    const std::string& glyph, engine::Vector2 size,
+                    engine::Color glyphColor = engine::Color::white());
 
 } // namespace UIBuilder

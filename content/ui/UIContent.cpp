@@ -1,30 +1,18 @@
 #include "content/ui/UIContent.h"
 
 #include "content/ui/InventoryPrefabs.h"
+#include "content/ui/ItemIcons.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
+#include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteRegistry.h"
 
-namespace {
-
-void RegisterSprite(const char* name, engine::SpriteShape shape, engine::Color color, const char* glyph,
-                    engine::Vector2 size) {
-    engine::Sprite sprite;
-    sprite.name = name;
-    sprite.shape = shape;
-    sprite.color = color;
-    sprite.glyph = glyph;
-    sprite.glyphColor = {0.23f, 0.16f, 0.10f, 1};
-    sprite.size = size;
-    engine::SpriteRegistry::Register(sprite);
-}
-
-} // namespace
-
 void InstallUIContent() {
-    RegisterSprite("UI/redPoint", engine::SpriteShape::Circle, {0.91f, 0.20f, 0.16f, 1}, "", {44, 44});
-    RegisterSprite("UI/loading", engine::SpriteShape::Circle, {1, 1, 1, 1}, "↻", {120, 120});
+    UIBuilder::RegisterSprite("UI/redPoint", engine::SpriteShape::Circle, {0.91f, 0.20f, 0.16f, 1}, "",
+                              {44, 44});
+    UIBuilder::RegisterSprite("UI/loading", engine::SpriteShape::Circle, {1, 1, 1, 1}, "↻", {120, 120},
+                              UIBuilder::kInk);
     engine::Resources::Register("UI/toast", UIPrefabs::BuildToast);
     engine::Resources::Register("UIPanel/PopUpPanel", UIPrefabs::BuildPopUpPanel);
     engine::Resources::Register("UIPanel/DescriptionPanel", UIPrefabs::BuildDescriptionPanel);
@@ -33,6 +21,7 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/NotNetworkPanel", UIPrefabs::BuildNotNetworkPanel);
     engine::Resources::Register("UIPanel/CoreSystemPanel", UIPrefabs::BuildCoreSystemPanel);
     InventoryPrefabs::RegisterSprites();
+    ItemIcons::Install();
     engine::Resources::Register("UI/item", [] { return InventoryPrefabs::BuildItemSlot(); });
     engine::Resources::Register("UIPanel/KnapsackPanel", InventoryPrefabs::BuildKnapsackPanel);
     engine::Resources::Register("UIPanel/MakePanel", InventoryPrefabs::BuildMakePanel);

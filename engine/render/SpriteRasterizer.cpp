@@ -6,6 +6,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,21 +45,38 @@ float Distance(SpriteShape shape, float x, float y, float w, float h, float corn
     return 0;
 }
 
-void PaintGlyph(const Sprite& sprite, int width, int height, std::vector<std::uint8_t>& pixels) {
-    if (sprite.glyph.empty()) return;
-    const int size =
-        std::max(6, static_cast<int>(std::min(width, height) * (sprite.glyph.size() > 3 ? 0.42f : 0.55f)));
-    TTF_Font* face = Font::Default().Face(size);
-    if (!face) return;
-    TTF_SetFontStyle(face, TTF_STYLE_BOLD);
-    SDL_Surface* text = TTF_RenderUTF8_Blended(face, sprite.glyph.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
-    if (!text) return;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(text);
-    if (!argb) return;
-    const Color32 c = sprite.glyphColor.ToColor32();
-    const int ox = (width - argb->w) / 2, oy = (height - argb->h) / 2;
+std::vector<std::string> Lines(const std::string& glyph) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = glyph.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(glyph.substr(from, at - from));
+    lines.push_back(glyph.substr(from));
+    return lines;
+}
+
+// The largest face up to the glyph's natural size whose lines all fit within the tile's margins.
+TTF_Font* FittingFace(const std::vector<std::string>& lines, const std::string& glyph, int width,
+                      int height) {
+    const float share = glyph.size() > 3 && lines.size() == 1 ? 0.42f : 0.55f;
+    const float room = 0.88f;
+    for (int size = std::max(6, static_cast<int>(std::min(width, height) * share)); size >= 6; --size) {
+        TTF_Font* face = Font::Default().Face(size);
+        if (!face) return nullptr;
+        TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+        bool fits =
+            TTF_FontLineSkip(face) * static_cast<int>(lines.size()) <= height * room || lines.size() == 1;
+        for (const std::string& line : lines) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(face, line.c_str(), &w, &h) != 0 || w > width * room) fits = false;
+        }
+        TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
+        if (fits || size == 6) return face;
+    }
+    return nullptr;
+}
+
+void Blend(SDL_Surface* argb, Color32 c, int ox, int oy, int width, int height,
+           std::vector<std::uint8_t>& pixels) {
     for (int y = 0; y < argb->h; ++y)
         for (int x = 0; x < argb->w; ++x) {
             const int tx = ox + x, ty = oy + y;
@@ -70,7 +89,31 @@ void PaintGlyph(const Sprite& sprite, int width, int height, std::vector<std::ui
             p[2] = static_cast<std::uint8_t>(Mathf::Lerp(p[2], c.b, alpha));
             p[3] = static_cast<std::uint8_t>(std::max<float>(p[3], alpha * 255));
         }
-    SDL_FreeSurface(argb);
+}
+
+// The glyph centred on the tile; a "\n" starts another line.
+void PaintGlyph(const Sprite& sprite, int width, int height, std::vector<std::uint8_t>& pixels) {
+    if (sprite.glyph.empty()) return;
+    const std::vector<std::string> lines = Lines(sprite.glyph);
+    TTF_Font* face = FittingFace(lines, sprite.glyph, width, height);
+    if (!face) return;
+    TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+    const int skip = TTF_FontLineSkip(face);
+    int y = (height - skip * static_cast<int>(lines.size())) / 2;
+    for (const std::string& line : lines) {
+        SDL_Surface* text = line.empty()
+                                ? nullptr
+                                : TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
+        if (SDL_Surface* argb =
+                text ? SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr) {
+            const int top = lines.size() == 1 ? (height - argb->h) / 2 : y;
+            Blend(argb, sprite.glyphColor.ToColor32(), (width - argb->w) / 2, top, width, height, pixels);
+            SDL_FreeSurface(argb);
+        }
+        if (text) SDL_FreeSurface(text);
+        y += skip;
+    }
+    TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
 }
 
 } // namespace

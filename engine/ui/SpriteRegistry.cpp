@@ -13,9 +13,22 @@ std::shared_ptr<const Sprite> SpriteRegistry::Register(Sprite sprite) {
     return shared;
 }
 
+SpriteRegistry::Maker& SpriteRegistry::CurrentMaker() {
+    static Maker maker;
+    return maker;
+}
+
 std::shared_ptr<const Sprite> SpriteRegistry::Find(std::string_view name) {
-    auto it = Sprites().find(name);
-    return it == Sprites().end() ? nullptr : it->second;
+    if (auto it = Sprites().find(name); it != Sprites().end()) return it->second;
+    if (!CurrentMaker()) return nullptr;
+    std::optional<Sprite> made = CurrentMaker()(name);
+    if (!made) return nullptr;
+    made->name = std::string(name);
+    return Register(std::move(*made));
+}
+
+void SpriteRegistry::SetMaker(Maker maker) {
+    CurrentMaker() = std::move(maker);
 }
 
 bool SpriteRegistry::Exists(std::string_view name) {

@@ -2,8 +2,10 @@
 
 #include "engine/ui/Sprite.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,14 +15,20 @@ namespace engine {
 // the description; images that hold the old sprite keep it.
 class SpriteRegistry {
 public:
+    // Describes a sprite for a name no one registered (for example an item icon drawn from the item
+    // tables), or gives none for a name it does not know.
+    using Maker = std::function<std::optional<Sprite>(std::string_view name)>;
+
     static std::shared_ptr<const Sprite> Register(Sprite sprite);
-    // The sprite of that name, or none.
+    // The sprite of that name (made and registered by the maker on first use), or none.
     static std::shared_ptr<const Sprite> Find(std::string_view name);
+    static void SetMaker(Maker maker);
     static bool Exists(std::string_view name);
     static void Clear();
 
 private:
     static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Sprites();
+    static Maker& CurrentMaker();
 };
 
 } // namespace engine

@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/ADManager.h"
+#include "game/core/DataManager.h"
 #include "game/core/PathData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/GuidanceMananger.h"
@@ -17,6 +19,7 @@ using KnapsackModule::PropID;
 
 void CoreSystemPanel::Awake() {
     engine::Button::BindAll(GetGameObject(), [this](const std::string& name) { OnButtonClick(name); });
+    GetherAllRedPoint(GetTransform());
     for (GameObject* strip : {selection_game.Get(), selection_system.Get()}) {
         if (!strip || strip->GetTransform()->ChildCount() == 0) continue;
         Transform* toggles = strip->GetTransform()->GetChild(0);
@@ -30,6 +33,8 @@ namespace {
 
 constexpr float kInsertDelay = 0.5f;
 constexpr float kBannerInterval = 50;
+// Set once the player has been to the rating page.
+constexpr const char* kRatedKey = "haoping";
 
 } // namespace
 
@@ -48,7 +53,26 @@ void CoreSystemPanel::OnDisable() {
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->autoInsert = true;
         ads->bannertimejg = kBannerInterval;
+        if (ads->hasMore && engine::Preferences::GetInt(kRatedKey) != 1) ads->getGGType();
     }
+}
+
+void CoreSystemPanel::Update() {
+    UpdateRedPointState();
+}
+
+void CoreSystemPanel::UpdateRedPointState() {
+    if (redPointDic.empty()) return;
+    auto show = [this](const std::string& tab, int count) {
+        auto found = redPointDic.find(tab);
+        if (found == redPointDic.end() || !found->second) return;
+        found->second->SetActive(count > 0);
+        SetRedPointText(found->second.Get(), count);
+    };
+    const auto& mail = KnapsackManager::Knapsack_Mail;
+    show(PathData::UIPanel_MailPanel, mail ? static_cast<int>(mail->propDataList.size()) : 0);
+    show(PathData::ZooItemBookPanel,
+         DataManager::instance ? DataManager::instance->GatZooItemBookToReceiveCount() : 0);
 }
 
 void CoreSystemPanel::InitView(const std::string& panelName) {

@@ -31,6 +31,8 @@ public:
     // A tab switched on: the game strip swaps the hosted screen, the shop strip swaps the page.
     void OnToggleClick(bool isOn);
     void OnButtonClick(const std::string& buttonName);
+    // The mail tab's badge shows the mail count, the creature book's the rewards waiting.
+    void UpdateRedPointState();
 
     // The hosted screen, or none.
     engine::GameObject* HostedPanel() const;
@@ -42,6 +44,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     static engine::Toggle* FindTab(engine::GameObject* strip, const std::string& name);

@@ -4,12 +4,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/GamePanel.h"
 #include "tests/app/start/StartFixture.h"
+#include "tests/support/ScreenLayout.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 using engine::GameObject;
+using namespace ScreenLayout;
 
 namespace {
 
@@ -60,31 +62,11 @@ const std::vector<std::string> kControls = {"Joystick",
 const std::vector<std::pair<std::string, std::string>> kTakingTurns = {{"atk_bt", "put_bt"},
                                                                        {"knapsack_bt", "exitBuild_bt"}};
 
-engine::Rect ScreenRect(const GameObject* object) {
-    const auto corners = dynamic_cast<const engine::RectTransform*>(object->GetTransform())->WorldCorners();
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
 // The first object of that name under the HUD, shown or not.
 engine::Transform* Named(GameObject* hud, const std::string& name) {
     for (auto* child : hud->GetComponentsInChildren<engine::RectTransform>(true))
         if (child->GetGameObject()->name == name) return child;
     return nullptr;
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool Inside(const engine::Rect& r, float width, float height) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height;
 }
 
 class GamePanelLayoutTest : public StartFixture, public testing::WithParamInterface<std::pair<int, int>> {

@@ -2,6 +2,7 @@
 
 #include "game/core/PropData.h"
 #include "game/ui/SoundName.h"
+#include "tests/content/ShippedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-
-namespace {
-
-void LoadShippedTables() {
-    std::ifstream in(std::string(CASTAWAY_SOURCE_DIR) + "/content/data/configs.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_EQ(PropData::InitDataConfigs(text.str()), std::nullopt);
-}
-
-} // namespace
 
 TEST(GameClips, EveryClipNameOfTheGameSoundsOnceAndDifferently) {
     LoadShippedTables();

@@ -1,4 +1,5 @@
 #include "content/ui/UIContent.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Network.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "game/creatures/AssetsManager.h"
 #include "game/items/ConsumablesProp.h"
 #include "game/items/EquipmentProp.h"
+#include "game/items/KnapsackManager.h"
 #include "game/items/MaterialProp.h"
 #include "game/items/WeaponProp.h"
 #include "game/ui/CoreSystemPanel.h"
@@ -393,4 +395,22 @@ TEST_F(SystemPanelTest, TappingAShopTabShowsItsPageLast) {
     EXPECT_TRUE(pages->Find("goldShop")->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(pages->Find("firstGiftBag")->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Frame()->HostedPanel(), shop);
+}
+
+TEST_F(SystemPanelTest, TheMailTabCountsTheMailAndHidesItsBadgeWhenEmpty) {
+    auto mail = std::make_shared<KnapsackModule::KnapsackData>();
+    mail->propDataList.resize(2);
+    const auto previous = KnapsackModule::KnapsackManager::Knapsack_Mail;
+    KnapsackModule::KnapsackManager::Knapsack_Mail = mail;
+    UIManager::ShowCoreSystemPanel("KnapsackPanel", "");
+    engine::Engine::RunFrames(1);
+    EXPECT_TRUE(Visible("CoreSystemPanel/selection_game/toggles/MailPanel/redPoint"));
+    EXPECT_EQ(GameObject::Find("CoreSystemPanel/selection_game/toggles/MailPanel/redPoint/Text")
+                  ->GetComponent<engine::Text>()
+                  ->text,
+              "2");
+    mail->propDataList.clear();
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(Visible("CoreSystemPanel/selection_game/toggles/MailPanel/redPoint"));
+    KnapsackModule::KnapsackManager::Knapsack_Mail = previous;
 }

@@ -29,3 +29,24 @@ TEST_F(SpriteRegistryTest, SpritesByNameAndNativeSize) {
     EXPECT_EQ(image->sprite, nullptr);
     SpriteRegistry::Clear();
 }
+
+TEST_F(SpriteRegistryTest, TheMakerDescribesUnregisteredNamesOnceAndOnlyTheOnesItKnows) {
+    SpriteRegistry::Clear();
+    int made = 0;
+    SpriteRegistry::SetMaker([&made](std::string_view name) -> std::optional<Sprite> {
+        if (!name.starts_with("Sprite2D/")) return std::nullopt;
+        ++made;
+        Sprite sprite;
+        sprite.glyph = std::string(name.substr(9, 1));
+        return sprite;
+    });
+    const auto first = SpriteRegistry::Find("Sprite2D/W_Rock_Axe");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "Sprite2D/W_Rock_Axe");
+    EXPECT_EQ(first->glyph, "W");
+    EXPECT_EQ(SpriteRegistry::Find("Sprite2D/W_Rock_Axe"), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(SpriteRegistry::Find("UI/none"), nullptr);
+    SpriteRegistry::SetMaker({});
+    SpriteRegistry::Clear();
+}

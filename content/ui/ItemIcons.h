@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/Sprite.h"
+
+#include <optional>
+#include <string_view>
+
+// Item and creature icons ("Sprite2D/<skin>"), drawn until real art exists as a tile coloured by the
+// item's kind (weapons and armour by rarity) with its name on it.
+namespace ItemIcons {
+
+// The icon of the item or creature with that skin, or none when no table row has it.
+std::optional<engine::Sprite> Describe(std::string_view spriteName);
+// Icons are made from the loaded tables on first use.
+void Install();
+
+} // namespace ItemIcons

@@ -1,0 +1,66 @@
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "tests/app/start/StartFixture.h"
+#include "tests/support/ScreenLayout.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using engine::GameObject;
+using namespace ScreenLayout;
+
+namespace {
+
+// The inventory screen's parts, each with its own place beside the others.
+const std::vector<std::string> kParts = {"pocketList",   "role",         "bodyValues", "bars",  "gold",
+                                         "propMsgPanel", "propGameCtrl", "item0",      "item1", "item2",
+                                         "item3",        "item4",        "item5",      "item6", "item7"};
+
+class InventoryLayoutTest : public StartFixture, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void TearDown() override {
+        engine::Screen::width = 1920;
+        engine::Screen::height = 1080;
+        StartFixture::TearDown();
+    }
+    // The part of that name: a direct child of the screen, or a slot of the equipment column.
+    static GameObject* Part(GameObject* screen, const std::string& name) {
+        engine::Transform* t = screen->GetTransform()->Find(name);
+        if (!t) t = screen->GetTransform()->Find("equipmentList/group/" + name);
+        return t ? t->GetGameObject() : nullptr;
+    }
+};
+
+TEST_P(InventoryLayoutTest, NoTwoPartsOverlapAndAllAreOnScreen) {
+    const auto [width, height] = GetParam();
+    engine::Screen::width = width;
+    engine::Screen::height = height;
+    Boot();
+    EnterGameWith("newGameBt");
+    ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+    harness->Frames(2);
+    GameObject* screen = harness->Find("CoreSystemPanel/panels/KnapsackPanel");
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> rects;
+    for (const std::string& name : kParts) {
+        GameObject* part = Part(screen, name);
+        ASSERT_NE(part, nullptr) << name;
+        rects.emplace_back(name, ScreenRect(part));
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(Inside(rects[i].second, static_cast<float>(width), static_cast<float>(height)))
+            << rects[i].first;
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
+                << rects[i].first << " and " << rects[j].first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InventoryLayoutTest,
+                         testing::Values(std::pair{1920, 1080}, std::pair{2340, 1080}), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+} // namespace
