@@ -4,6 +4,7 @@
 #include "engine/math/Ray.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -39,6 +40,18 @@ Vector2 RectTransformUtility::WorldToScreenPoint(Camera* camera, const Vector3& 
     if (!camera) return Vector2{worldPoint.x, worldPoint.y};
     const Vector3 screen = camera->WorldToScreenPoint(worldPoint);
     return Vector2{screen.x, screen.y};
+}
+
+Rect RectTransformUtility::ScreenBounds(const RectTransform* rect) {
+    const auto corners = rect->WorldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector3& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 } // namespace engine

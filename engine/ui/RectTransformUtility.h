@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -21,6 +22,8 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, Camera* camera);
     // Screen position of a world point: through the camera, or (x, y) with no camera.
     static Vector2 WorldToScreenPoint(Camera* camera, const Vector3& worldPoint);
+    // The screen-aligned box around the rectangle's world corners (an overlay canvas's screen pixels).
+    static Rect ScreenBounds(const RectTransform* rect);
 };
 
 } // namespace engine

@@ -6,24 +6,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-
-Rect ScreenBounds(const RectTransform* rect) {
-    const auto corners = rect->WorldCorners();
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vector3& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return Rect::MinMaxRect(x0, y0, x1, y1);
-}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -48,7 +37,7 @@ void Walk(Transform* t, std::optional<Rect> clip, bool includeHidden, std::vecto
         if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip});
     }
     if (auto* rect = dynamic_cast<RectTransform*>(t); rect && Clips(object))
-        clip = Intersect(clip, ScreenBounds(rect));
+        clip = Intersect(clip, RectTransformUtility::ScreenBounds(rect));
     for (int i = 0; i < t->ChildCount(); ++i)
         Walk(t->GetChild(i), clip, includeHidden, out);
 }

@@ -3,22 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
-#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 // Screen rectangles of UI objects, for tests that check a screen's layout.
 namespace ScreenLayout {
 
 inline engine::Rect ScreenRect(const engine::GameObject* object) {
-    const auto corners = dynamic_cast<const engine::RectTransform*>(object->GetTransform())->WorldCorners();
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return engine::RectTransformUtility::ScreenBounds(
+        dynamic_cast<const engine::RectTransform*>(object->GetTransform()));
 }
 
 inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -27,6 +25,18 @@ inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 inline bool Inside(const engine::Rect& r, float width, float height) {
     return r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height;
+}
+
+// Every named rectangle lies on a width x height screen and overlaps no other.
+inline void ExpectApartAndOnScreen(const std::vector<std::pair<std::string, engine::Rect>>& rects, int width,
+                                   int height) {
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(Inside(rects[i].second, static_cast<float>(width), static_cast<float>(height)))
+            << rects[i].first;
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
+                << rects[i].first << " and " << rects[j].first;
+    }
 }
 
 } // namespace ScreenLayout

@@ -3,7 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/GamePanel.h"
-#include "tests/app/start/StartFixture.h"
+#include "tests/app/start/ScreenSizeFixture.h"
 #include "tests/support/ScreenLayout.h"
 
 #include <algorithm>
@@ -69,22 +69,14 @@ engine::Transform* Named(GameObject* hud, const std::string& name) {
     return nullptr;
 }
 
-class GamePanelLayoutTest : public StartFixture, public testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    void TearDown() override {
-        engine::Screen::width = 1920;
-        engine::Screen::height = 1080;
-        StartFixture::TearDown();
-    }
-};
+using GamePanelLayoutTest = ScreenSizeFixture;
 
 TEST_P(GamePanelLayoutTest, NoTwoControlsOverlapAndAllAreOnScreen) {
     WriteProgress({{"gold", 120}});
     Boot();
     EnterGameWith("continueBt");
     const auto [width, height] = GetParam();
-    engine::Screen::width = width;
-    engine::Screen::height = height;
+    UseScreenSize();
     GameObject* hud = harness->Find("GamePanel");
     ASSERT_NE(hud, nullptr);
     // Everything shown at once, as if every context came together.
@@ -99,13 +91,7 @@ TEST_P(GamePanelLayoutTest, NoTwoControlsOverlapAndAllAreOnScreen) {
     for (const std::string& name : kControls) {
         rects.emplace_back(name, ScreenRect(Named(hud, name)->GetGameObject()));
     }
-    for (size_t i = 0; i < rects.size(); ++i) {
-        EXPECT_TRUE(Inside(rects[i].second, static_cast<float>(width), static_cast<float>(height)))
-            << rects[i].first;
-        for (size_t j = i + 1; j < rects.size(); ++j)
-            EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
-                << rects[i].first << " and " << rects[j].first;
-    }
+    ExpectApartAndOnScreen(rects, width, height);
     // Places taken in turns are the same place.
     for (const auto& [a, b] : kTakingTurns) {
         const engine::Rect ra = ScreenRect(Named(hud, a)->GetGameObject());
@@ -114,10 +100,6 @@ TEST_P(GamePanelLayoutTest, NoTwoControlsOverlapAndAllAreOnScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GamePanelLayoutTest,
-                         testing::Values(std::pair{1920, 1080}, std::pair{2340, 1080}), [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, GamePanelLayoutTest, ScreenSizes(), ScreenSizeName);
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "engine/ui/UITestDriver.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
-#include "tests/app/start/StartFixture.h"
+#include "tests/app/start/ScreenSizeFixture.h"
 #include "tests/support/WindowPicture.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -23,14 +23,7 @@ Pixel At(const engine::DecodedImage& image, engine::Vector2 at) {
     return {p[0], p[1], p[2]};
 }
 
-class GamePanelScreenshotTest : public StartFixture, public testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    void TearDown() override {
-        engine::Screen::width = 1920;
-        engine::Screen::height = 1080;
-        StartFixture::TearDown();
-    }
-};
+using GamePanelScreenshotTest = ScreenSizeFixture;
 
 // The HUD on the island with every context at once: low water, a mount being ridden, a building and a
 // creature in reach.
@@ -49,8 +42,7 @@ TEST_P(GamePanelScreenshotTest, TheHudIsDrawnOnTheIsland) {
         EventListener::Dispatch(*event, true);
     EventListener::Dispatch(PathData::Event_UpdateRideButtonUpActive, true, false);
     EventListener::Dispatch(PathData::Event_UpdateMountProgress, 70.0f, 100.0f);
-    engine::Screen::width = width;
-    engine::Screen::height = height;
+    UseScreenSize();
     harness->Frames(2);
     const engine::Vector2 attack = engine::UITestDriver::CenterOf(harness->Find("GamePanel/atk_bt"));
     const std::string name = "hud-" + std::to_string(width) + "x" + std::to_string(height);
@@ -61,10 +53,6 @@ TEST_P(GamePanelScreenshotTest, TheHudIsDrawnOnTheIsland) {
     EXPECT_GT(button.r, button.g + 60) << "the attack button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GamePanelScreenshotTest,
-                         testing::Values(std::pair{1920, 1080}, std::pair{2340, 1080}), [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, GamePanelScreenshotTest, ScreenSizes(), ScreenSizeName);
 
 } // namespace

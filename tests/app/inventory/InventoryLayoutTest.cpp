@@ -1,6 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "tests/app/start/StartFixture.h"
+#include "tests/app/start/ScreenSizeFixture.h"
 #include "tests/support/ScreenLayout.h"
 
 #include <string>
@@ -17,13 +17,8 @@ const std::vector<std::string> kParts = {"pocketList",   "role",         "bodyVa
                                          "propMsgPanel", "propGameCtrl", "item0",      "item1", "item2",
                                          "item3",        "item4",        "item5",      "item6", "item7"};
 
-class InventoryLayoutTest : public StartFixture, public testing::WithParamInterface<std::pair<int, int>> {
+class InventoryLayoutTest : public ScreenSizeFixture {
 protected:
-    void TearDown() override {
-        engine::Screen::width = 1920;
-        engine::Screen::height = 1080;
-        StartFixture::TearDown();
-    }
     // The part of that name: a direct child of the screen, or a slot of the equipment column.
     static GameObject* Part(GameObject* screen, const std::string& name) {
         engine::Transform* t = screen->GetTransform()->Find(name);
@@ -34,8 +29,7 @@ protected:
 
 TEST_P(InventoryLayoutTest, NoTwoPartsOverlapAndAllAreOnScreen) {
     const auto [width, height] = GetParam();
-    engine::Screen::width = width;
-    engine::Screen::height = height;
+    UseScreenSize();
     Boot();
     EnterGameWith("newGameBt");
     ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
@@ -48,19 +42,9 @@ TEST_P(InventoryLayoutTest, NoTwoPartsOverlapAndAllAreOnScreen) {
         ASSERT_NE(part, nullptr) << name;
         rects.emplace_back(name, ScreenRect(part));
     }
-    for (size_t i = 0; i < rects.size(); ++i) {
-        EXPECT_TRUE(Inside(rects[i].second, static_cast<float>(width), static_cast<float>(height)))
-            << rects[i].first;
-        for (size_t j = i + 1; j < rects.size(); ++j)
-            EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
-                << rects[i].first << " and " << rects[j].first;
-    }
+    ExpectApartAndOnScreen(rects, width, height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, InventoryLayoutTest,
-                         testing::Values(std::pair{1920, 1080}, std::pair{2340, 1080}), [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, InventoryLayoutTest, ScreenSizes(), ScreenSizeName);
 
 } // namespace
