@@ -278,7 +278,7 @@ GameObject* BuildKnapsackPanel() {
     panel->moistrueProgress = MakeBar("moistrueProgress", bars->GetTransform(), -60, "水份",
                                       Color(0.25f, 0.55f, 0.90f, 1), "water_add_bt");
 
-    GameObject* gold = MakeRect("gold", t, {720, 410}, {360, 70});
+    GameObject* gold = MakeRect("gold", t, {700, 410}, {360, 70});
     engine::Image* coin =
         MakeImage("goldIcon", gold->GetTransform(), {-140, 0}, {56, 56}, Color(0.98f, 0.78f, 0.2f, 1));
     coin->SetSprite("UI/hud_coin");
@@ -289,8 +289,8 @@ GameObject* BuildKnapsackPanel() {
     panel->goldSizeFitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     MakeButton("add_bt", gold->GetTransform(), {140, 0}, {60, 60}, kOkGreen, "+");
 
-    PropMsgPanel* details = MakePropMsgPanel(t, {720, 90}, {460, 560});
-    PropGameCtrl* bar = MakeActionBar(t, {720, -270});
+    PropMsgPanel* details = MakePropMsgPanel(t, {700, 90}, {460, 560});
+    PropGameCtrl* bar = MakeActionBar(t, {700, -270});
     panel->use_bt = bar->use_bt->GetGameObject()->GetComponent<engine::Image>();
     engine::Image* floating = MakeFloatingIcon(t);
 
