@@ -3,6 +3,7 @@
 #include "content/creatures/CreatureAnimator.h"
 #include "content/creatures/CreatureFigure.h"
 #include "content/creatures/CreatureLook.h"
+#include "content/creatures/CreaturePose.h"
 #include "content/creatures/HeadHPPanelBuilder.h"
 #include "content/world/SpawnAreaData.h"
 #include "engine/anim/Animator.h"
@@ -106,6 +107,7 @@ GameObject* Build(const CreatureLook& look) {
     agent->angularSpeed = 240;
     agent->SetEnabled(false);
     root->AddComponent<engine::Animator>()->SetController(CreatureAnimatorController(look.clips));
+    root->AddComponent<CreaturePose>()->lyingLift = width / 2;
 
     auto* ai = root->AddComponent<EnemyAI>();
     ai->prop = look.kind;

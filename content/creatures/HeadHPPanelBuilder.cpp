@@ -1,6 +1,7 @@
 #include "content/creatures/HeadHPPanelBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,8 +17,8 @@ namespace castaway {
 
 namespace {
 
-// Bar units are centimetres of world space on a bar 1.2 m wide.
-constexpr float kUnit = 0.01f;
+// Bar units are 7 mm of world space: a bar 0.84 m wide.
+constexpr float kUnit = 0.007f;
 constexpr float kBarWidth = 120;
 constexpr float kBarHeight = 12;
 
@@ -50,6 +51,7 @@ GameObject* BuildHeadHPPanel(engine::Transform* owner, float height) {
     RectTransform* root = Rect("HeadHPPanel", owner, {kBarWidth, kBarHeight}, {0, 0});
     root->SetLocalPosition({0, height, 0});
     root->SetLocalScale(engine::Vector3::one() * kUnit);
+    root->GetGameObject()->AddComponent<engine::Canvas>()->worldSpace = true;
 
     RectTransform* hpView = Rect("hpView", root, {kBarWidth, kBarHeight}, {0, 0});
     Filled("bg", hpView, {kBarWidth, kBarHeight}, {0, 0}, {0.1f, 0.1f, 0.1f, 0.7f});
@@ -58,7 +60,8 @@ GameObject* BuildHeadHPPanel(engine::Transform* owner, float height) {
     engine::Text* state = Label("state", hpView, {0, -22});
 
     RectTransform* countView = Rect("countView", root, {48, 48}, {0, 0});
-    engine::Image* ring = Filled("countImg", countView, {48, 48}, {0, 0}, {0.9f, 0.9f, 0.9f, 0.9f});
+    engine::Image* ring = Filled("countImg", countView, {48, 48}, {0, 0}, {0.9f, 0.9f, 0.9f, 0.8f});
+    ring->SetSprite("UI/hud_round");
     ring->type = engine::Image::Type::Filled;
     ring->fillMethod = engine::Image::FillMethod::Radial360;
     engine::Text* time = Label("timeText", countView, {0, 36});

@@ -76,18 +76,23 @@ GameObject* Beam(const char* name, Color color) {
     return beam;
 }
 
+constexpr float kBloodScale = 0.1f;
+
 } // namespace
 
 GameObject* EffectPrefabs::Blood() {
     GameObject* effect = EffectShapes::TimedEffect("Blood", 1);
-    EffectShapes::Emitter(effect, {.color = WorldShapes::Hex("#A3161A"),
-                                   .size = 0.2f,
-                                   .speed = 3,
-                                   .lifetime = 0.6f,
-                                   .burst = 20,
-                                   .gravity = 1,
-                                   .shape = ParticleShapeType::Sphere,
-                                   .radius = 0.2f});
+    // Callers ask for sizes 2 to 10; the drops sit on a child at a tenth of that.
+    GameObject* drops = GameObject::Create("drops", effect->GetTransform());
+    drops->GetTransform()->SetLocalScale(engine::Vector3::one() * kBloodScale);
+    EffectShapes::Emitter(drops, {.color = WorldShapes::Hex("#A3161A"),
+                                  .size = 2,
+                                  .speed = 3,
+                                  .lifetime = 0.6f,
+                                  .burst = 20,
+                                  .gravity = 1,
+                                  .shape = ParticleShapeType::Sphere,
+                                  .radius = 0.2f});
     return effect;
 }
 

@@ -43,6 +43,11 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::GetParticles(std::vector<ParticleVertex>& out) const {
     simulation.WorldVertices(Pose(), out);
+    // Sizes follow the system object's own scale (not its parents').
+    const float scale = GetTransform()->LocalScale().x;
+    if (scale != 1)
+        for (ParticleVertex& vertex : out)
+            vertex.size *= scale;
 }
 
 ParticleEmitterPose ParticleSystem::Pose() const {

@@ -29,7 +29,8 @@ public:
     bool IsEmitting() const { return simulation.IsEmitting(); }
     int ParticleCount() const { return simulation.ParticleCount(); }
     float Time() const { return simulation.Time(); }
-    // World positions, sizes and colours for the renderer.
+    // World positions, sizes and colours for the renderer; sizes are scaled by the object's own local
+    // scale (x), so a system on a scaled-down child draws smaller particles.
     void GetParticles(std::vector<ParticleVertex>& out) const;
     // Enabled systems on active objects, for the renderer.
     static const std::vector<ParticleSystem*>& AllEnabled();

@@ -1,5 +1,6 @@
 #include "engine/render/UiDrawBuilder.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
@@ -48,12 +49,18 @@ Vector2 SquareEdge(float angle) {
     return {c * scale, s * scale};
 }
 
+// Local rectangle space to screen pixels.
+Matrix4x4 Placement(const UIDrawItem& item, const RectTransform& rect) {
+    const Matrix4x4 local = rect.LocalToWorldMatrix();
+    return item.toScreen ? *item.toScreen * local : local;
+}
+
 } // namespace
 
 UiDrawBuilder::UiDrawBuilder() = default;
 
 void UiDrawBuilder::Build() {
-    UIDrawList::Collect(items);
+    UIDrawList::Collect(items, false, Camera::main());
     vertices.clear();
     indices.clear();
     commands.clear();
@@ -126,7 +133,7 @@ void UiDrawBuilder::AddImage(Image& image, const UIDrawItem& item) {
     const Color32 c = color.ToColor32();
     if (c.a == 0) return;
     Begin(PageTexture(region), IsGrayscale(image), item);
-    const Matrix4x4 m = rect->LocalToWorldMatrix();
+    const Matrix4x4 m = Placement(item, *rect);
     Rect r = rect->GetRect();
     const float u0 = region.x / kPage, u1 = (region.x + region.width) / kPage;
     const float vTop = region.y / kPage, vBottom = (region.y + region.height) / kPage;
@@ -196,7 +203,7 @@ void UiDrawBuilder::AddRawImage(RawImage& image, const UIDrawItem& item) {
     if (!rect) return;
     const Color32 c = image.DrawColor().ToColor32();
     const Rect r = rect->GetRect();
-    const Matrix4x4 m = rect->LocalToWorldMatrix();
+    const Matrix4x4 m = Placement(item, *rect);
     const Rect uv = image.uvRect;
     if (image.texture.id != 0 && Texture::Find(image.texture.id)) {
         Begin(image.texture.id, false, item);
@@ -214,7 +221,7 @@ void UiDrawBuilder::AddText(Text& text, const UIDrawItem& item) {
     const RectTransform* rect = text.GetRectTransform();
     if (!rect || text.text.empty()) return;
     const TextLayout& layout = text.Layout();
-    const Matrix4x4 m = rect->LocalToWorldMatrix();
+    const Matrix4x4 m = Placement(item, *rect);
     const float scale = std::max(m.MultiplyVector(Vector3::up()).Magnitude(), 1e-3f);
     Font& font = Font::Default();
     for (size_t line = 0; line < layout.lines.size(); ++line) {

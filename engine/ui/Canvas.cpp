@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::Awake() {
-    FitToScreen();
+    // Canvases placed under other objects are world-space ones, sized by their builder.
+    if (!GetTransform()->Parent()) FitToScreen();
 }
 
 void Canvas::OnEnable() {
@@ -56,12 +58,21 @@ std::vector<Canvas*>& Canvas::Registry() {
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : Registry())
-        if (!canvas->GetTransform()->Parent()) canvases.push_back(canvas);
+        if (!canvas->worldSpace && !canvas->GetTransform()->Parent()) canvases.push_back(canvas);
     // Creation order within a sorting order, as the hierarchy lists them.
     std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->GetInstanceID() < b->GetInstanceID();
     });
+    return canvases;
+}
+
+std::vector<Canvas*> Canvas::WorldCanvases() {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : Registry())
+        if (canvas->worldSpace && canvas->GetGameObject()->ActiveInHierarchy()) canvases.push_back(canvas);
+    std::sort(canvases.begin(), canvases.end(),
+              [](const Canvas* a, const Canvas* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return canvases;
 }
 

@@ -12,18 +12,23 @@ class RectTransform;
 // A screen-space overlay root for UI. Its rectangle covers the screen; world units below it are screen
 // pixels (origin bottom left). Scales with the screen from the reference resolution, blending the width
 // and height ratios by `matchWidthOrHeight` (0 width, 1 height) on a logarithmic scale.
+// A world-space canvas (`worldSpace`, anywhere in the hierarchy) keeps its own rectangle in the world
+// instead: it is drawn where the main camera sees it, beneath the overlays, and takes no pointer hits.
 class Canvas : public Behaviour {
 public:
     Vector2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0; // higher draws later, on top
+    bool worldSpace = false;
 
     float ScaleFactor() const;
     // Fits the canvas rectangle to the current screen size.
     void FitToScreen();
 
-    // Enabled canvases on active root objects, in draw order.
+    // Enabled overlay canvases on active root objects, in draw order.
     static std::vector<Canvas*> ActiveCanvases();
+    // Enabled world-space canvases active in the hierarchy, in creation order.
+    static std::vector<Canvas*> WorldCanvases();
 
     void Awake() override;
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/UIDrawList.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -28,18 +30,19 @@ bool Clips(const GameObject* object) {
     return (mask && mask->Enabled()) || (rectMask && rectMask->Enabled());
 }
 
-void Walk(Transform* t, std::optional<Rect> clip, bool includeHidden, std::vector<UIDrawItem>& out) {
+void Walk(Transform* t, std::optional<Rect> clip, bool includeHidden,
+          const std::optional<Matrix4x4>& toScreen, std::vector<UIDrawItem>& out) {
     GameObject* object = t->GetGameObject();
     if (!object->ActiveInHierarchy()) return;
     auto* mask = object->GetComponent<Mask>();
     const bool hideOwn = mask && mask->Enabled() && !mask->showMaskGraphic && !includeHidden;
     for (Graphic* graphic : object->GetComponents<Graphic>()) {
-        if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip});
+        if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip, toScreen});
     }
     if (auto* rect = dynamic_cast<RectTransform*>(t); rect && Clips(object))
         clip = Intersect(clip, RectTransformUtility::ScreenBounds(rect));
     for (int i = 0; i < t->ChildCount(); ++i)
-        Walk(t->GetChild(i), clip, includeHidden, out);
+        Walk(t->GetChild(i), clip, includeHidden, toScreen, out);
 }
 
 } // namespace
@@ -50,11 +53,39 @@ std::vector<UIDrawItem> UIDrawList::Collect(bool includeHiddenMaskGraphics) {
     return items;
 }
 
-void UIDrawList::Collect(std::vector<UIDrawItem>& out, bool includeHiddenMaskGraphics) {
+void UIDrawList::Collect(std::vector<UIDrawItem>& out, bool includeHiddenMaskGraphics, const Camera* camera) {
     out.clear();
-    for (Canvas* canvas : Canvas::ActiveCanvases()) {
-        Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, out);
+    if (camera) {
+        std::vector<std::pair<float, Canvas*>> seen;
+        for (Canvas* canvas : Canvas::WorldCanvases()) {
+            const Vector3 at = camera->WorldToScreenPoint(canvas->GetTransform()->Position());
+            if (at.z > camera->nearClipPlane && at.z < camera->farClipPlane) seen.emplace_back(at.z, canvas);
+        }
+        std::stable_sort(seen.begin(), seen.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [depth, canvas] : seen)
+            if (auto toScreen = ScreenMapAt(*camera, canvas->GetTransform()->Position()))
+                Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, toScreen, out);
     }
+    for (Canvas* canvas : Canvas::ActiveCanvases())
+        Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, std::nullopt, out);
+}
+
+std::optional<Matrix4x4> UIDrawList::ScreenMapAt(const Camera& camera, Vector3 point) {
+    const Vector3 origin = camera.WorldToScreenPoint(point);
+    if (origin.z <= camera.nearClipPlane) return std::nullopt;
+    // Screen pixels per world unit along each world axis, measured a centimetre away.
+    constexpr float kStep = 0.01f;
+    Matrix4x4 map = Matrix4x4::identity();
+    Vector3 offset = Vector3::zero();
+    const Vector3 axes[] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 d = (camera.WorldToScreenPoint(point + axes[i] * kStep) - origin) / kStep;
+        map.SetColumn(i, {d.x, d.y, 0, 0});
+        offset = offset + Vector3(d.x, d.y, 0) * (i == 0 ? point.x : i == 1 ? point.y : point.z);
+    }
+    map.SetColumn(3, {origin.x - offset.x, origin.y - offset.y, 0, 1});
+    return map;
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/render/UiDrawBuilder.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -196,4 +199,54 @@ TEST_F(UiDrawBuilderTest, RawImagesDrawTheirTextureAndSpritesArePaintedOnce) {
     const unsigned version = builder.Atlas().Pages()[0].version;
     builder.Build();
     EXPECT_EQ(builder.Atlas().Pages()[0].version, version);
+}
+
+// A world-space panel a metre wide, ten metres in front of a camera at the origin looking along +z.
+class WorldCanvasTest : public UiDrawBuilderTest {
+protected:
+    void SetUp() override {
+        UiDrawBuilderTest::SetUp();
+        GameObject* eye = GameObject::Create("Camera");
+        eye->tag = "MainCamera";
+        camera = eye->AddComponent<Camera>();
+        GameObject* holder = GameObject::Create("creature");
+        GameObject* panel = GameObject::CreateWith<RectTransform>("panel", holder->GetTransform());
+        auto* rect = dynamic_cast<RectTransform*>(panel->GetTransform());
+        rect->SetSizeDelta({100, 100});
+        rect->SetLocalScale(Vector3::one() * 0.01f);
+        panel->AddComponent<Canvas>()->worldSpace = true;
+        panelRect = rect;
+        image = panel->AddComponent<Image>();
+        Place({0, 0, 10});
+    }
+    void Place(Vector3 at) { panelRect->SetPosition(at); }
+    bool Listed(bool withCamera) const {
+        std::vector<UIDrawItem> items;
+        UIDrawList::Collect(items, false, withCamera ? camera : nullptr);
+        return std::any_of(items.begin(), items.end(),
+                           [this](const UIDrawItem& i) { return i.graphic == image; });
+    }
+
+    Camera* camera = nullptr;
+    RectTransform* panelRect = nullptr;
+    Image* image = nullptr;
+};
+
+TEST_F(WorldCanvasTest, IsDrawnWhereTheCameraSeesItAtItsDistance) {
+    builder.Build();
+    ASSERT_FALSE(builder.Commands().empty());
+    const Box box = Extent(builder.Commands().front());
+    // Centred on the screen; a metre at ten metres under a 60 degree view of 1080 pixels.
+    const float expected = 1080 / (2 * 10 * std::tan(30 * Mathf::Deg2Rad));
+    EXPECT_NEAR((box.x0 + box.x1) / 2, 960, 1);
+    EXPECT_NEAR((box.y0 + box.y1) / 2, 540, 1);
+    EXPECT_NEAR(box.x1 - box.x0, expected, 2);
+    EXPECT_NEAR(box.y1 - box.y0, expected, 2);
+}
+
+TEST_F(WorldCanvasTest, IsLeftOutBehindTheCameraAndNeverTakesPointerHits) {
+    EXPECT_TRUE(Listed(true));
+    EXPECT_FALSE(Listed(false)) << "the pointer's list has no world-space canvases";
+    Place({0, 0, -10});
+    EXPECT_FALSE(Listed(true));
 }

@@ -68,3 +68,29 @@ TEST_F(CreaturePrefabTest, AttackAndHurtEventsReachTheCreature) {
     ASSERT_TRUE(RunUntil(raptor, AIState::Chase, 2));
     EXPECT_FALSE(raptor->isHurtting);
 }
+
+TEST_F(CreaturePrefabTest, AWalkingRaptorSwingsItsLegsAndADeadOneLiesOnItsSide) {
+    EnemyAI* raptor = Spawn(PropID::Z_Velociraptor, {20, 0, 20});
+    ASSERT_NE(raptor, nullptr);
+    raptor->SetEnabled(false);
+    engine::Transform* model = raptor->GetTransform()->GetChild(1);
+    engine::Transform* leg = model->Find("Leg_0");
+    ASSERT_NE(leg, nullptr);
+    const engine::Quaternion rest = leg->LocalRotation();
+    const float restY = model->LocalPosition().y;
+
+    raptor->anim->Play("Walk_1", 0, 0.25f);
+    engine::Engine::RunFrames(1);
+    EXPECT_GT(engine::Quaternion::Angle(leg->LocalRotation(), rest), 10.0f) << "a quarter into the stride";
+
+    raptor->anim->Play("Die", 0, 0);
+    engine::Engine::RunFrames(90);
+    EXPECT_NEAR(engine::Quaternion::Angle(leg->LocalRotation(), rest), 0.0f, 0.01f);
+    EXPECT_NEAR(model->LocalEulerAngles().z, 90.0f, 0.5f);
+    EXPECT_GT(model->LocalPosition().y, restY + 0.1f) << "lifted by half its width, not sunk into the ground";
+
+    raptor->anim->Play("Idle_1", 0, 0);
+    engine::Engine::RunFrames(1);
+    EXPECT_NEAR(model->LocalEulerAngles().z, 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(model->LocalPosition().y, restY);
+}
