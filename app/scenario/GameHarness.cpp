@@ -16,6 +16,7 @@
 #include "engine/ui/UITestDriver.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/PathData.h"
+#include "game/player/CameraControls.h"
 #include "game/ui/UIManager.h"
 
 #include <cmath>
@@ -219,6 +220,9 @@ bool GameHarness::Goto(std::string_view name, float distance) {
     if (!Teleport(Vector3{place.x, target.y, place.z})) return false;
     const Vector3 look{target.x - place.x, 0.0f, target.z - place.z};
     player->GetTransform()->SetRotation(engine::Quaternion::LookRotation(look, Vector3::up()));
+    // The view turns with the player, as a tester would turn it to look at what they walked up to.
+    if (const engine::Camera* camera = engine::Camera::main())
+        if (auto* rig = camera->GetGameObject()->GetComponent<CameraControls>()) rig->SetCameraInJustBack();
     return true;
 }
 
