@@ -14,9 +14,9 @@ namespace {
 constexpr std::string_view kPrefix = "Sprite2D/";
 constexpr float kIconSize = 128;
 
-constexpr Color kMaterial{0.55f, 0.45f, 0.33f, 1};
+constexpr Color kMaterial{0.80f, 0.52f, 0.22f, 1};
 constexpr Color kConsumable{0.35f, 0.62f, 0.30f, 1};
-constexpr Color kBuilding{0.62f, 0.42f, 0.22f, 1};
+constexpr Color kBuilding{0.66f, 0.34f, 0.26f, 1};
 constexpr Color kCreature{0.22f, 0.52f, 0.56f, 1};
 // Weapons and armour by rarity, common to legendary.
 constexpr std::array<Color, 5> kRarity{Color{0.45f, 0.50f, 0.56f, 1}, Color{0.27f, 0.58f, 0.33f, 1},
