@@ -66,8 +66,15 @@ void CreaturePose::LateUpdate() {
     if (!model || !animator) return;
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     const float time = state.normalizedTime;
+    const bool walking = state.IsName("Walk_1") || state.IsName("Run_1");
+    const bool biting = state.IsName("Atk_1") || state.IsName("Atk_2");
+    const bool posing =
+        walking || biting || state.IsName("Fly_01") || state.IsName("Hurt") || state.IsName("Die");
+    // Standing still at rest: nothing to move this frame.
+    if (!posing && !posed) return;
     Rest();
-    if (state.IsName("Walk_1") || state.IsName("Run_1")) {
+    posed = posing;
+    if (walking) {
         for (const Limb& limb : legs)
             if (limb.part)
                 limb.part->SetLocalRotation(Quaternion::Euler(limb.sign * kLegSwing * Wave(time, 1), 0, 0) *
@@ -78,7 +85,7 @@ void CreaturePose::LateUpdate() {
             if (limb.part)
                 limb.part->SetLocalRotation(Quaternion::Euler(0, 0, limb.sign * kWingBeat * Wave(time, 1)) *
                                             limb.rest);
-    } else if (state.IsName("Atk_1") || state.IsName("Atk_2")) {
+    } else if (biting) {
         model->SetLocalRotation(modelRotation * Quaternion::Euler(kLunge * Arc(time), 0, 0));
     } else if (state.IsName("Hurt")) {
         model->SetLocalRotation(modelRotation * Quaternion::Euler(-kFlinch * Arc(time), 0, 0));

@@ -35,6 +35,8 @@ private:
     void Rest();
 
     bool found = false;
+    // The figure is off its rest pose.
+    bool posed = false;
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::Transform> model;
     engine::Vector3 modelPosition;

@@ -71,8 +71,6 @@ std::vector<Canvas*> Canvas::WorldCanvases() {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : Registry())
         if (canvas->worldSpace && canvas->GetGameObject()->ActiveInHierarchy()) canvases.push_back(canvas);
-    std::sort(canvases.begin(), canvases.end(),
-              [](const Canvas* a, const Canvas* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return canvases;
 }
 

@@ -27,7 +27,7 @@ public:
 
     // Enabled overlay canvases on active root objects, in draw order.
     static std::vector<Canvas*> ActiveCanvases();
-    // Enabled world-space canvases active in the hierarchy, in creation order.
+    // Enabled world-space canvases active in the hierarchy, in the order they were enabled.
     static std::vector<Canvas*> WorldCanvases();
 
     void Awake() override;

@@ -12,6 +12,8 @@
 #include "game/missions/GuidanceMananger.h"
 #include "game/ui/UIManager.h"
 
+#include <vector>
+
 using engine::GameObject;
 using engine::Transform;
 using KnapsackModule::KnapsackManager;
@@ -20,16 +22,16 @@ using KnapsackModule::PropID;
 void CoreSystemPanel::Awake() {
     engine::Button::BindAll(GetGameObject(), [this](const std::string& name) { OnButtonClick(name); });
     GetherAllRedPoint(GetTransform());
-    for (GameObject* strip : {selection_game.Get(), selection_system.Get()}) {
-        if (!strip || strip->GetTransform()->ChildCount() == 0) continue;
-        Transform* toggles = strip->GetTransform()->GetChild(0);
-        for (int i = 0; i < toggles->ChildCount(); ++i)
-            if (auto* toggle = toggles->GetChild(i)->GetGameObject()->GetComponent<engine::Toggle>())
-                toggle->onValueChanged.AddListener([this](bool isOn) { OnToggleClick(isOn); });
-    }
+    for (GameObject* strip : {selection_game.Get(), selection_system.Get()})
+        for (engine::Toggle* toggle : Tabs(strip))
+            toggle->onValueChanged.AddListener([this](bool isOn) { OnToggleClick(isOn); });
 }
 
 namespace {
+
+bool HoldsRockAxe(const std::shared_ptr<KnapsackModule::KnapsackData>& knapsack) {
+    return knapsack && KnapsackManager::IsContainProp(*knapsack, PropID::W_Rock_Axe);
+}
 
 constexpr float kInsertDelay = 0.5f;
 constexpr float kBannerInterval = 50;
@@ -90,19 +92,25 @@ void CoreSystemPanel::SetToggle(const std::string& panelName, bool isOn) {
     }
 }
 
+std::vector<engine::Toggle*> CoreSystemPanel::Tabs(GameObject* strip) {
+    std::vector<engine::Toggle*> tabs;
+    if (!strip || strip->GetTransform()->ChildCount() == 0) return tabs;
+    Transform* toggles = strip->GetTransform()->GetChild(0);
+    for (int i = 0; i < toggles->ChildCount(); ++i)
+        if (auto* toggle = toggles->GetChild(i)->GetGameObject()->GetComponent<engine::Toggle>())
+            tabs.push_back(toggle);
+    return tabs;
+}
+
 engine::Toggle* CoreSystemPanel::FindTab(GameObject* strip, const std::string& name) {
-    if (!strip || strip->GetTransform()->ChildCount() == 0) return nullptr;
-    Transform* tab = strip->GetTransform()->GetChild(0)->Find(name);
-    return tab ? tab->GetGameObject()->GetComponent<engine::Toggle>() : nullptr;
+    for (engine::Toggle* tab : Tabs(strip))
+        if (tab->GetGameObject()->name == name) return tab;
+    return nullptr;
 }
 
 engine::Toggle* CoreSystemPanel::CurrentTab() const {
-    if (!currentPanel || currentPanel->GetTransform()->ChildCount() == 0) return nullptr;
-    Transform* toggles = currentPanel->GetTransform()->GetChild(0);
-    for (int i = 0; i < toggles->ChildCount(); ++i) {
-        auto* toggle = toggles->GetChild(i)->GetGameObject()->GetComponent<engine::Toggle>();
-        if (toggle && toggle->IsOn()) return toggle;
-    }
+    for (engine::Toggle* tab : Tabs(currentPanel.Get()))
+        if (tab->IsOn()) return tab;
     return nullptr;
 }
 
@@ -134,9 +142,7 @@ void CoreSystemPanel::ShowScreen(const std::string& panelName) {
     ReturnHostedPanel();
     HostPanel(UIManager::ShowUIPanel(panelName), panelName);
     if (panelName != PathData::UIPanel_KnapsackPanel || GuidanceMananger::GuideStep() != 2) return;
-    if (KnapsackManager::Knapsack_Pocket &&
-        KnapsackManager::IsContainProp(*KnapsackManager::Knapsack_Pocket, PropID::W_Rock_Axe) &&
-        GuidanceMananger::instance)
+    if (HoldsRockAxe(KnapsackManager::Knapsack_Pocket) && GuidanceMananger::instance)
         GuidanceMananger::instance->CurrentMissonNextGuideStep();
 }
 
@@ -145,11 +151,8 @@ void CoreSystemPanel::OnButtonClick(const std::string& buttonName) {
     UIManager::HideCoreSystemPanel();
     // The tutorial waits for the inventory to close with the rock axe made, and at step 6 for any close.
     const int step = GuidanceMananger::GuideStep();
-    auto holdsAxe = [](const std::shared_ptr<KnapsackModule::KnapsackData>& knapsack) {
-        return knapsack && KnapsackManager::IsContainProp(*knapsack, PropID::W_Rock_Axe);
-    };
-    const bool advance = (step == 2 && (holdsAxe(KnapsackManager::Knapsack_Pocket) ||
-                                        holdsAxe(KnapsackManager::Knapsack_EquipmentColumn))) ||
+    const bool advance = (step == 2 && (HoldsRockAxe(KnapsackManager::Knapsack_Pocket) ||
+                                        HoldsRockAxe(KnapsackManager::Knapsack_EquipmentColumn))) ||
                          step == 6;
     if (advance && GuidanceMananger::instance) GuidanceMananger::instance->NextGuideStep();
 }

@@ -4,6 +4,7 @@
 #include "game/ui/UI_Ctrl.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -47,6 +48,8 @@ public:
     void Update() override;
 
 private:
+    // The toggles of a strip (the children of its first child), in order.
+    static std::vector<engine::Toggle*> Tabs(engine::GameObject* strip);
     static engine::Toggle* FindTab(engine::GameObject* strip, const std::string& name);
     // The toggle that is on in the strip in use, or none.
     engine::Toggle* CurrentTab() const;
