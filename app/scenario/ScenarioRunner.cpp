@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -58,6 +60,11 @@ bool Arity(const ScenarioLine& line, size_t min, size_t max, std::string& error)
     return false;
 }
 
+bool Missing(const ScenarioLine& line, const std::string& path, std::string& error) {
+    error = line.verb + ": no active object at " + Quote(path);
+    return false;
+}
+
 std::optional<SaveKind> SaveKindNamed(const std::string& name) {
     if (name == "progress") return SaveKind::Progress;
     if (name == "system") return SaveKind::System;
@@ -85,14 +92,51 @@ ScenarioRunner::Outcome ScenarioRunner::Run(const std::string& script) {
     }
     for (const auto& line : parsed.lines) {
         std::string error;
-        if (!Execute(line, error)) {
+        const Verb* verb = FindVerb(line.verb);
+        bool done = false;
+        if (!verb)
+            error = "unknown verb " + Quote(line.verb);
+        else if (harness.Quitting() && !verb->afterQuit)
+            error =
+                line.verb + ": the game has quit; after quit only expect-save, print-save and expect-log run";
+        else
+            done = (this->*verb->run)(line, error);
+        if (!done) {
             out << "ERROR line " << line.number << ": " << error << "\n";
             return Outcome::Error;
         }
-        if (harness.Quitting()) break;
     }
     out << passed << " passed, " << failed << " failed\n";
     return failed ? Outcome::Failed : Outcome::Passed;
+}
+
+const ScenarioRunner::Verb* ScenarioRunner::FindVerb(const std::string& verb) {
+    static const std::map<std::string, Verb, std::less<>> verbs{
+        {"wait", {&ScenarioRunner::Wait}},
+        {"frames", {&ScenarioRunner::Frames}},
+        {"tap", {&ScenarioRunner::Pointer}},
+        {"press", {&ScenarioRunner::Pointer}},
+        {"release", {&ScenarioRunner::Release}},
+        {"hold", {&ScenarioRunner::Hold}},
+        {"drag", {&ScenarioRunner::Drag}},
+        {"stick", {&ScenarioRunner::Stick}},
+        {"key", {&ScenarioRunner::Key}},
+        {"keydown", {&ScenarioRunner::Key}},
+        {"keyup", {&ScenarioRunner::Key}},
+        {"goto", {&ScenarioRunner::Goto}},
+        {"teleport", {&ScenarioRunner::Teleport}},
+        {"expect", {&ScenarioRunner::Expect}},
+        {"expect-toast", {&ScenarioRunner::ExpectToast}},
+        {"expect-log", {&ScenarioRunner::ExpectLog, true}},
+        {"expect-save", {&ScenarioRunner::ExpectSave, true}},
+        {"print", {&ScenarioRunner::Print}},
+        {"print-save", {&ScenarioRunner::PrintSave, true}},
+        {"screenshot", {&ScenarioRunner::Screenshot}},
+        {"quit", {&ScenarioRunner::Quit}},
+        {"tree", {&ScenarioRunner::Tree}},
+    };
+    const auto found = verbs.find(verb);
+    return found == verbs.end() ? nullptr : &found->second;
 }
 
 void ScenarioRunner::Check(const ScenarioLine& line, bool ok, const std::string& expectation,
@@ -105,115 +149,135 @@ void ScenarioRunner::Check(const ScenarioLine& line, bool ok, const std::string&
     out << "FAIL line " << line.number << ": expected " << expectation << ", found " << found << "\n";
 }
 
-bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& error) {
-    const std::string& verb = line.verb;
+bool ScenarioRunner::Wait(const ScenarioLine& line, std::string& error) {
     std::vector<float> n;
-    auto missing = [&](const std::string& path) {
-        error = verb + ": no active object at " + Quote(path);
+    if (!Arity(line, 1, 1, error) || !Numbers(line, 0, 1, n, error)) return false;
+    harness.Wait(n[0]);
+    return true;
+}
+
+bool ScenarioRunner::Frames(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 1, 1, error)) return false;
+    const auto count = ParseInt(line.args[0]);
+    if (!count || *count < 0) {
+        error = "frames: " + Quote(line.args[0]) + " is not a frame count";
         return false;
-    };
-    if (verb == "wait") {
-        if (!Arity(line, 1, 1, error) || !Numbers(line, 0, 1, n, error)) return false;
-        harness.Wait(n[0]);
-    } else if (verb == "frames") {
-        if (!Arity(line, 1, 1, error)) return false;
-        const auto count = ParseInt(line.args[0]);
-        if (!count || *count < 0) {
-            error = "frames: " + Quote(line.args[0]) + " is not a frame count";
-            return false;
-        }
-        harness.Frames(*count);
-    } else if (verb == "tap" || verb == "press") {
-        if (!Arity(line, 1, 1, error)) return false;
-        if (!(verb == "tap" ? harness.Tap(line.args[0]) : harness.Press(line.args[0])))
-            return missing(line.args[0]);
-    } else if (verb == "release") {
-        if (!Arity(line, 0, 0, error)) return false;
-        harness.Release();
-    } else if (verb == "hold") {
-        if (!Arity(line, 2, 2, error) || !Numbers(line, 1, 1, n, error)) return false;
-        if (!harness.Hold(line.args[0], n[0])) return missing(line.args[0]);
-    } else if (verb == "drag") {
-        if (!Arity(line, 4, 4, error) || !Numbers(line, 1, 3, n, error)) return false;
-        if (!harness.Drag(line.args[0], n[0], n[1], n[2])) return missing(line.args[0]);
-    } else if (verb == "stick") {
-        if (!Arity(line, 2, 2, error) || !Numbers(line, 0, 2, n, error)) return false;
-        if (std::abs(n[0]) > 1.0f || std::abs(n[1]) > 1.0f) {
-            error = "stick: deflections are from -1 to 1";
-            return false;
-        }
-        if (!harness.Stick(n[0], n[1])) {
-            error = "stick: there is no on-screen joystick";
-            return false;
-        }
-    } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
-        if (!Arity(line, 1, 1, error)) return false;
-        const auto key = GameHarness::KeyNamed(line.args[0]);
-        if (!key) {
-            error = verb + ": unknown key " + Quote(line.args[0]);
-            return false;
-        }
-        if (verb == "key")
-            harness.Key(*key);
-        else if (verb == "keydown")
-            harness.KeyDown(*key);
-        else
-            harness.KeyUp(*key);
-    } else if (verb == "goto") {
-        if (!Arity(line, 1, 2, error) || !Numbers(line, 1, line.args.size() - 1, n, error)) return false;
-        if (!harness.Goto(line.args[0], n.empty() ? 1.5f : n[0])) {
-            error = "goto: no player, or no active object named " + Quote(line.args[0]);
-            return false;
-        }
-    } else if (verb == "teleport") {
-        if (!Arity(line, 3, 3, error) || !Numbers(line, 0, 3, n, error)) return false;
-        if (!harness.Teleport({n[0], n[1], n[2]})) {
-            error = "teleport: there is no player";
-            return false;
-        }
-    } else if (verb == "expect" || verb == "expect-toast" || verb == "expect-log") {
-        return Expect(line, error);
-    } else if (verb == "expect-save") {
-        return ExpectSave(line, error);
-    } else if (verb == "print" || verb == "print-save") {
-        return Print(line, error);
-    } else if (verb == "screenshot") {
-        if (!Arity(line, 1, 1, error)) return false;
-        if (!screenshot) {
-            error = "screenshot: needs the desktop backend";
-            return false;
-        }
-        if (!screenshot(line.args[0])) {
-            error = "screenshot: could not write " + Quote(line.args[0]);
-            return false;
-        }
-    } else if (verb == "quit") {
-        if (!Arity(line, 0, 0, error)) return false;
-        harness.Quit();
-        harness.Frames(1);
-    } else {
-        error = "unknown verb " + Quote(verb);
+    }
+    harness.Frames(*count);
+    return true;
+}
+
+bool ScenarioRunner::Pointer(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 1, 1, error)) return false;
+    const std::string& path = line.args[0];
+    if (line.verb == "tap" ? harness.Tap(path) : harness.Press(path)) return true;
+    return Missing(line, path, error);
+}
+
+bool ScenarioRunner::Release(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 0, 0, error)) return false;
+    harness.Release();
+    return true;
+}
+
+bool ScenarioRunner::Hold(const ScenarioLine& line, std::string& error) {
+    std::vector<float> n;
+    if (!Arity(line, 2, 2, error) || !Numbers(line, 1, 1, n, error)) return false;
+    return harness.Hold(line.args[0], n[0]) || Missing(line, line.args[0], error);
+}
+
+bool ScenarioRunner::Drag(const ScenarioLine& line, std::string& error) {
+    std::vector<float> n;
+    if (!Arity(line, 4, 4, error) || !Numbers(line, 1, 3, n, error)) return false;
+    return harness.Drag(line.args[0], n[0], n[1], n[2]) || Missing(line, line.args[0], error);
+}
+
+bool ScenarioRunner::Stick(const ScenarioLine& line, std::string& error) {
+    std::vector<float> n;
+    if (!Arity(line, 2, 2, error) || !Numbers(line, 0, 2, n, error)) return false;
+    if (std::abs(n[0]) > 1.0f || std::abs(n[1]) > 1.0f) {
+        error = "stick: deflections are from -1 to 1";
+        return false;
+    }
+    if (!harness.Stick(n[0], n[1])) {
+        error = "stick: there is no on-screen joystick";
         return false;
     }
     return true;
 }
 
-bool ScenarioRunner::Expect(const ScenarioLine& line, std::string& error) {
-    if (line.verb == "expect-toast" || line.verb == "expect-log") {
-        if (!Arity(line, 1, 1, error)) return false;
-        const std::string& wanted = line.args[0];
-        if (line.verb == "expect-log") {
-            Check(line, engine::Log::Contains(wanted), "a log line containing " + Quote(wanted), "none");
-            return true;
-        }
-        const auto shown = harness.TakeToasts();
-        std::string found = shown.empty() ? "no toast" : "";
-        for (const auto& toast : shown)
-            found += (found.empty() ? "" : ", ") + Quote(toast);
-        Check(line, std::find(shown.begin(), shown.end(), wanted) != shown.end(), "a toast " + Quote(wanted),
-              found);
-        return true;
+bool ScenarioRunner::Key(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 1, 1, error)) return false;
+    const auto key = GameHarness::KeyNamed(line.args[0]);
+    if (!key) {
+        error = line.verb + ": unknown key " + Quote(line.args[0]);
+        return false;
     }
+    if (line.verb == "key")
+        harness.Key(*key);
+    else if (line.verb == "keydown")
+        harness.KeyDown(*key);
+    else
+        harness.KeyUp(*key);
+    return true;
+}
+
+bool ScenarioRunner::Goto(const ScenarioLine& line, std::string& error) {
+    std::vector<float> n;
+    if (!Arity(line, 1, 2, error) || !Numbers(line, 1, line.args.size() - 1, n, error)) return false;
+    if (harness.Goto(line.args[0], n.empty() ? 1.5f : n[0])) return true;
+    error = "goto: no player, or no active object named " + Quote(line.args[0]);
+    return false;
+}
+
+bool ScenarioRunner::Teleport(const ScenarioLine& line, std::string& error) {
+    std::vector<float> n;
+    if (!Arity(line, 3, 3, error) || !Numbers(line, 0, 3, n, error)) return false;
+    if (harness.Teleport({n[0], n[1], n[2]})) return true;
+    error = "teleport: there is no player";
+    return false;
+}
+
+bool ScenarioRunner::Screenshot(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 1, 1, error)) return false;
+    if (!screenshot) {
+        error = "screenshot: needs the desktop backend";
+        return false;
+    }
+    if (!screenshot(line.args[0])) {
+        error = "screenshot: could not write " + Quote(line.args[0]);
+        return false;
+    }
+    return true;
+}
+
+bool ScenarioRunner::Quit(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 0, 0, error)) return false;
+    harness.Quit();
+    harness.Frames(1);
+    return true;
+}
+
+bool ScenarioRunner::ExpectLog(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 1, 1, error)) return false;
+    const std::string& wanted = line.args[0];
+    Check(line, engine::Log::Contains(wanted), "a log line containing " + Quote(wanted), "none");
+    return true;
+}
+
+bool ScenarioRunner::ExpectToast(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 1, 1, error)) return false;
+    const std::string& wanted = line.args[0];
+    const auto shown = harness.TakeToasts();
+    std::string found = shown.empty() ? "no toast" : "";
+    for (const auto& toast : shown)
+        found += (found.empty() ? "" : ", ") + Quote(toast);
+    Check(line, std::find(shown.begin(), shown.end(), wanted) != shown.end(), "a toast " + Quote(wanted),
+          found);
+    return true;
+}
+
+bool ScenarioRunner::Expect(const ScenarioLine& line, std::string& error) {
     if (line.args.size() < 2) return Arity(line, 2, 3, error);
     const std::string& path = line.args[0];
     const std::string& what = line.args[1];
@@ -272,12 +336,13 @@ bool ScenarioRunner::ExpectSave(const ScenarioLine& line, std::string& error) {
 }
 
 bool ScenarioRunner::Print(const ScenarioLine& line, std::string& error) {
-    if (line.verb == "print") {
-        if (!Arity(line, 1, 1, error)) return false;
-        const engine::GameObject* object = harness.Find(line.args[0]);
-        out << line.args[0] << ": " << (object ? Describe(object) : "no active object") << "\n";
-        return true;
-    }
+    if (!Arity(line, 1, 1, error)) return false;
+    const engine::GameObject* object = harness.Find(line.args[0]);
+    out << line.args[0] << ": " << (object ? Describe(object) : "no active object") << "\n";
+    return true;
+}
+
+bool ScenarioRunner::PrintSave(const ScenarioLine& line, std::string& error) {
     if (!Arity(line, 2, 2, error)) return false;
     const auto kind = SaveKindNamed(line.args[0]);
     if (!kind) {
@@ -288,6 +353,30 @@ bool ScenarioRunner::Print(const ScenarioLine& line, std::string& error) {
     out << line.args[0] << " " << line.args[1] << ": " << (member.found ? member.value : member.error)
         << "\n";
     return true;
+}
+
+bool ScenarioRunner::Tree(const ScenarioLine& line, std::string& error) {
+    if (!Arity(line, 0, 1, error)) return false;
+    if (line.args.empty()) {
+        for (const engine::GameObject* object : engine::GameObject::AllActive())
+            if (!object->GetTransform()->Parent()) PrintTree(object, object->name);
+        return true;
+    }
+    const engine::GameObject* root = harness.Find(line.args[0]);
+    if (!root) return Missing(line, line.args[0], error);
+    PrintTree(root, line.args[0]);
+    return true;
+}
+
+void ScenarioRunner::PrintTree(const engine::GameObject* object, const std::string& path) {
+    out << path;
+    if (const auto label = TextOf(object)) out << " text " << Quote(*label);
+    out << "\n";
+    const engine::Transform* transform = object->GetTransform();
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+        const engine::GameObject* child = transform->GetChild(i)->GetGameObject();
+        if (child->ActiveInHierarchy()) PrintTree(child, path + "/" + child->name);
+    }
 }
 
 } // namespace castaway

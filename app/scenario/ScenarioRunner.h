@@ -6,13 +6,18 @@
 #include <iosfwd>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace castaway {
 
 class GameHarness;
 
 // Runs a scenario script against a booted game. Failed expectations print "FAIL line N: ..." and the
 // run goes on; a line that cannot be carried out prints "ERROR line N: ..." and ends the run at once.
-// The closing line is "N passed, M failed".
+// After the game quit only the verbs that read the files and the log run. The closing line is
+// "N passed, M failed".
 class ScenarioRunner {
 public:
     enum class Outcome { Passed = 0, Failed = 1, Error = 2 };
@@ -28,12 +33,39 @@ public:
     static inline std::function<bool(const std::string& file)> screenshot;
 
 private:
-    // Carries out one line; false when it cannot be carried out (then `error` says why).
-    bool Execute(const ScenarioLine& line, std::string& error);
+    // How a line with a given verb is carried out; false when it cannot be (then `error` says why).
+    using Handler = bool (ScenarioRunner::*)(const ScenarioLine& line, std::string& error);
+    struct Verb {
+        Handler run;
+        // Reads only the files and the log, so it still runs after the game quit.
+        bool afterQuit = false;
+    };
+    // The verb table; none for an unknown verb.
+    static const Verb* FindVerb(const std::string& verb);
+
+    bool Wait(const ScenarioLine& line, std::string& error);
+    bool Frames(const ScenarioLine& line, std::string& error);
+    bool Pointer(const ScenarioLine& line, std::string& error);
+    bool Release(const ScenarioLine& line, std::string& error);
+    bool Hold(const ScenarioLine& line, std::string& error);
+    bool Drag(const ScenarioLine& line, std::string& error);
+    bool Stick(const ScenarioLine& line, std::string& error);
+    bool Key(const ScenarioLine& line, std::string& error);
+    bool Goto(const ScenarioLine& line, std::string& error);
+    bool Teleport(const ScenarioLine& line, std::string& error);
     bool Expect(const ScenarioLine& line, std::string& error);
+    bool ExpectToast(const ScenarioLine& line, std::string& error);
+    bool ExpectLog(const ScenarioLine& line, std::string& error);
     bool ExpectSave(const ScenarioLine& line, std::string& error);
     bool Print(const ScenarioLine& line, std::string& error);
+    bool PrintSave(const ScenarioLine& line, std::string& error);
+    bool Screenshot(const ScenarioLine& line, std::string& error);
+    bool Quit(const ScenarioLine& line, std::string& error);
+    bool Tree(const ScenarioLine& line, std::string& error);
+
     void Check(const ScenarioLine& line, bool ok, const std::string& expectation, const std::string& found);
+    // Prints the active objects below `object`, whose path is `path`.
+    void PrintTree(const engine::GameObject* object, const std::string& path);
 
     GameHarness& harness;
     std::ostream& out;

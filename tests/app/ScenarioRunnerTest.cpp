@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
@@ -207,4 +208,39 @@ TEST_F(ScenarioRunnerTest, ApplicationReachabilityFollowsTheGamesRequests) {
     EXPECT_EQ(engine::Application::internetReachability,
               engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Network::Reset();
+}
+
+TEST_F(ScenarioRunnerTest, TreePrintsTheActiveObjectsWithTheirPathsAndTexts) {
+    GameObject::Create("hiddenBt", FindByPath("Canvas/Panel")->GetTransform())->SetActive(false);
+    EXPECT_EQ(Run("tree Panel\n"), ScenarioRunner::Outcome::Passed);
+    EXPECT_EQ(out.str(), "Panel text \"开始\"\n"
+                         "Panel/okBt text \"开始\"\n"
+                         "Panel/okBt/label text \"开始\"\n"
+                         "0 passed, 0 failed\n");
+    out.str("");
+    EXPECT_EQ(Run("tree\n"), ScenarioRunner::Outcome::Passed);
+    EXPECT_NE(out.str().find("\nCanvas/Panel/okBt/label text \"开始\"\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("hiddenBt"), std::string::npos) << out.str();
+    out.str("");
+    EXPECT_EQ(Run("tree Panel/nothing\n"), ScenarioRunner::Outcome::Error);
+    EXPECT_EQ(out.str(), "ERROR line 1: tree: no active object at \"Panel/nothing\"\n");
+}
+
+TEST_F(ScenarioRunnerTest, AfterQuitTheFilesAndTheLogAreReadAndAnythingElseIsAnError) {
+    ASSERT_TRUE(engine::SafeFile::WriteAtomic(harness.SavePath(SaveKind::Progress), R"({"gold": 120})"));
+    engine::Log::Info("岛上的一天");
+    EXPECT_EQ(Run("quit\n"
+                  "expect-save progress /gold == 120\n"
+                  "expect-save progress /gold == 7\n"
+                  "print-save progress /gold\n"
+                  "expect-log \"岛上的一天\"\n"
+                  "expect label text \"开始\"\n"),
+              ScenarioRunner::Outcome::Error);
+    EXPECT_NE(out.str().find("FAIL line 3: expected progress /gold == 7, found 120"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("progress /gold: 120\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("ERROR line 6: expect: the game has quit; after quit only expect-save, "
+                             "print-save and expect-log run\n"),
+              std::string::npos)
+        << out.str();
 }
