@@ -20,6 +20,7 @@
 #include "game/core/PathData.h"
 #include "game/creatures/BaseAI.h"
 #include "game/items/KnapsackManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/rewards/RewardManager.h"
 #include "game/ui/SoundManager.h"
@@ -88,6 +89,8 @@ void GameScene::Awake() {
 void GameScene::Start() {
     InvokeRepeating("SceneTimer", 1, 1);
     gamePanel = UIManager::ShowUIPanel(PathData::UIPanel_GamePanel);
+    // Missions reached before this session are offered once the HUD is there to show them.
+    MissionManager::OfferReachedMissions();
     DataManager* data = DataManager::instance.Get();
     if (data) {
         SaveSystemData& system = data->saveSystemData;

@@ -70,6 +70,8 @@ public:
     static inline const std::string Event_ShowIndicator = "Event_ShowIndicator";
     static inline const std::string Event_UpdateFlyButtonUpActive = "Event_UpdateFlyButtonUpActive";
     static inline const std::string Event_UpdateGamePanelMissionItems = "Event_UpdateGamePanelMissionItems";
+    // (int id): a current chain mission reached its target and its reward waits to be taken.
+    static inline const std::string Event_MissionRewardDue = "Event_MissionRewardDue";
     static inline const std::string Event_UpdateGameCtrlMainButton = "Event_UpdateGameCtrlMainButton";
     static inline const std::string Event_UpdateMountProgressPanel = "Event_UpdateMountProgressPanel";
     static inline const std::string Event_UpdateFollowButtonUpActive = "Event_UpdateFollowButtonUpActive";

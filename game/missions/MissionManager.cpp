@@ -1,8 +1,11 @@
 #include "game/missions/MissionManager.h"
 
 #include "game/core/DataManager.h"
+#include "game/core/EventListener.h"
+#include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/items/KnapsackManager.h"
+#include "game/missions/GuidanceMananger.h"
 
 #include <algorithm>
 
@@ -88,4 +91,35 @@ void MissionManager::DetectionMissionDoneState(const std::vector<MissionData>& t
         }
     }
     if (marked) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+    if (&table == &PropData::MissionData()) OfferReachedMissions();
+}
+
+void MissionManager::OfferReachedMissions() {
+    if (!DataManager::instance) return;
+    const auto& data = DataManager::instance->saveModuleData;
+    const auto& chain = PropData::MissionData();
+    // A taker of the reward may change the list: walk a copy.
+    const std::vector<int> current = data.currentMissionList;
+    for (const int id : current) {
+        if (id < 0 || static_cast<std::size_t>(id) >= chain.size()) continue;
+        if (!IsReached(chain[static_cast<std::size_t>(id)])) continue;
+        const auto& states = data.everyDayMissionList;
+        if (static_cast<std::size_t>(id) < states.size() && states[static_cast<std::size_t>(id)] == 2) return;
+        EventListener::Dispatch(PathData::Event_MissionRewardDue, id);
+    }
+}
+
+void MissionManager::CollectMissionReward(int id) {
+    if (!DataManager::instance || id < 0 || static_cast<std::size_t>(id) >= PropData::MissionData().size())
+        return;
+    auto& data = DataManager::instance->saveModuleData;
+    if (static_cast<std::size_t>(id) < data.everyDayMissionList.size())
+        data.everyDayMissionList[static_cast<std::size_t>(id)] = 2;
+    RemoveMissionID(id);
+    if (data.guideStep != 2 && data.guideStep != 6 && GuidanceMananger::instance)
+        GuidanceMananger::instance->NextGuideStep();
+    AddMissionID();
+    DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+    EventListener::Dispatch(PathData::Event_UpdateGamePanelMissionItems);
+    OfferReachedMissions();
 }

@@ -21,7 +21,15 @@ public:
     // The number of missions in the state list that are reached and not yet collected.
     static int IsContainDoneMission(const std::vector<int>& states);
     // After a counter of getPropID grew: marks the missions of the table (the achievements or the
-    // chain, told apart by identity) whose progress reached their target, and saves if any was.
+    // chain, told apart by identity) whose progress reached their target, and saves if any was. For
+    // the chain it then offers the rewards that are due.
     static void DetectionMissionDoneState(const std::vector<JsonDataModule::MissionData>& table,
                                           KnapsackModule::PropID getPropID);
+    // Raises Event_MissionRewardDue for each current chain mission, in order, whose progress is at its
+    // target; a collected one ends the walk.
+    static void OfferReachedMissions();
+    // The reward of chain mission id was taken: collects it, moves the tutorial on (except at the
+    // guide steps that wait for the reward panel), tops up the current missions, saves, refreshes the
+    // mission lines and offers what is due next.
+    static void CollectMissionReward(int id);
 };

@@ -4,6 +4,15 @@
 #include "engine/ui/EventHandlers.h"
 #include "game/ui/TraceType.h"
 #include "game/ui/UI_Ctrl.h"
+#include "game/ui/hud/HudBuildingButtons.h"
+#include "game/ui/hud/HudContextButtons.h"
+#include "game/ui/hud/HudGiftBags.h"
+#include "game/ui/hud/HudMainButtons.h"
+#include "game/ui/hud/HudMenuButtons.h"
+#include "game/ui/hud/HudMissionLines.h"
+#include "game/ui/hud/HudMountBar.h"
+#include "game/ui/hud/HudRedPoints.h"
+#include "game/ui/hud/HudVitals.h"
 
 #include <string>
 
@@ -28,8 +37,9 @@ class SmallMap;
 // buttons, the menu entries, the gift-bag buttons, the speech bubble, the aim point, the mount bar,
 // the screen markers and the drag area that turns the camera. It changes no game rule itself: it
 // reads the save records, follows the bus events and hands each button press to the part that owns
-// the action. Every button calls OnButtonClick with its own object name; the fly buttons also report
-// press and release.
+// the action. Every button calls OnButtonClick with its own object name, which a table hands to the
+// button's handler; the fly buttons also report press and release. The panel holds the scene
+// references and the shown state; its parts under game/ui/hud do the work of each area.
 class GamePanel : public UI_Ctrl, public engine::IPointerDownHandler, public engine::IDragHandler {
 public:
     // A vital at or below this shows its warning.
@@ -148,38 +158,25 @@ public:
     void OnGoodsTabs() {}
     void UpdateGiftVideoIcon() {}
 
-private:
-    void Subscribe();
-    void FindSceneParts();
-    // Fill, text and warning of one bar; `last` is the value shown before and becomes `value`.
-    void UpdateBar(engine::Transform* bar, int value, int maximum, int& last, int headIcon);
-    void UpdateMainWeapon();
-    // Stacks the shown mission lines under the header and sizes the list to them, while unfolded.
-    void FitMissionList();
-    void UpdateSlotButton(engine::GameObject* button, int slotIndex, bool showCount);
-    void CountDownGiftBag();
-    void ShowPickButton(bool show);
-    void SetRideButton(bool show, bool riding);
-    void SwitchBuildingModel(bool on);
-    void SwitchDeleteModel(bool on);
-    void ShowMountPanel(bool show);
-
-    // Button actions.
-    void SwitchViceWeapon();
-    void UseConsumable();
-    void SwitchView();
-    void FollowMount();
-    void RestMount();
-    void Interact();
-    void OpenKnapsack();
-    void FoldMissionList();
-    void OpenSystemPanel(const std::string& panelName, bool hideNativeAd);
-    void RequestAdsFor(const std::string& buttonName);
-
+    // Scene look-ups.
     PlayerCtrl* Player() const;
     MountCtrl* CurrentMount() const;
     bool Riding() const;
     engine::Camera* RigCamera() const;
+
+    HudVitals vitals{*this};
+    HudMainButtons mainButtons{*this};
+    HudMissionLines missions{*this};
+    HudBuildingButtons buildingButtons{*this};
+    HudContextButtons contextButtons{*this};
+    HudMountBar mountBar{*this};
+    HudGiftBags giftBags{*this};
+    HudRedPoints redPoints{*this};
+    HudMenuButtons menuButtons{*this};
+
+private:
+    void Subscribe();
+    void FindSceneParts();
 
     bool subscribed = false;
 };

@@ -356,9 +356,12 @@ engine::Image* UIManager::AddUITrace(Transform* targetSprite3D, TraceType traceT
 }
 
 void UIManager::RemoveUITrace(Transform* targetSprite3D) {
-    if (!instance) return;
-    auto found = instance->traceUIList.find(targetSprite3D);
-    if (found == instance->traceUIList.end()) return;
-    if (found->second) engine::Object::Destroy(found->second->GetGameObject());
-    instance->traceUIList.erase(found);
+    if (!instance || !targetSprite3D) return;
+    auto& traces = instance->traceUIList;
+    const auto found = std::find_if(traces.begin(), traces.end(), [targetSprite3D](const UITrace& trace) {
+        return trace.target == targetSprite3D;
+    });
+    if (found == traces.end()) return;
+    if (found->marker) engine::Object::Destroy(found->marker->GetGameObject());
+    traces.erase(found);
 }

@@ -10,7 +10,6 @@
 #include "game/ui/PopUpType.h"
 #include "game/ui/TraceType.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +45,13 @@ public:
     // True while a panel other than the HUD is open in the game scene; set by panel set-up, cleared
     // whenever a panel hides. The game scene reads it.
     bool otherPanelShow = false;
-    // Screen markers that follow scene objects, by target (created by the HUD).
-    std::map<engine::Transform*, engine::Handle<engine::Image>> traceUIList;
+    // A screen marker and the scene object it follows; a destroyed target reads as none.
+    struct UITrace {
+        engine::Handle<engine::Transform> target;
+        engine::Handle<engine::Image> marker;
+    };
+    // Screen markers that follow scene objects, one per target (created by the HUD).
+    std::vector<UITrace> traceUIList;
     std::vector<std::string> selection_game_arr = {"KnapsackPanel", "MakePanel", "MountPanel", "ShopPanel"};
     std::vector<std::string> selection_system_arr = {"MysteryBoxPanel", "SigninPanel"};
     // Toast objects, reused once they have hidden themselves.

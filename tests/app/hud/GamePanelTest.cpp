@@ -48,6 +48,8 @@ int CountLog(std::string_view fragment) {
 class GamePanelTest : public StartFixture {
 protected:
     void SetUp() override {
+        // Log lines of the tests before do not count.
+        engine::Log::ClearCapture();
         WriteProgress({{"gold", 120}, {"hpValue", 90}});
         Boot();
         EnterGameWith("continueBt");
@@ -152,8 +154,7 @@ TEST_F(GamePanelTest, AMissionWhoseRewardWasTakenStopsTheLinesAfterIt) {
 
 TEST_F(GamePanelTest, AReachedMissionOffersItsRewardsAndTakingThemMovesTheChainOn) {
     Save().currentMissionList = {0};
-    Save().propTypeDataList.emplace_back(PropID::M_Branch, 5, PropGetType::Gether);
-    hud->UpdateMissionLines();
+    KnapsackManager::SavePlayerPropData(PropID::M_Branch, 5, PropGetType::Gether);
     Transform* line = hud->missionItems->GetChild(0);
     EXPECT_TRUE(Active(Child(line, "done")));
     EXPECT_EQ(harness->Text("GamePanel/missionItems"), "采集3根树枝 3/3");
@@ -170,6 +171,25 @@ TEST_F(GamePanelTest, AReachedMissionOffersItsRewardsAndTakingThemMovesTheChainO
     // The story of the mission follows a moment later.
     harness->Wait(0.8f);
     EXPECT_TRUE(Active(GameObject::Find("DialogPanel")));
+}
+
+TEST_F(GamePanelTest, RedrawingTheLinesShowsAReachedMissionAndOffersNothing) {
+    Save().currentMissionList = {0};
+    Save().propTypeDataList.emplace_back(PropID::M_Branch, 5, PropGetType::Gether);
+    hud->UpdateMissionLines();
+    EXPECT_TRUE(Active(Child(hud->missionItems->GetChild(0), "done")));
+    EXPECT_EQ(harness->Text("GamePanel/missionItems"), "采集3根树枝 3/3");
+    EXPECT_EQ(CountLog("reward panel:"), 0);
+}
+
+TEST_F(GamePanelTest, AMissionReachedWhileTheHudIsHiddenStillOffersItsRewards) {
+    Save().currentMissionList = {0};
+    hud->GetGameObject()->SetActive(false);
+    KnapsackManager::SavePlayerPropData(PropID::M_Branch, 3, PropGetType::Gether);
+    EXPECT_EQ(CountLog("reward panel: 2001x50"), 1);
+    hud->GetGameObject()->SetActive(true);
+    EXPECT_EQ(harness->Text("GamePanel/missionItems"), "采集3根树枝 3/3");
+    EXPECT_EQ(CountLog("reward panel: 2001x50"), 1);
 }
 
 TEST_F(GamePanelTest, NoMissionOnOfferReadsNoMission) {
@@ -313,6 +333,31 @@ TEST_F(GamePanelTest, InteractingWithNoBuildingScreenSaysSoAndUnknownButtonsAreL
     EXPECT_EQ(CountLog("未知按钮名称：no_such_bt"), 1);
 }
 
+TEST_F(GamePanelTest, EachButtonNameReachesItsOwnAction) {
+    struct Case {
+        const char* button;
+        const char* panel; // the screen it opens, or none
+        const char* log;   // the request it logs, or none
+    };
+    for (const Case& c :
+         {Case{"knapsack_bt", "KnapsackPanel", nullptr}, Case{"make_bt", "MakePanel", nullptr},
+          Case{"debug_bt", "DebugPanel", nullptr}, Case{"weapon_bt", nullptr, "gift bag: 3"},
+          Case{"food_bt", nullptr, "gift bag: 2"}, Case{"material_bt", nullptr, "gift bag: 1"}}) {
+        engine::Log::ClearCapture();
+        hud->OnButtonClick(c.button);
+        harness->Frames(1);
+        if (c.panel) {
+            EXPECT_TRUE(Active(GameObject::Find(c.panel))) << c.button;
+        }
+        if (c.log) {
+            EXPECT_EQ(CountLog(c.log), 1) << c.button;
+        }
+        EXPECT_EQ(CountLog("未知按钮名称"), 0) << c.button;
+        UIManager::HideCoreSystemPanel();
+        if (c.panel) UIManager::HidePnael(c.panel);
+    }
+}
+
 TEST_F(GamePanelTest, FlyButtonsClimbAndSinkWhileHeldAndLevelOffWhenLetGo) {
     GameObject* body = GameObject::Create("Mount");
     auto* mount = body->AddComponent<MountCtrl>();
@@ -404,6 +449,21 @@ TEST_F(GamePanelTest, OneScreenMarkerPerTargetUnderTheIndicator) {
     UIManager::RemoveUITrace(target->GetTransform());
     harness->Frames(1);
     EXPECT_NE(UIManager::AddUITrace(target->GetTransform(), TraceType::MainTask), nullptr);
+}
+
+TEST_F(GamePanelTest, AnObjectMadeWhereADestroyedTargetWasGetsItsOwnMarker) {
+    // Made and destroyed in turn, the targets mostly take the place of the one before.
+    for (int i = 0; i < 20; ++i) {
+        GameObject* target = GameObject::Create("Target");
+        ASSERT_NE(UIManager::AddUITrace(target->GetTransform(), TraceType::Door), nullptr) << i;
+        GameObject::DestroyImmediate(target);
+    }
+    // Markers of destroyed targets do not pile up.
+    harness->Frames(1);
+    int markers = 0;
+    for (int i = 0; i < hud->indicator->ChildCount(); ++i)
+        markers += hud->indicator->GetChild(i)->GetGameObject()->name == "traceUI";
+    EXPECT_EQ(markers, 1);
 }
 
 TEST_F(GamePanelTest, TheSmallMapScrollsUnderTheFixedPlayerMarker) {

@@ -251,6 +251,16 @@ TEST_F(GameSceneTest, ReturningToTheIslandWithNoAreaLeftKeepsThePlayerWhereItIs)
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
+TEST_F(GameSceneTest, AMissionReachedInAnEarlierSessionIsOfferedOnceTheIslandComesUp) {
+    engine::Log::ClearCapture();
+    ContinueWith({{"currentMissionList", {0}},
+                  {"propTypeDataList", {{{"propID", 1004}, {"count", 4}, {"propGetTyp", 1}}}}});
+    int offers = 0;
+    for (const auto& line : engine::Log::Captured())
+        offers += line.text.find("reward panel: 2001x50") != std::string::npos;
+    EXPECT_EQ(offers, 1);
+}
+
 TEST_F(GameSceneTest, AnUnknownOrMissingAreaLeavesThePlayerOnTheIsland) {
     ContinueWith({{"gold", 1}});
     const Vector3 before = PlayerBody()->Position();

@@ -1,4 +1,6 @@
 #include "game/missions/MissionManager.h"
+#include "game/core/EventListener.h"
+#include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/items/KnapsackManagerFixture.h"
 
@@ -33,7 +35,53 @@ protected:
     }
 
     SaveModuleData& Progress() { return manager->saveModuleData; }
+
+    // From now on, `due` lists the missions whose reward came due, in the order they were offered.
+    void ListenForDueRewards() {
+        EventListener::On<int>(PathData::Event_MissionRewardDue, [this](int id) { due.push_back(id); });
+    }
+
+    std::vector<int> due;
 };
+
+// No screen is open here: the mission bookkeeping alone decides that a reward is due.
+TEST_F(MissionManagerTest, ACurrentMissionReachingItsTargetMakesItsRewardDue) {
+    ListenForDueRewards();
+    Gather(PropID::M_Wood, 29);
+    EXPECT_TRUE(due.empty());
+    Gather(PropID::M_Wood, 1);
+    EXPECT_EQ(due, std::vector<int>{0});
+    // Missions that are not current are never offered, reached or not.
+    Gather(PropID::M_Rock, 5);
+    EXPECT_EQ(due, (std::vector<int>{0, 0}));
+}
+
+TEST_F(MissionManagerTest, ACollectedMissionEndsTheOffersAtItsPlace) {
+    Progress().guideStep = 13;
+    Progress().currentMissionList = {1, 0, 2};
+    Progress().everyDayMissionList[0] = 2;
+    KnapsackManager::SavePlayerPropData(PropID::M_Wood, 10, PropGetType::Award);
+    Gather(PropID::M_Rock, 5);
+    ListenForDueRewards();
+    Gather(PropID::M_Wood, 30);
+    EXPECT_EQ(due, std::vector<int>{1});
+}
+
+TEST_F(MissionManagerTest, TakingARewardCollectsTheMissionAndOffersTheNextReachedOne) {
+    Gather(PropID::M_Rock, 5);
+    Gather(PropID::M_Wood, 30);
+    int refreshes = 0;
+    EventListener::On(PathData::Event_UpdateGamePanelMissionItems, [&refreshes] { ++refreshes; });
+    ListenForDueRewards();
+    MissionManager::CollectMissionReward(0);
+    EXPECT_EQ(Progress().everyDayMissionList[0], 2);
+    EXPECT_EQ(Progress().currentMissionList, std::vector<int>{1});
+    EXPECT_EQ(OnDisk().everyDayMissionList[0], 2);
+    EXPECT_EQ(OnDisk().currentMissionList, std::vector<int>{1});
+    EXPECT_EQ(refreshes, 1);
+    // The rock gathered earlier already meets the next mission.
+    EXPECT_EQ(due, std::vector<int>{1});
+}
 
 TEST_F(MissionManagerTest, NewGameHasOpenStatesAndTheFirstMissionCurrent) {
     EXPECT_EQ(Progress().everyDayMissionList, (std::vector<int>{0, 0, 0, 0}));

@@ -1,0 +1,102 @@
+#include "game/ui/hud/HudContextButtons.h"
+
+#include "engine/anim/AimIK.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/core/DataManager.h"
+#include "game/items/KnapsackManager.h"
+#include "game/mounts/MountCtrl.h"
+#include "game/mounts/MountManager.h"
+#include "game/player/CameraControls.h"
+#include "game/player/PlayerCtrl.h"
+#include "game/ui/GamePanel.h"
+#include "game/ui/UIManager.h"
+
+#include <algorithm>
+
+using engine::Transform;
+using KnapsackModule::KnapsackManager;
+
+namespace {
+
+constexpr float kInjuredShare = 0.3f;
+
+std::shared_ptr<KnapsackModule::MountSaveData> MountRecord(const std::string& soloID) {
+    if (!DataManager::instance || soloID.empty()) return nullptr;
+    for (const auto& record : DataManager::instance->saveModuleData.MountSaveDataList)
+        if (record && record->soleID == soloID) return record;
+    return nullptr;
+}
+
+bool IsFlyButton(const std::string& name) {
+    return name == "flyRise_bt" || name == "flyFall_bt";
+}
+
+} // namespace
+
+void HudContextButtons::ShowPickButton(bool show) {
+    if (hud.pickUpButton) hud.pickUpButton->SetActive(show && !hud.Riding());
+}
+
+void HudContextButtons::SetRideButton(bool show, bool riding) {
+    if (!hud.ride_bt) return;
+    hud.ride_bt->SetActive(show);
+    Transform* button = hud.ride_bt->GetTransform();
+    if (button->ChildCount() > 0)
+        button->GetChild(button->ChildCount() - 1)->GetGameObject()->SetActive(riding);
+}
+
+void HudContextButtons::Ride() {
+    // Mounting belongs to the mount; it answers once riding exists.
+    if (MountCtrl* mount = hud.CurrentMount(); mount && !mount->GetGameObject()->SendMessage("InitRideState"))
+        engine::Log::Info("riding is not available");
+}
+
+void HudContextButtons::FollowMount() {
+    const MountCtrl* mount = hud.CurrentMount();
+    const auto record = mount ? MountRecord(mount->soloID) : nullptr;
+    if (!record || !DataManager::instance) return;
+    const auto definition = KnapsackManager::GetPropData(record->propID);
+    const int fullHp = definition ? definition->hp : 0;
+    if (fullHp <= 0 || static_cast<float>(record->hp) / static_cast<float>(fullHp) <= kInjuredShare) {
+        UIManager::ShowToast("当前坐骑生命值过低，无法跟随", true);
+        return;
+    }
+    auto& deployed = DataManager::instance->saveModuleData.CurrentMounts;
+    if (std::find(deployed.begin(), deployed.end(), record) == deployed.end()) deployed.push_back(record);
+    DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+    MountManager::Instance().SetCurrentMount(record->soleID);
+    if (hud.follow_bt) hud.follow_bt->SetActive(false);
+}
+
+void HudContextButtons::RestMount() {
+    if (const MountCtrl* mount = hud.CurrentMount()) MountManager::Instance().MountRest(mount->soloID);
+    if (hud.exitFollow_bt) hud.exitFollow_bt->SetActive(false);
+}
+
+void HudContextButtons::SwitchView() {
+    PlayerCtrl* player = hud.Player();
+    if (!player || !hud.cameraControls) return;
+    if (hud.Riding() && hud.CurrentMount() && hud.CurrentMount()->isRide) return;
+    if (player->currentViewState == ViewState::AtkHalf) {
+        hud.cameraControls->SwitchCameraView(ViewState::Overall);
+        if (player->aimIK) player->aimIK->SetEnabled(false);
+    } else if (player->currentViewState == ViewState::Overall) {
+        hud.cameraControls->SwitchCameraView(ViewState::AtkHalf);
+    }
+}
+
+void HudContextButtons::FlyDown(const std::string& name) {
+    MountCtrl* mount = hud.CurrentMount();
+    if (!mount) return;
+    if (name == "flyRise_bt")
+        mount->FlyRise();
+    else if (name == "flyFall_bt")
+        mount->FlyFall();
+}
+
+void HudContextButtons::FlyUp(const std::string& name) {
+    MountCtrl* mount = hud.CurrentMount();
+    if (mount && IsFlyButton(name)) mount->StopChangeHeight();
+}

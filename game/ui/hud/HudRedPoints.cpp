@@ -1,0 +1,68 @@
+#include "game/ui/hud/HudRedPoints.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
+#include "game/core/NetWorkTime.h"
+#include "game/core/Variable.h"
+#include "game/items/KnapsackManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/ui/GamePanel.h"
+#include "game/ui/hud/HudWidgets.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+// Web-clock seconds stored as decimal text; none when unreadable.
+std::optional<std::int64_t> Seconds(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void HudRedPoints::UpdateRedPointState() {
+    if (!DataManager::instance) return;
+    const SaveModuleData& save = DataManager::instance->saveModuleData;
+    const SaveSystemData& system = DataManager::instance->saveSystemData;
+    auto badge = [this](const char* name) -> GameObject* {
+        auto found = hud.redPointDic.find(name);
+        return found == hud.redPointDic.end() ? nullptr : found->second.Get();
+    };
+    if (GameObject* mail = badge("mail_bt")) {
+        const auto& box = KnapsackModule::KnapsackManager::Knapsack_Mail;
+        const int count = box ? static_cast<int>(box->propDataList.size()) : 0;
+        mail->SetActive(count > 0);
+        if (mail->GetTransform()->ChildCount() > 0)
+            if (engine::Text* text = HudWidgets::TextOf(mail->GetTransform()->GetChild(0)))
+                text->text = std::to_string(count);
+    }
+    if (GameObject* lottery = badge("lottery_bt")) {
+        const std::int64_t now = NetWorkTime::instance ? NetWorkTime::instance->currentTimeToSeconds : 0;
+        auto due = [now](const std::string& last) {
+            const auto seconds = Seconds(last);
+            return seconds && now - *seconds > Variable::mysteryBoxFreeTime;
+        };
+        lottery->SetActive(due(system.weaponMySteryBoxSecond) || due(system.equipmentMySteryBoxSecond));
+    }
+    if (GameObject* signin = badge("signin_bt")) signin->SetActive(!system.isSignin);
+    if (GameObject* task = badge("task_bt")) {
+        const int offered = static_cast<int>(save.currentMissionList.size());
+        const int waiting = MissionManager::IsContainDoneMission(save.everyDayMissionList) +
+                            MissionManager::IsContainDoneMission(save.achievementMissionList);
+        task->SetActive(offered > 0 || waiting > 0);
+        if (Transform* number = task->GetTransform()->Find("Text")) {
+            number->GetGameObject()->SetActive(offered > 0);
+            if (engine::Text* text = HudWidgets::TextOf(number)) text->text = std::to_string(offered);
+        }
+    }
+}
