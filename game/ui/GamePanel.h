@@ -164,6 +164,7 @@ public:
     bool Riding() const;
     engine::Camera* RigCamera() const;
 
+    // The parts that do the work of each area of the HUD.
     HudVitals vitals{*this};
     HudMainButtons mainButtons{*this};
     HudMissionLines missions{*this};
