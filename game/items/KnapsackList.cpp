@@ -241,6 +241,7 @@ void KnapsackList::UpdateUseButtonState() {
 }
 
 void KnapsackList::OnOkButtonClick() {
+    DataManager::SaveScope saveOnce;
     KnapsackList* list = UIManager::currentKnapsackList.Get();
     if (!list) return;
     if (list != this) {
@@ -374,6 +375,7 @@ void KnapsackList::OnDeleteButtonClick() {
     if (!list || !list->currentItemGrid) return;
     engine::Handle<KnapsackList> handle = list;
     UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, [handle] {
+        DataManager::SaveScope saveOnce;
         KnapsackList* current = handle.Get();
         ItemGrid* selected = current ? current->currentItemGrid.Get() : nullptr;
         const ItemGridData* entry = selected ? selected->GetItemGridData() : nullptr;

@@ -230,6 +230,7 @@ void GamePanel::SetRideButton(bool show, bool riding) {
 }
 
 void GamePanel::SwitchViceWeapon() {
+    DataManager::SaveScope saveOnce;
     if (Riding()) {
         UIManager::ShowToast("骑乘状态下，无法切换武器", true);
         return;
@@ -244,6 +245,7 @@ void GamePanel::SwitchViceWeapon() {
 }
 
 void GamePanel::UseConsumable() {
+    DataManager::SaveScope saveOnce;
     KnapsackModule::ItemGridData* slot = ColumnSlot(Variable::consumableIndex);
     if (!slot || slot->propID == PropID::Null || !DataManager::instance) return;
     const auto definition = KnapsackManager::GetPropData(slot->propID);
