@@ -28,8 +28,9 @@ public:
 
     // One player action: the saves asked for while it lives only mark their record changed, and the
     // outermost scope writes each changed record once, durably, when it ends, so the files hold the
-    // state before the action or after it. A scope left by an exception writes nothing: the files
-    // keep the state from before the action. Does nothing without an instance.
+    // state before the action or after it. An outermost scope left by an exception writes nothing, so
+    // a game stopped by it keeps the state from before the action (what the action changed in memory
+    // reaches the file with the next save). Does nothing without an instance.
     class SaveScope {
     public:
         SaveScope();

@@ -23,7 +23,7 @@ constexpr int kActionsPerGame = 60;
 // A game killed in the middle of player actions that change several things at once. Each game is a
 // fork of this process and plays the same actions from the same state, so a recording game run first
 // in another folder gives every state the file may hold: the one before the first action and the
-// one after each action.
+// one after each action (and checks that each action writes the file once).
 class PlayerActionCrashTest : public InventoryFixture {
 protected:
     void SetUp() override {
@@ -51,14 +51,16 @@ protected:
             engine::Log::SetEcho(false);
             engine::DataFolder::SetCurrent(recording.Path());
             for (int done = 1; done <= kActionsPerGame; ++done) {
+                const int writes = ProgressWrites();
                 action();
+                if (ProgressWrites() != writes + 1) ::_exit(1);
                 std::ofstream(recording / ("after-" + std::to_string(done))) << Progress(recording);
             }
             ::_exit(0);
         }
         int status = 0;
         EXPECT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the recording game failed";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an action did not write the file once";
         for (int done = 1; done <= kActionsPerGame; ++done) {
             const auto text = engine::SafeFile::Read(recording / ("after-" + std::to_string(done)));
             EXPECT_TRUE(text && states.emplace(*text, done).second)
