@@ -18,7 +18,7 @@ using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropGetType;
 using KnapsackModule::PropID;
 
-constexpr int kActionsPerGame = 60;
+constexpr int kActionsPerGame = 100;
 
 // A game killed in the middle of player actions that change several things at once. Each game is a
 // fork of this process and plays the same actions from the same state, so a recording game run first
@@ -88,7 +88,11 @@ protected:
             for (;;)
                 ::pause();
         };
-        const auto moved = [this, &played, &last] { return Progress(played) != last; };
+        // A game that played every action ends where the one before it may have ended.
+        const auto moved = [this, &played, &states, &last] {
+            const std::string now = Progress(played);
+            return now != last || states.at(now) == kActionsPerGame;
+        };
         const auto check = [this, &played, &states, &last, &furthest](int kill) {
             last = Progress(played);
             const auto state = states.find(last);
