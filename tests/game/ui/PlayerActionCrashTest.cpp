@@ -91,7 +91,8 @@ protected:
         // A game that played every action ends where the one before it may have ended.
         const auto moved = [this, &played, &states, &last] {
             const std::string now = Progress(played);
-            return now != last || states.at(now) == kActionsPerGame;
+            const auto state = states.find(now);
+            return now != last || (state != states.end() && state->second == kActionsPerGame);
         };
         const auto check = [this, &played, &states, &last, &furthest](int kill) {
             last = Progress(played);
