@@ -327,7 +327,6 @@ void KnapsackList::OnEquipmentDischarge(KnapsackPanel* kp, ItemGridData& itd) {
     const PropID before = itd.propID;
     if (KnapsackModule::IsConsumable(itd.propID)) {
         if (KnapsackManager::IsImpletion(*pocket, itd.propID, itd.count)) {
-            // Emptied first so that the save made by the add holds both sides of the move.
             const ItemGridData moved = itd;
             KnapsackManager::DestroyProp(itd);
             KnapsackManager::AddProp(*pocket, moved.propID, moved.count, false, PropGetType::Null);
