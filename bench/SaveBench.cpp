@@ -1,5 +1,6 @@
 // The cost of one write-through save of a late-game progress record against writing the same bytes
-// with the same durability steps, and of loading the configuration against parsing its JSON.
+// with the same durability steps, of a pick-up that gives three kinds of item (with the progress-file
+// writes it makes), and of loading the configuration against parsing its JSON.
 #include "castaway/Version.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,12 +9,19 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/DataManager.h"
+#include "game/core/JsonDataModule/MapAssetsGoData.h"
+#include "game/core/JsonMangaer.h"
+#include "game/core/PathData.h"
 #include "game/core/PropData.h"
+#include "game/items/KnapsackManager.h"
+#include "game/items/Prop3D.h"
+#include "game/player/PlayerCtrl.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/core/LateGameRecord.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -61,6 +69,32 @@ void BM_WriteThroughSave(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_WriteThroughSave)->Unit(benchmark::kMicrosecond);
+
+// The player picks a bush (three kinds of item) in a late game, from the pick event until the file is
+// written; the pocket is emptied, unsaved, before each pick so that there is always room.
+void BM_PickUpOfThreeKinds(benchmark::State& state) {
+    using KnapsackModule::KnapsackManager;
+    TempFolder folder;
+    StartDataManager(folder);
+    KnapsackManager::GetKnapsackData();
+    auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerCtrl>();
+    auto* bush = engine::GameObject::Create("D_Bush")->AddComponent<Prop3D>();
+    if (!bush->mapAssetsGoData || bush->mapAssetsGoData->propArr.size() != 3)
+        throw std::runtime_error("the bush does not give three kinds");
+    const int writesBefore = JsonMangaer::WriteCount(PathData::json_saveModuleData);
+    for (auto _ : state) {
+        KnapsackManager::DestroyKnapsackData(*KnapsackManager::Knapsack_Pocket);
+        player->currentProp3D = bush;
+        player->PickupTakeAnimEvent();
+    }
+    const int writes = JsonMangaer::WriteCount(PathData::json_saveModuleData) - writesBefore;
+    state.counters["writesPerPickUp"] =
+        static_cast<double>(writes) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    engine::Log::ClearCapture();
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_PickUpOfThreeKinds)->Unit(benchmark::kMicrosecond);
 
 void BM_BareDurableWriteOfTheSameBytes(benchmark::State& state) {
     TempFolder folder;

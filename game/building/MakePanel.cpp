@@ -111,6 +111,7 @@ void MakePanel::OnButtonClick(const std::string& buttonName) {
 }
 
 void MakePanel::OnMakeButtonClick() {
+    DataManager::SaveScope saveOnce;
     if (GuidanceMananger::instance) GuidanceMananger::instance->HideGuidePanel();
     ItemGrid* selected = knapsackList ? knapsackList->currentItemGrid.Get() : nullptr;
     const auto* entry = selected ? selected->GetItemGridData() : nullptr;
@@ -133,8 +134,7 @@ void MakePanel::OnMakeButtonClick() {
         return;
     }
     const PropID product = recipe->makePropID;
-    // Materials and product change in one step; the add saves both.
-    KnapsackManager::DeductKnapsackProp(recipe->propArr, recipe->countArr, false);
+    KnapsackManager::DeductKnapsackProp(recipe->propArr, recipe->countArr);
     KnapsackManager::AddProp(*pocket, product, 1, false, KnapsackModule::PropGetType::Make);
     if (knapsackList->materialPanel) knapsackList->materialPanel->UpdateMaterial(product);
     if (const auto prop = KnapsackManager::GetPropData(product))

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <utility>
 
 using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropID;
@@ -98,7 +100,34 @@ bool DataManager::HasPlayerContainers() const {
     return true;
 }
 
+DataManager::SaveScope::SaveScope() : manager(instance), exceptionsAtStart(std::uncaught_exceptions()) {
+    if (manager) ++manager->saveScopeDepth;
+}
+
+DataManager::SaveScope::~SaveScope() {
+    if (!manager || --manager->saveScopeDepth > 0) return;
+    const bool module = std::exchange(manager->moduleDataChanged, false);
+    const bool system = std::exchange(manager->systemDataChanged, false);
+    if (std::uncaught_exceptions() > exceptionsAtStart) {
+        if (module || system) engine::Log::Error("操作中断，本次改动未存档");
+        return;
+    }
+    if (module) manager->WriteGameData(SaveType::SaveModuleData);
+    if (system) manager->WriteGameData(SaveType::SaveSystemData);
+}
+
 bool DataManager::SaveGameData(SaveType type) {
+    if (saveScopeDepth == 0) return WriteGameData(type);
+    switch (type) {
+    case SaveType::SaveModuleData:
+        return moduleDataChanged = true;
+    case SaveType::SaveSystemData:
+        return systemDataChanged = true;
+    }
+    return false;
+}
+
+bool DataManager::WriteGameData(SaveType type) {
     switch (type) {
     case SaveType::SaveModuleData:
         return JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
@@ -118,6 +147,7 @@ JsonMangaer::LoadResult DataManager::LoadGameData(SaveType type) {
         result = JsonMangaer::LoadJsonData(saveSystemData, PathData::json_saveSystemData);
         break;
     }
+    if (result == JsonMangaer::LoadResult::Loaded) engine::Log::Info("存档版本：" + saveVersion);
     if (result == JsonMangaer::LoadResult::SetAside)
         UIManager::ShowToast("存档文件已损坏，已备份并使用默认数据", true);
     return result;

@@ -14,7 +14,8 @@
 #include <vector>
 
 // Owns the two save records for the whole process and the operations on gold, the vitals and the
-// creature book. Every operation that changes a record saves it before returning.
+// creature book. Every operation that changes a record saves it before returning; inside a SaveScope
+// the save waits for the end of the scope.
 //
 // Created with the application-lifetime objects: on waking it loads the configuration tables and
 // the system record. If the configuration cannot be loaded, ConfigError() holds the message
@@ -24,6 +25,23 @@ public:
     static constexpr const char* kSaveVersion = "default1.0.6";
     // The first DataManager to wake.
     static inline engine::Handle<DataManager> instance;
+
+    // One player action: the saves asked for while it lives only mark their record changed, and the
+    // outermost scope writes each changed record once, durably, when it ends, so the files hold the
+    // state before the action or after it. An outermost scope left by an exception writes nothing, so
+    // a game stopped by it keeps the state from before the action (what the action changed in memory
+    // reaches the file with the next save). Does nothing without an instance.
+    class SaveScope {
+    public:
+        SaveScope();
+        ~SaveScope();
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+
+    private:
+        engine::Handle<DataManager> manager;
+        int exceptionsAtStart;
+    };
 
     SaveModuleData saveModuleData;
     SaveSystemData saveSystemData;
@@ -41,6 +59,7 @@ public:
     // progress (no file, an unusable file, or one lacking the player containers or mission lists)
     // sets up what is missing the way a new game does.
     void InitGameModuleData(bool isReset);
+    // Writes the record; inside a SaveScope it marks it for the scope's end and returns true.
     bool SaveGameData(SaveType type);
     JsonMangaer::LoadResult LoadGameData(SaveType type);
 
@@ -63,5 +82,10 @@ private:
     bool HasPlayerContainers() const;
     void ShowLowVitalLine(int stored, const char* hungry, const char* urgent);
 
+    bool WriteGameData(SaveType type);
+
     std::optional<std::string> configError;
+    int saveScopeDepth = 0;
+    bool moduleDataChanged = false;
+    bool systemDataChanged = false;
 };

@@ -4,6 +4,14 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SafeFile.h"
 
+#include <map>
+
+namespace {
+
+std::map<std::string, int, std::less<>> writeCounts;
+
+} // namespace
+
 std::string JsonMangaer::TableError(std::string_view tabName, std::string_view problem) {
     return "configuration table \"" + std::string(tabName) + "\" " + std::string(problem);
 }
@@ -17,8 +25,15 @@ std::filesystem::path JsonMangaer::SavePath(std::string_view fileName) {
     return engine::DataFolder::Current() / (std::string(fileName) + ".json");
 }
 
+int JsonMangaer::WriteCount(std::string_view fileName) {
+    const auto found = writeCounts.find(fileName);
+    return found == writeCounts.end() ? 0 : found->second;
+}
+
 bool JsonMangaer::WriteText(std::string_view fileName, std::string_view text) {
-    return engine::SafeFile::WriteAtomic(SavePath(fileName), text);
+    if (!engine::SafeFile::WriteAtomic(SavePath(fileName), text)) return false;
+    ++writeCounts[std::string(fileName)];
+    return true;
 }
 
 JsonMangaer::LoadResult JsonMangaer::LoadInto(std::string_view fileName,
@@ -33,7 +48,8 @@ JsonMangaer::LoadResult JsonMangaer::LoadInto(std::string_view fileName,
     if (const auto text = engine::SafeFile::Read(path)) {
         try {
             map(nlohmann::json::parse(*text));
-            engine::Log::Info("读档成功！" + *text);
+            engine::Log::Info("读档成功！" + path.filename().string() + " " + std::to_string(text->size()) +
+                              " bytes");
             return LoadResult::Loaded;
         } catch (const std::exception& failure) {
             problem = failure.what();

@@ -37,6 +37,8 @@ public:
     }
 
     static std::filesystem::path SavePath(std::string_view fileName);
+    // How many times this process has written the file.
+    static int WriteCount(std::string_view fileName);
 
     // Maps every row of the table member tabName of a configuration document. Throws
     // std::runtime_error naming the table, the row and the field when the table is missing or a

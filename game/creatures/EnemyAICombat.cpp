@@ -206,6 +206,7 @@ engine::Routine EnemyAI::BurnRoutine() {
 }
 
 void EnemyAI::Die() {
+    DataManager::SaveScope saveOnce;
     if (assetsKnapsackData->id < 0)
         assetsKnapsackData = KnapsackManager::CreateZooAssetsKnapsack(aiName, propArr, countArr);
     KnapsackManager::SavePlayerPropData(prop, 1, KnapsackModule::PropGetType::Hunting);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/creatures/AssetsManager.h"
@@ -326,6 +327,7 @@ void ItemGrid::OnPointerUp(engine::PointerEventData& data) {
 }
 
 void ItemGrid::Drop(KnapsackList& list, ItemGrid* target) {
+    DataManager::SaveScope saveOnce;
     KnapsackList* targetList = target ? target->List() : nullptr;
     KnapsackPanel* kp = list.HostKnapsackPanel();
     const auto isPocket = [](const KnapsackList* l) {

@@ -241,6 +241,7 @@ void KnapsackList::UpdateUseButtonState() {
 }
 
 void KnapsackList::OnOkButtonClick() {
+    DataManager::SaveScope saveOnce;
     KnapsackList* list = UIManager::currentKnapsackList.Get();
     if (!list) return;
     if (list != this) {
@@ -326,7 +327,6 @@ void KnapsackList::OnEquipmentDischarge(KnapsackPanel* kp, ItemGridData& itd) {
     const PropID before = itd.propID;
     if (KnapsackModule::IsConsumable(itd.propID)) {
         if (KnapsackManager::IsImpletion(*pocket, itd.propID, itd.count)) {
-            // Emptied first so that the save made by the add holds both sides of the move.
             const ItemGridData moved = itd;
             KnapsackManager::DestroyProp(itd);
             KnapsackManager::AddProp(*pocket, moved.propID, moved.count, false, PropGetType::Null);
@@ -374,6 +374,7 @@ void KnapsackList::OnDeleteButtonClick() {
     if (!list || !list->currentItemGrid) return;
     engine::Handle<KnapsackList> handle = list;
     UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, [handle] {
+        DataManager::SaveScope saveOnce;
         KnapsackList* current = handle.Get();
         ItemGrid* selected = current ? current->currentItemGrid.Get() : nullptr;
         const ItemGridData* entry = selected ? selected->GetItemGridData() : nullptr;

@@ -276,8 +276,8 @@ bool KnapsackManager::ExpansionKnapsackRow(KnapsackData& knapsackData) {
     return true;
 }
 
-void KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr,
-                                         bool isSave) {
+void KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr,
+                                         const std::vector<int>& countArr) {
     if (!Knapsack_Pocket || !IsOwnerPropArr(*Knapsack_Pocket, propArr, countArr)) {
         engine::Log::Info("不够扣除");
         return;
@@ -296,7 +296,7 @@ void KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr, con
             need -= held;
         }
     }
-    if (isSave) SaveProgress();
+    SaveProgress();
 }
 
 void KnapsackManager::ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData,

@@ -76,10 +76,8 @@ public:
     // Adds one row of empty slots; false ("背包行数已达到最大") at the maximum.
     static bool ExpansionKnapsackRow(KnapsackData& knapsackData);
 
-    // Takes the ingredients from the pocket, all of them or ("不够扣除") none. Without isSave the
-    // caller saves (crafting saves the product and the spent materials together).
-    static void DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr,
-                                   bool isSave = true);
+    // Takes the ingredients from the pocket, all of them or ("不够扣除") none.
+    static void DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr);
     // Takes count from the container's slot at itemGridData.rawIndex, emptying it below 1.
     static void ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData, int count);
     // Empties the slot; does not save.

@@ -508,6 +508,7 @@ void PlayerCtrl::Pickup() {
 }
 
 void PlayerCtrl::PickupTakeAnimEvent() {
+    DataManager::SaveScope saveOnce;
     if (!currentProp3D || !currentProp3D->mapAssetsGoData) return;
     Prop3D& prop = *currentProp3D;
     if (!prop.IsPickedByHand()) {
@@ -544,6 +545,7 @@ void PlayerCtrl::PickupTakeAnimEvent() {
 }
 
 void PlayerCtrl::PickupDipose() {
+    DataManager::SaveScope saveOnce;
     ItemGridData* tool = gatherWeapon ? gatherWeapon->Slot() : nullptr;
     if (!tool || tool->propID == PropID::Null || !currentProp3D) return;
     Prop3D& prop = *currentProp3D;

@@ -34,6 +34,7 @@ void PlayerCtrl::DelayShowResurgencePanel() {
 }
 
 void PlayerCtrl::PlayerResurgence(bool isSaveKnapsackData) {
+    DataManager::SaveScope saveOnce;
     if (!DataManager::instance) return;
     SaveModuleData& save = DataManager::instance->saveModuleData;
     save.survivalTime = 0;

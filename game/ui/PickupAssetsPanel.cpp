@@ -134,6 +134,7 @@ void PickupAssetsPanel::OnButtonClick(const std::string& buttonName) {
 }
 
 void PickupAssetsPanel::OnGet() {
+    DataManager::SaveScope saveOnce;
     ItemGridData* item = SelectedItem(zooAssetsList.Get());
     auto& pocket = KnapsackManager::Knapsack_Pocket;
     if (!item || !pocket) return;
@@ -143,16 +144,17 @@ void PickupAssetsPanel::OnGet() {
     }
     KnapsackManager::AddProp(*pocket, item->propID, item->count, false, item->propGetType);
     KnapsackManager::DestroyProp(*item);
-    // The add saved with the item on both sides; this save holds the emptied source too.
     SaveProgress();
 }
 
 void PickupAssetsPanel::OnGetAll() {
+    DataManager::SaveScope saveOnce;
     if (source && KnapsackManager::Knapsack_Pocket)
         KnapsackManager::PutinKnapsackAllProp(*source, *KnapsackManager::Knapsack_Pocket);
 }
 
 void PickupAssetsPanel::OnCancel() {
+    DataManager::SaveScope saveOnce;
     ItemGridData* item = SelectedItem(pocketList.Get());
     if (!item || !KnapsackManager::Knapsack_Pocket) return;
     if (propID == PropID::B_Storage) {
@@ -170,6 +172,7 @@ void PickupAssetsPanel::OnCancel() {
     const auto index = item - slots.data();
     engine::Handle<PickupAssetsPanel> self = this;
     UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, [self, index] {
+        DataManager::SaveScope saveOnce;
         auto& pocket = KnapsackManager::Knapsack_Pocket;
         if (!pocket || index < 0 || index >= static_cast<std::ptrdiff_t>(pocket->propDataList.size())) return;
         ItemGridData& slot = pocket->propDataList[static_cast<size_t>(index)];

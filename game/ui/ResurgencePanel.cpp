@@ -69,6 +69,7 @@ void ResurgencePanel::OnButtonClick(const std::string& buttonName) {
 }
 
 void ResurgencePanel::OnCoinResurgence() {
+    DataManager::SaveScope saveOnce;
     if (!DataManager::instance || !DataManager::instance->IsGoldEnough(Variable::resurgenceCoin)) return;
     DataManager::instance->UpdateGold(-Variable::resurgenceCoin);
     Revive(true);

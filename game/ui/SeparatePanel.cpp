@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/items/ItemGrid.h"
 #include "game/items/KnapsackList.h"
@@ -68,6 +69,7 @@ void SeparatePanel::OnButtonClick(const std::string& buttonName) {
 }
 
 void SeparatePanel::OnSeparateButtonClick() {
+    DataManager::SaveScope saveOnce;
     if (!currentItemGrid || !knapsackData) return;
     PlayGridDown();
     if (slider && slider->MaxValue() >= 1 && Split(static_cast<int>(slider->Value()))) {

@@ -82,6 +82,7 @@ void HudMainButtons::UpdateSlotButton(GameObject* button, int slotIndex, bool sh
 }
 
 void HudMainButtons::SwitchViceWeapon() {
+    DataManager::SaveScope saveOnce;
     if (hud.Riding()) {
         UIManager::ShowToast("骑乘状态下，无法切换武器", true);
         return;
@@ -96,6 +97,7 @@ void HudMainButtons::SwitchViceWeapon() {
 }
 
 void HudMainButtons::UseConsumable() {
+    DataManager::SaveScope saveOnce;
     KnapsackModule::ItemGridData* slot = ColumnSlot(Variable::consumableIndex);
     if (!slot || slot->propID == PropID::Null || !DataManager::instance) return;
     const auto definition = KnapsackManager::GetPropData(slot->propID);

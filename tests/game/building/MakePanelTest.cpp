@@ -119,7 +119,9 @@ TEST_F(MakePanelTest, MakingTakesTheMaterialsAndGivesTheProductInOneSave) {
 
     Put(*pocket, 1, PropID::M_Rock, 3);
     ASSERT_TRUE(SelectRecipe(panel, PropID::W_Rock_Axe));
+    const int writes = ProgressWrites();
     ASSERT_TRUE(engine::UITestDriver::Tap(MakeButton(panel)));
+    EXPECT_EQ(ProgressWrites() - writes, 1);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::W_Rock_Axe), 1);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Branch), 0);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Rock), 0);

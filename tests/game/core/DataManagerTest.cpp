@@ -263,3 +263,80 @@ TEST_F(DataManagerTest, SaveTypesWriteTheirOwnFiles) {
     EXPECT_EQ(manager->saveSystemData.signinDay, 6);
     EXPECT_EQ(manager->saveModuleData.guideStep, 12);
 }
+
+TEST_F(DataManagerTest, SavesInsideNestedScopesWriteEachRecordOnceAtTheOutermostEnd) {
+    DataManager* manager = Create();
+    manager->InitGameModuleData(true);
+    const std::string before = ReadSave("json_saveModuleData");
+    const int moduleWrites = JsonMangaer::WriteCount("json_saveModuleData");
+    const int systemWrites = JsonMangaer::WriteCount("json_saveSystemData");
+    {
+        DataManager::SaveScope action;
+        EXPECT_TRUE(manager->UpdateGold(5));
+        {
+            DataManager::SaveScope inner;
+            manager->UpdateFoodFull(-30);
+            EXPECT_TRUE(manager->SaveGameData(SaveType::SaveSystemData));
+        }
+        manager->UpdateMoisture(-40);
+        EXPECT_FALSE(manager->SaveGameData(static_cast<SaveType>(2)));
+        EXPECT_EQ(ReadSave("json_saveModuleData"), before) << "written before the action ended";
+        EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), moduleWrites);
+        EXPECT_FALSE(std::filesystem::exists(data / "json_saveSystemData.json"));
+    }
+    EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), moduleWrites + 1);
+    EXPECT_EQ(JsonMangaer::WriteCount("json_saveSystemData"), systemWrites + 1);
+    EXPECT_EQ(ReadSave("json_saveModuleData"), JsonMapping::ToText(manager->saveModuleData));
+    const SaveModuleData saved = SavedProgress(ReadSave("json_saveModuleData"));
+    EXPECT_EQ(saved.gold, 5);
+    EXPECT_EQ(saved.foodFullValue, 70);
+    EXPECT_EQ(saved.moistureValue, 60);
+    { DataManager::SaveScope nothingChanged; }
+    EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), moduleWrites + 1);
+    manager->UpdateGold(1);
+    EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), moduleWrites + 2) << "outside a scope, at once";
+}
+
+// An action cut short by an exception leaves the files as they were before it; an exception the
+// action itself handles does not stop it from saving.
+TEST_F(DataManagerTest, AScopeLeftByAnExceptionWritesNothing) {
+    DataManager* manager = Create();
+    manager->InitGameModuleData(true);
+    const std::string before = ReadSave("json_saveModuleData");
+    const int writes = JsonMangaer::WriteCount("json_saveModuleData");
+    EXPECT_THROW(
+        {
+            DataManager::SaveScope action;
+            manager->UpdateGold(7);
+            throw std::runtime_error("cut short");
+        },
+        std::runtime_error);
+    EXPECT_EQ(ReadSave("json_saveModuleData"), before);
+    EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), writes);
+    EXPECT_TRUE(engine::Log::Contains("操作中断，本次改动未存档"));
+
+    {
+        DataManager::SaveScope action;
+        try {
+            DataManager::SaveScope inner;
+            manager->UpdateGold(1);
+            throw std::runtime_error("handled");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(ReadSave("json_saveModuleData"), before);
+    }
+    EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), writes + 1);
+    EXPECT_EQ(SavedProgress(ReadSave("json_saveModuleData")).gold, 8);
+}
+
+TEST_F(DataManagerTest, ALoadLogsTheFileSizeAndVersionNotItsText) {
+    engine::Preferences::SetString("saveVersion", DataManager::kSaveVersion);
+    const std::string text = JsonMapping::ToText(LateGameRecord());
+    WriteSave("json_saveModuleData", text);
+    Create()->InitGameModuleData(false);
+    EXPECT_TRUE(engine::Log::Contains("读档成功！json_saveModuleData.json " + std::to_string(text.size()) +
+                                      " bytes"));
+    EXPECT_TRUE(engine::Log::Contains("存档版本：default1.0.6"));
+    for (const auto& line : engine::Log::Captured())
+        EXPECT_EQ(line.text.find("\"saveKnapsackDataList\""), std::string::npos) << line.text;
+}

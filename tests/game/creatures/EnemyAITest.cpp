@@ -2,6 +2,8 @@
 
 #include "engine/render/MeshFilter.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "game/core/JsonMangaer.h"
+#include "game/core/PathData.h"
 #include "game/creatures/ModelBounds.h"
 
 using engine::Vector3;
@@ -170,7 +172,10 @@ TEST_F(EnemyAITest, DeathCountsTheHuntRecordsTheBookAndReportsTheKill) {
     ASSERT_NE(dodo, nullptr);
     const int hunted = KnapsackModule::KnapsackManager::GetPropTypeSumCount(
         PropID::Z_DODO, KnapsackModule::PropGetType::Hunting);
+    const int writes = JsonMangaer::WriteCount(PathData::json_saveModuleData);
     dodo->SetHp(-1000);
+    EXPECT_EQ(JsonMangaer::WriteCount(PathData::json_saveModuleData) - writes, 1)
+        << "loot and count in one save";
     EXPECT_EQ(KnapsackModule::KnapsackManager::GetPropTypeSumCount(PropID::Z_DODO,
                                                                    KnapsackModule::PropGetType::Hunting),
               hunted + 1);

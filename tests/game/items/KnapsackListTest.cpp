@@ -49,8 +49,10 @@ TEST_F(KnapsackListTest, ThreeBerriesWithinTheSoundGateApplyThriceAndPlayOnce) {
     KnapsackPanel* panel = OpenKnapsack();
     ASSERT_TRUE(Tap(SlotOf(panel->pocketList.Get(), 0)));
     ASSERT_EQ(Bar(panel)->use_bt_text->text, KnapsackList::kUseLabel);
+    const int writes = ProgressWrites();
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Tap(Bar(panel)->use_bt.Get()));
+    EXPECT_EQ(ProgressWrites() - writes, 3) << "one save per berry";
     EXPECT_EQ(dataManager->saveModuleData.foodFullValue, 65);
     EXPECT_EQ(pocket->propDataList[0].count, 2);
     EXPECT_EQ(Played("eat"), 1);
@@ -72,7 +74,9 @@ TEST_F(KnapsackListTest, DeletingClearsThePocketEntryAtTheSelectedRawIndexAndSav
     ASSERT_EQ(list->currentItemGrid->GetItemGridData()->rawIndex, 2);
     ASSERT_TRUE(Tap(Bar(panel)->delete_bt.Get()));
     Frames(20);
+    const int writes = ProgressWrites();
     ConfirmPopUp();
+    EXPECT_EQ(ProgressWrites() - writes, 1);
     EXPECT_EQ(pocket->propDataList[2].propID, PropID::Null);
     EXPECT_EQ(pocket->propDataList[2].count, 0);
     EXPECT_EQ(pocket->propDataList[0].count, 4);
@@ -107,7 +111,9 @@ TEST_F(KnapsackListTest, EquipButtonPutsTheWeaponInTheFirstSlotAndInHand) {
     KnapsackPanel* panel = OpenKnapsack();
     ASSERT_TRUE(Tap(SlotOf(panel->pocketList.Get(), 3)));
     ASSERT_EQ(Bar(panel)->use_bt_text->text, KnapsackList::kEquipLabel);
+    const int writes = ProgressWrites();
     ASSERT_TRUE(Tap(Bar(panel)->use_bt.Get()));
+    EXPECT_EQ(ProgressWrites() - writes, 1);
     EXPECT_EQ(column->propDataList[0].propID, PropID::W_Rock_Axe);
     EXPECT_EQ(pocket->propDataList[3].propID, PropID::Null);
     ASSERT_TRUE(playerCtrl->currentWeaponProp);
@@ -128,8 +134,10 @@ TEST_F(KnapsackListTest, DraggingAWeaponOntoTheWeaponSlotEquipsItAndAMaterialSna
     EXPECT_EQ(column->propDataList[0].propID, PropID::Null);
     EXPECT_TRUE(SlotOf(panel->pocketList.Get(), 1)->img->GetGameObject()->ActiveSelf()) << "snapped back";
 
+    const int writes = ProgressWrites();
     Drag(SlotOf(panel->pocketList.Get(), 0), weaponSlot);
     Frames(2);
+    EXPECT_EQ(ProgressWrites() - writes, 1);
     EXPECT_EQ(column->propDataList[0].propID, PropID::W_Rock_Axe);
     EXPECT_EQ(pocket->propDataList[0].propID, PropID::Null);
     ASSERT_TRUE(playerCtrl->currentWeaponProp);

@@ -1,6 +1,9 @@
+#include "engine/platform/SafeFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Text.h"
+#include "game/core/JsonMangaer.h"
+#include "game/core/JsonMapping.h"
 #include "game/core/PathData.h"
 #include "game/items/MaterialUtils.h"
 #include "game/ui/PopUpPanel.h"
@@ -78,6 +81,24 @@ TEST_F(PlayerGatherTest, PickingByHandPutsTheWholeLootIntoThePocket) {
     player->Pickup();
     WaitForAction();
     EXPECT_EQ(KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::C_Berry), 5);
+}
+
+// The bush gives three kinds at once; the file is written once, holding all of them and their
+// acquisition counts.
+TEST_F(PlayerGatherTest, PickingABushOfThreeKindsWritesTheProgressFileOnce) {
+    Reach("D_Bush");
+    const int writes = JsonMangaer::WriteCount(PathData::json_saveModuleData);
+    player->Pickup();
+    WaitForAction();
+    EXPECT_EQ(JsonMangaer::WriteCount(PathData::json_saveModuleData), writes + 1);
+    const auto disk = engine::SafeFile::Read(JsonMangaer::SavePath(PathData::json_saveModuleData));
+    EXPECT_EQ(disk, JsonMapping::ToText(Save()));
+    const auto& pocket = *KnapsackManager::Knapsack_Pocket;
+    for (const auto& [id, count] :
+         {std::pair{PropID::M_Branch, 3}, {PropID::M_Fiber, 2}, {PropID::M_PumpkinSeed, 1}}) {
+        EXPECT_EQ(KnapsackManager::GetPropCount(pocket, id), count) << KnapsackModule::EnumName(id);
+        EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(id, KnapsackModule::PropGetType::Gether), count);
+    }
 }
 
 TEST_F(PlayerGatherTest, TheResourceInReachIsOutlinedUntilThePlayerWalksAway) {

@@ -1,5 +1,7 @@
 #include "game/ui/ResurgencePanel.h"
 #include "engine/ui/Text.h"
+#include "game/core/JsonMangaer.h"
+#include "game/core/PathData.h"
 #include "tests/game/player/PlayerFixture.h"
 
 using KnapsackModule::KnapsackManager;
@@ -64,7 +66,9 @@ TEST_F(ResurgencePanelTest, GivingUpKeepsTheEquipmentEmptiesThePocketAndSetsTheV
     Pocket(PropID::M_Wood, 7);
     Pocket(PropID::C_Apple, 2);
     ASSERT_NE(DieAndWait(0), nullptr);
+    const int writes = JsonMangaer::WriteCount(PathData::json_saveModuleData);
     Tap(ResurgencePanel::kCloseButton);
+    EXPECT_EQ(JsonMangaer::WriteCount(PathData::json_saveModuleData) - writes, 1);
     const auto& column = KnapsackManager::Knapsack_EquipmentColumn->propDataList;
     EXPECT_EQ(column[0].propID, PropID::W_Iron_Axe);
     EXPECT_EQ(column[1].propID, PropID::E_Fur_Cap);

@@ -21,6 +21,7 @@
 #include "engine/ui/UITestDriver.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/JsonMangaer.h"
 #include "game/core/JsonMapping.h"
 #include "game/core/PathData.h"
 #include "game/core/TimeManager.h"
@@ -131,6 +132,9 @@ protected:
         engine::UITestDriver::Drag(engine::UITestDriver::CenterOf(from->GetGameObject()),
                                    engine::UITestDriver::CenterOf(to->GetGameObject()), 8);
     }
+
+    // How many times this process has written the progress file.
+    static int ProgressWrites() { return JsonMangaer::WriteCount(PathData::json_saveModuleData); }
 
     // The progress record as the file on disk holds it.
     SaveModuleData OnDisk() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameScene.h"
+#include "game/core/JsonMangaer.h"
 #include "game/core/JsonMapping.h"
 #include "game/core/PathData.h"
 #include "game/items/ItemGrid.h"
@@ -122,7 +123,9 @@ TEST_F(PickupAssetsPanelTest, TakingFromTheStorageIsOnDiskOnlyInThePocket) {
     EXPECT_EQ(panel->title_2->text, "储物箱");
     EXPECT_EQ(panel->canelButtonText->text, "存入");
     Select(panel->zooAssetsList.Get(), 0);
+    const int writes = JsonMangaer::WriteCount(PathData::json_saveModuleData);
     panel->OnButtonClick(PickupAssetsPanel::kGetButton);
+    EXPECT_EQ(JsonMangaer::WriteCount(PathData::json_saveModuleData) - writes, 1);
     const SaveModuleData saved = OnDisk();
     EXPECT_EQ(KnapsackManager::GetPropCount(Named(saved, "背包"), PropID::M_Wood), 7);
     EXPECT_EQ(KnapsackManager::GetPropCount(Named(saved, "储物箱"), PropID::M_Wood), 0);
@@ -134,7 +137,9 @@ TEST_F(PickupAssetsPanelTest, StoringIsOnDiskOnlyInTheStorageAndAFullStorageRefu
     PickupAssetsPanel* panel = OpenStorage(storage);
     Select(panel->pocketList.Get(), 0);
     EXPECT_TRUE(Usable(panel->canelButton));
+    const int writes = JsonMangaer::WriteCount(PathData::json_saveModuleData);
     panel->OnButtonClick(PickupAssetsPanel::kCancelButton);
+    EXPECT_EQ(JsonMangaer::WriteCount(PathData::json_saveModuleData) - writes, 1);
     SaveModuleData saved = OnDisk();
     EXPECT_EQ(KnapsackManager::GetPropCount(Named(saved, "背包"), PropID::M_Rock), 0);
     EXPECT_EQ(KnapsackManager::GetPropCount(Named(saved, "储物箱"), PropID::M_Rock), 5);

@@ -29,9 +29,11 @@ TEST_F(SeparatePanelTest, FiveSplitByThreeLeavesTwoAndThree) {
     EXPECT_EQ(dialog->countText->text, "选择数量:1");
     dialog->slider->SetValue(3);
     EXPECT_EQ(dialog->countText->text, "选择数量:3");
+    const int writes = ProgressWrites();
     ASSERT_TRUE(engine::UITestDriver::Tap(dialog->GetTransform()
                                               ->Find("window/" + std::string(SeparatePanel::kSeparateButton))
                                               ->GetGameObject()));
+    EXPECT_EQ(ProgressWrites() - writes, 1);
     EXPECT_EQ(pocket->propDataList[0].count, 2);
     EXPECT_EQ(pocket->propDataList[2].propID, PropID::M_Wood);
     EXPECT_EQ(pocket->propDataList[2].count, 3);
