@@ -6,7 +6,7 @@
 #include "game/core/SaveModuleData.h"
 #include "game/core/SaveSystemData.h"
 #include "game/core/SaveType.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/KnapsackData.h"
 
 #include <memory>
 #include <optional>

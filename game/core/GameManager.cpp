@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/DataManager.h"
-#include "game/core/LoadPanel.h"
 #include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
+#include "game/scene/LoadPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SpriteRegistry.h"
-#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
+#include "game/scene/GameScene.h"
 
 #include <algorithm>
 

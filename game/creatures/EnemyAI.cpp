@@ -12,14 +12,14 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/core/TableLookup.h"
 #include "game/creatures/Dissolve.h"
+#include "game/creatures/HeadHPPanel.h"
 #include "game/creatures/ModelBounds.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/HeadHPPanel.h"
+#include "game/scene/GameScene.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/JsonDataModule/MakeData.h"
-#include "game/items/EquipmentGridData.h"
-#include "game/items/ItemGridData.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/EquipmentGridData.h"
+#include "game/core/records/ItemGridData.h"
+#include "game/core/records/KnapsackData.h"
 #include "game/items/Prop.h"
 
 #include <memory>

@@ -19,9 +19,9 @@
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
 #include "game/core/JsonDataModule/MapAssetsGoData.h"
 #include "game/core/PathData.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Variable.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
@@ -33,7 +33,7 @@
 #include "game/player/AnimLayer.h"
 #include "game/player/CameraControls.h"
 #include "game/player/WeaponCtrl.h"
-#include "game/ui/SoundManager.h"
+#include "game/scene/GameScene.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/items/ItemGridData.h"
+#include "game/core/records/ItemGridData.h"
 #include "game/items/WeaponProp.h"
 #include "game/player/GridSlotRef.h"
 #include "game/player/PlayerState.h"

@@ -2,12 +2,12 @@
 #include "engine/core/GameObject.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/AnimLayer.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/scene/GameScene.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
@@ -17,8 +17,8 @@
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/scene/GameScene.h"
 #include "game/ui/GamePanel.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
 
 #include <string>

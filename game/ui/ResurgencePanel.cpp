@@ -6,10 +6,10 @@
 #include "game/ads/ADManager.h"
 #include "game/ads/NativeBridge.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/core/Variable.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/scene/GameScene.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SoundName.h"
 #include "game/creatures/AssetsManager.h"
-#include "game/items/ItemGrid.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/SoundName.h"
+#include "game/ui/ItemGrid.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/UIManager.h"
 
 using KnapsackModule::ItemGridData;

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScene.h"
 #include "game/core/JsonMapping.h"
 #include "game/core/PathData.h"
-#include "game/items/ItemGrid.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/MainBoxAssets.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/ItemGrid.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/PopUpPanel.h"
 #include "tests/game/player/PlayerFixture.h"
 
