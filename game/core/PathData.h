@@ -70,6 +70,8 @@ public:
     static inline const std::string Event_ShowIndicator = "Event_ShowIndicator";
     static inline const std::string Event_UpdateFlyButtonUpActive = "Event_UpdateFlyButtonUpActive";
     static inline const std::string Event_UpdateGamePanelMissionItems = "Event_UpdateGamePanelMissionItems";
+    // An acquisition counter grew (PropID): the missions check their targets.
+    static inline const std::string Event_PropAcquired = "Event_PropAcquired";
     static inline const std::string Event_UpdateGameCtrlMainButton = "Event_UpdateGameCtrlMainButton";
     static inline const std::string Event_UpdateMountProgressPanel = "Event_UpdateMountProgressPanel";
     static inline const std::string Event_UpdateFollowButtonUpActive = "Event_UpdateFollowButtonUpActive";

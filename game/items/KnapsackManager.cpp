@@ -12,9 +12,7 @@
 #include "game/items/MaterialProp.h"
 #include "game/items/WeaponProp.h"
 #include "game/items/ZooProp.h"
-#include "game/missions/MissionManager.h"
 #include "game/missions/MissonGuide.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -79,6 +77,53 @@ void ExitGatherGuide(PropID propID) {
     const auto& mission = MissonGuide::instance->currentMissonData;
     if (mission && mission->missionPropID == propID && mission->propGetType == PropGetType::Gether)
         MissonGuide::instance->ExitGuide();
+}
+
+} // namespace
+
+namespace {
+
+// Places the items into the slots (all or none) and nothing else: no gold, no counting, no save.
+KnapsackManager::AddResult StackProp(KnapsackData& knapsackdata, PropID propID, int count,
+                                     PropGetType propGetType) {
+    KnapsackManager::AddResult result{propID, 0, 0, nullptr};
+    if (count <= 0) {
+        engine::Log::Warning("添加数量无效：" + std::to_string(count));
+        return result;
+    }
+    if (propID == PropID::C_Gold) {
+        result.added = count;
+        return result;
+    }
+    if (!KnapsackManager::IsImpletion(knapsackdata, propID, count)) {
+        result.leftOver = count;
+        return result;
+    }
+    const auto prop = KnapsackManager::GetPropData(propID); // IsImpletion found it
+    const int maxCount = prop->MaxCount();
+    // The pocket counts the acquisition, so its slots keep no way of obtaining.
+    const PropGetType slotGetType = IsPocket(knapsackdata) ? PropGetType::Null : propGetType;
+    int remaining = count;
+    for (ItemGridData& slot : knapsackdata.propDataList) {
+        if (remaining <= 0) break;
+        if (slot.propID != propID || slot.count >= maxCount) continue;
+        const int added = std::min(remaining, maxCount - slot.count);
+        slot.count += added;
+        slot.propGetType = slotGetType;
+        remaining -= added;
+        result.slot = &slot;
+    }
+    auto& slots = knapsackdata.propDataList;
+    for (std::size_t i = 0; i < slots.size() && remaining > 0; ++i) {
+        if (slots[i].propID != PropID::Null) continue;
+        const int added = std::min(remaining, maxCount);
+        const int position = static_cast<int>(i);
+        slots[i] = ItemGridData(propID, added, position, prop->Hp(), position, slotGetType);
+        remaining -= added;
+        result.slot = &slots[i];
+    }
+    result.added = count;
+    return result;
 }
 
 } // namespace
@@ -174,50 +219,38 @@ int KnapsackManager::GetKnapsackSoleID(const KnapsackList& list) {
     return counter;
 }
 
-ItemGridData* KnapsackManager::AddProp(KnapsackData& knapsackdata, PropID propID, int count, bool isShowToast,
-                                       PropGetType propGetType) {
-    if (count <= 0) {
-        engine::Log::Warning("添加数量无效：" + std::to_string(count));
-        return nullptr;
-    }
+KnapsackManager::AddResult KnapsackManager::AddProp(KnapsackData& knapsackdata, PropID propID, int count,
+                                                    PropGetType propGetType) {
+    AddResult result = StackProp(knapsackdata, propID, count, propGetType);
+    if (result.added == 0) return result;
     if (propID == PropID::C_Gold) {
         if (DataManager::instance) DataManager::instance->UpdateGold(count);
-        return nullptr;
+        return result;
     }
-    if (!IsImpletion(knapsackdata, propID, count)) {
-        UIManager::ShowToast("背包已满", true);
-        return nullptr;
+    if (IsPocket(knapsackdata)) {
+        ExitGatherGuide(propID);
+        SavePlayerPropData(propID, count, propGetType);
     }
-    const auto prop = GetPropData(propID); // IsImpletion found it
-    const int maxCount = prop->MaxCount();
-    const bool isPocket = IsPocket(knapsackdata);
-    // The pocket counts the acquisition below, so its slots keep no way of obtaining.
-    const PropGetType slotGetType = isPocket ? PropGetType::Null : propGetType;
-    ItemGridData* result = nullptr;
-    int remaining = count;
-    for (ItemGridData& slot : knapsackdata.propDataList) {
-        if (remaining <= 0) break;
-        if (slot.propID != propID || slot.count >= maxCount) continue;
-        const int added = std::min(remaining, maxCount - slot.count);
-        slot.count += added;
-        slot.propGetType = slotGetType;
-        remaining -= added;
-        result = &slot;
-    }
-    auto& slots = knapsackdata.propDataList;
-    for (std::size_t i = 0; i < slots.size() && remaining > 0; ++i) {
-        if (slots[i].propID != PropID::Null) continue;
-        const int added = std::min(remaining, maxCount);
-        const int position = static_cast<int>(i);
-        slots[i] = ItemGridData(propID, added, position, prop->Hp(), position, slotGetType);
-        remaining -= added;
-        result = &slots[i];
-    }
-    if (isShowToast) UIManager::ShowToast(prop->Name() + "x" + std::to_string(count), false);
-    if (isPocket) ExitGatherGuide(propID);
-    if (result && isPocket) SavePlayerPropData(propID, count, propGetType);
     SaveProgress();
     return result;
+}
+
+std::vector<KnapsackManager::AddResult> KnapsackManager::AddPropArr(KnapsackData& knapsackdata,
+                                                                    const std::vector<PropTable>& lines,
+                                                                    PropGetType propGetType) {
+    // Tried on a copy first: lines of one item, or of items sharing empty slots, take room together.
+    KnapsackData trial = knapsackdata;
+    for (const PropTable& line : lines)
+        if (StackProp(trial, line.propID, line.count, propGetType).leftOver > 0) return {};
+    std::vector<AddResult> results;
+    for (const PropTable& line : lines)
+        results.push_back(AddProp(knapsackdata, line.propID, line.count, propGetType));
+    return results;
+}
+
+std::string KnapsackManager::AddedText(const AddResult& result) {
+    const auto prop = GetPropData(result.propID);
+    return (prop ? prop->Name() : std::string(EnumName(result.propID))) + "x" + std::to_string(result.added);
 }
 
 bool KnapsackManager::IsImpletion(const KnapsackData& knapsackData, PropID propID, int count) {
@@ -250,7 +283,7 @@ void KnapsackManager::AddPropInEail(PropID propID, int count) {
 
 bool KnapsackManager::GrantRewardInKnapsackSingle(PropID propID, int count) {
     if (!Knapsack_Pocket) return false;
-    return AddProp(*Knapsack_Pocket, propID, count, true, PropGetType::Award) != nullptr;
+    return AddProp(*Knapsack_Pocket, propID, count, PropGetType::Award).slot != nullptr;
 }
 
 std::shared_ptr<KnapsackData> KnapsackManager::CreateZooAssetsKnapsack(const std::string& name,
@@ -260,7 +293,7 @@ std::shared_ptr<KnapsackData> KnapsackManager::CreateZooAssetsKnapsack(const std
     for (std::size_t i = 0; i < std::min(propArr.size(), countArr.size()); ++i) {
         if (countArr[i] < 1) continue;
         const int amount = countArr[i] - engine::Random::Range(0, 2);
-        if (amount > 0) AddProp(*loot, propArr[i], amount, false, PropGetType::Gether);
+        if (amount > 0) AddProp(*loot, propArr[i], amount, PropGetType::Gether);
     }
     return loot;
 }
@@ -349,7 +382,7 @@ void KnapsackManager::PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData
         // Emptied first so that the save made by the add holds both sides of the move.
         const ItemGridData moved = slot;
         DestroyProp(slot);
-        AddProp(putinKd, moved.propID, moved.count, false, moved.propGetType);
+        AddProp(putinKd, moved.propID, moved.count, moved.propGetType);
     }
 }
 
@@ -430,8 +463,7 @@ void KnapsackManager::SavePlayerPropData(PropID propID, int count, PropGetType p
         found->count = static_cast<int>(
             std::clamp<long long>(static_cast<long long>(found->count) + count, INT_MIN, INT_MAX));
     }
-    MissionManager::DetectionMissionDoneState(PropData::AchievementData(), propID);
-    MissionManager::DetectionMissionDoneState(PropData::MissionData(), propID);
+    EventListener::Dispatch(PathData::Event_PropAcquired, propID);
     EventListener::Dispatch(PathData::Event_UpdateGamePanelMissionItems);
 }
 

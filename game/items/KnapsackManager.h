@@ -4,6 +4,7 @@
 #include "game/core/records/EquipmentGridData.h"
 #include "game/core/records/ItemGridData.h"
 #include "game/core/records/KnapsackData.h"
+#include "game/core/records/PropTable.h"
 #include "game/items/Prop.h"
 
 #include <memory>
@@ -17,10 +18,20 @@ using KnapsackList = std::vector<std::shared_ptr<KnapsackData>>;
 
 // Owns every rule about item containers: creation and layout, stacking items in, taking them out,
 // moving, merging and swapping stacks, which drops are allowed, and counting acquisitions for the
-// missions. Operations that change a container of the progress record save it before returning,
-// except where noted.
+// missions. Operations that change a container of the progress record ask for a save before
+// returning, except where noted. It shows nothing: the callers that face the player tell them what
+// happened, and the missions hear of acquisitions through the event bus.
 class KnapsackManager {
 public:
+    // What an add did. An add is all or nothing: every item went in, or none did and all are left over.
+    struct AddResult {
+        PropID propID = PropID::Null;
+        int added = 0;
+        int leftOver = 0;
+        // The last slot that received items; none when nothing went in and for gold (the balance).
+        ItemGridData* slot = nullptr;
+    };
+
     // The three player containers, bound to the progress record of DataManager::instance.
     static inline std::shared_ptr<KnapsackData> Knapsack_Pocket;
     static inline std::shared_ptr<KnapsackData> Knapsack_EquipmentColumn;
@@ -55,18 +66,23 @@ public:
     // Advances the saved counter past every id already in the list and returns it.
     static int GetKnapsackSoleID(const KnapsackList& list);
 
-    // Adds all count items or nothing ("背包已满"); gold goes to the balance instead. Returns the
-    // last slot that received items, or null. Items entering the pocket are counted as acquired
-    // the given way and their slots forget the way; other containers keep it on the slots until
-    // the stack is moved into the pocket.
-    static ItemGridData* AddProp(KnapsackData& knapsackdata, PropID propID, int count, bool isShowToast,
-                                 PropGetType propGetType);
+    // Adds all count items or nothing (left over when they do not fit); gold goes to the balance
+    // instead. Items entering the pocket are counted as acquired the given way and their slots forget
+    // the way; other containers keep it on the slots until the stack is moved into the pocket.
+    static AddResult AddProp(KnapsackData& knapsackdata, PropID propID, int count, PropGetType propGetType);
+    // Adds every line, in order, or none of them when the container cannot take them all together;
+    // empty when nothing was added.
+    static std::vector<AddResult> AddPropArr(KnapsackData& knapsackdata, const std::vector<PropTable>& lines,
+                                             PropGetType propGetType);
+    // The player's message for items that went in: the item's name, "x" and the count.
+    static std::string AddedText(const AddResult& result);
     // Whether count items fit: gold always does, and otherwise the free room of the item's stacks
     // plus a full stack per empty slot must hold them.
     static bool IsImpletion(const KnapsackData& knapsackData, PropID propID, int count);
     // Appends one mail slot to the mailbox; the caller saves.
     static void AddPropInEail(PropID propID, int count);
     // Adds a reward to the pocket; true when a slot received it (gold is credited but gives false).
+    // The caller tells the player.
     static bool GrantRewardInKnapsackSingle(PropID propID, int count);
     // The loot of a killed creature: per entry countArr[i] - 1 or countArr[i] of propArr[i], with
     // equal chance, kept when above 0.
@@ -110,8 +126,8 @@ public:
     static int GetKnapsackBlankIndex(const KnapsackData& knapsackData);
     static const JsonDataModule::MakeData* GetMakeData(PropID propID);
 
-    // Records count acquisitions of the item made the given way (none for Null), checks the
-    // missions it may have completed and tells the HUD. Does not save.
+    // Records count acquisitions of the item made the given way (none for Null) and publishes
+    // Event_PropAcquired (the missions check their targets) and the HUD's mission lines. Does not save.
     static void SavePlayerPropData(PropID propID, int count, PropGetType propGetType);
     static int GetPropTypeSumCount(PropID propID, PropGetType propGetType);
 };

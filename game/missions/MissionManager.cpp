@@ -89,3 +89,8 @@ void MissionManager::DetectionMissionDoneState(const std::vector<MissionData>& t
     }
     if (marked) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
 }
+
+void MissionManager::OnPropAcquired(KnapsackModule::PropID getPropID) {
+    DetectionMissionDoneState(PropData::AchievementData(), getPropID);
+    DetectionMissionDoneState(PropData::MissionData(), getPropID);
+}

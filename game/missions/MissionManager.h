@@ -24,4 +24,6 @@ public:
     // chain, told apart by identity) whose progress reached their target, and saves if any was.
     static void DetectionMissionDoneState(const std::vector<JsonDataModule::MissionData>& table,
                                           KnapsackModule::PropID getPropID);
+    // Handler of Event_PropAcquired: checks the achievements, then the mission chain.
+    static void OnPropAcquired(KnapsackModule::PropID getPropID);
 };

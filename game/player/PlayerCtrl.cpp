@@ -520,15 +520,16 @@ void PlayerCtrl::PickupTakeAnimEvent() {
         if (DataManager::instance) DataManager::instance->UpdateGold(20);
         UIManager::ShowToast("金币 x20", false);
     } else if (!chest && !row.propArr.empty() && KnapsackManager::Knapsack_Pocket) {
-        auto& pocket = *KnapsackManager::Knapsack_Pocket;
-        if (!KnapsackManager::IsImpletion(pocket, row.propArr[0],
-                                          row.countArr.empty() ? 0 : row.countArr[0])) {
+        std::vector<KnapsackModule::PropTable> lines;
+        for (size_t i = 0; i < row.propArr.size() && i < row.countArr.size(); ++i)
+            lines.emplace_back(row.propArr[i], row.countArr[i]);
+        const auto taken = KnapsackManager::AddPropArr(*KnapsackManager::Knapsack_Pocket, lines,
+                                                       KnapsackModule::PropGetType::Gether);
+        if (taken.empty()) {
             UIManager::ShowToast("背包已满", true);
             return;
         }
-        for (size_t i = 0; i < row.propArr.size() && i < row.countArr.size(); ++i)
-            KnapsackManager::AddProp(pocket, row.propArr[i], row.countArr[i], true,
-                                     KnapsackModule::PropGetType::Gether);
+        ShowTaken(taken);
     }
     // A chest stays where it is; it is filled the first time it is opened.
     if (chest) {
@@ -554,8 +555,16 @@ void PlayerCtrl::PickupDipose() {
         AssetsManager::instance->GetEffect(wood ? "Wood" : "Stone", at, Vector3::zero());
     PlaySound(wood ? "tree" : "mine", 1);
     if (weaponCtrl) weaponCtrl->SetCurrentWeaponHp(*tool, WeaponCtrl::kWearPerUse);
-    prop.ExtractPickUpProp();
+    const Prop3D::Strike strike = prop.ExtractPickUpProp();
+    if (strike.isPocketFull) UIManager::ShowToast("背包已满!!!", true);
+    ShowTaken(strike.taken);
+    if (strike.isBroken && currentProp3D.Get() == &prop) currentProp3D.Reset();
     EventListener::Dispatch(PathData::Event_UpdateGoodsTabs);
+}
+
+void PlayerCtrl::ShowTaken(const std::vector<KnapsackManager::AddResult>& taken) {
+    for (const auto& result : taken)
+        UIManager::ShowToast(KnapsackManager::AddedText(result), false);
 }
 
 int PlayerCtrl::ArmouredDamage(int value, int defence) {

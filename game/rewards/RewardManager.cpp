@@ -24,8 +24,7 @@ void RewardManager::RewardSingle(KnapsackModule::KnapsackData* container, Knapsa
     } else if (!container || container == KnapsackManager::Knapsack_Mail.get()) {
         Mail(line.propID, line.count, "奖励已添加到邮箱中,请前往领取");
     } else if (KnapsackManager::IsImpletion(*container, line.propID, line.count)) {
-        KnapsackManager::AddProp(*container, line.propID, line.count, false,
-                                 KnapsackModule::PropGetType::Award);
+        KnapsackManager::AddProp(*container, line.propID, line.count, KnapsackModule::PropGetType::Award);
     } else {
         Mail(line.propID, line.count, "背包空间不足！奖励已添加到邮箱中");
     }

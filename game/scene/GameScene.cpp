@@ -22,6 +22,7 @@
 #include "game/core/SoundName.h"
 #include "game/creatures/BaseAI.h"
 #include "game/items/KnapsackManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/rewards/RewardManager.h"
 #include "game/ui/UIManager.h"
@@ -82,6 +83,7 @@ void GameScene::Awake() {
     instance = this;
     RegisterMethod("SceneTimer", [this] { SceneTimer(); });
     RegisterMethod("ReEnableAfterTravel", [this] { ReEnableAfterTravel(); });
+    EventListener::On<KnapsackModule::PropID>(PathData::Event_PropAcquired, &MissionManager::OnPropAcquired);
     if (continueSavedGame && DataManager::instance) DataManager::instance->InitGameModuleData(false);
 }
 
@@ -113,6 +115,12 @@ void GameScene::SetDailyFlags() {
 
 void GameScene::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
+    try {
+        EventListener::Off<KnapsackModule::PropID>(PathData::Event_PropAcquired,
+                                                   &MissionManager::OnPropAcquired);
+    } catch (const EventListenerError&) {
+        // The bus was cleared already (leaving for the menu).
+    }
 }
 
 void GameScene::Update() {

@@ -329,7 +329,7 @@ void KnapsackList::OnEquipmentDischarge(KnapsackPanel* kp, ItemGridData& itd) {
             // Emptied first so that the save made by the add holds both sides of the move.
             const ItemGridData moved = itd;
             KnapsackManager::DestroyProp(itd);
-            KnapsackManager::AddProp(*pocket, moved.propID, moved.count, false, PropGetType::Null);
+            KnapsackManager::AddProp(*pocket, moved.propID, moved.count, PropGetType::Null);
         } else {
             UIManager::ShowToast("背包已满", true);
         }

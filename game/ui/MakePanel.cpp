@@ -135,7 +135,7 @@ void MakePanel::OnMakeButtonClick() {
     const PropID product = recipe->makePropID;
     // Materials and product change in one step; the add saves both.
     KnapsackManager::DeductKnapsackProp(recipe->propArr, recipe->countArr, false);
-    KnapsackManager::AddProp(*pocket, product, 1, false, KnapsackModule::PropGetType::Make);
+    KnapsackManager::AddProp(*pocket, product, 1, KnapsackModule::PropGetType::Make);
     if (knapsackList->materialPanel) knapsackList->materialPanel->UpdateMaterial(product);
     if (const auto prop = KnapsackManager::GetPropData(product))
         UIManager::ShowPopUpPanel(PopUpType::IMG, prop->Skin(), 1, {}, {});

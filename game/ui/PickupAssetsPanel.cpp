@@ -141,7 +141,7 @@ void PickupAssetsPanel::OnGet() {
         UIManager::ShowToast("背包已满", false);
         return;
     }
-    KnapsackManager::AddProp(*pocket, item->propID, item->count, false, item->propGetType);
+    KnapsackManager::AddProp(*pocket, item->propID, item->count, item->propGetType);
     KnapsackManager::DestroyProp(*item);
     // The add saved with the item on both sides; this save holds the emptied source too.
     SaveProgress();
@@ -161,7 +161,7 @@ void PickupAssetsPanel::OnCancel() {
             UIManager::ShowToast("储物箱已满", false);
             return;
         }
-        KnapsackManager::AddProp(*source, item->propID, item->count, false, item->propGetType);
+        KnapsackManager::AddProp(*source, item->propID, item->count, item->propGetType);
         KnapsackManager::DestroyProp(*item);
         SaveProgress();
         return;

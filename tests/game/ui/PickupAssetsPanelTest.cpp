@@ -117,7 +117,7 @@ TEST_F(PickupAssetsPanelTest, TheSameChestOpenedTwiceShowsTheSameRemainingConten
 
 TEST_F(PickupAssetsPanelTest, TakingFromTheStorageIsOnDiskOnlyInThePocket) {
     auto storage = Storage();
-    KnapsackManager::AddProp(*storage, PropID::M_Wood, 7, false, PropGetType::Gether);
+    KnapsackManager::AddProp(*storage, PropID::M_Wood, 7, PropGetType::Gether);
     PickupAssetsPanel* panel = OpenStorage(storage);
     EXPECT_EQ(panel->title_2->text, "储物箱");
     EXPECT_EQ(panel->canelButtonText->text, "存入");
@@ -171,7 +171,7 @@ TEST_F(PickupAssetsPanelTest, DeletingFromThePocketAsksAndIsSaved) {
 
 TEST_F(PickupAssetsPanelTest, ButtonsAreUsableOnlyWithAnItemSelectedOnTheirSide) {
     auto storage = Storage();
-    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, false, PropGetType::Gether);
+    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, PropGetType::Gether);
     Pocket(PropID::M_Rock, 1);
     PickupAssetsPanel* panel = OpenStorage(storage);
     EXPECT_FALSE(Usable(panel->getButton));
@@ -190,7 +190,7 @@ TEST_F(PickupAssetsPanelTest, ButtonsAreUsableOnlyWithAnItemSelectedOnTheirSide)
 
 TEST_F(PickupAssetsPanelTest, AFullPocketTakesNothing) {
     auto storage = Storage();
-    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, false, PropGetType::Gether);
+    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, PropGetType::Gether);
     for (auto& slot : KnapsackManager::Knapsack_Pocket->propDataList)
         slot = ItemGridData(PropID::M_Rock, 999, slot.index, 0, slot.rawIndex);
     PickupAssetsPanel* panel = OpenStorage(storage);
