@@ -60,7 +60,6 @@ public:
 
 private:
     void StartNewGame();
-    bool HasPlayerContainers() const;
     void ShowLowVitalLine(int stored, const char* hungry, const char* urgent);
 
     std::optional<std::string> configError;

@@ -54,6 +54,10 @@ public:
     static inline const std::string Event_UpdateMountPanel = "Event_UpdateMountPanel";
     static inline const std::string Event_UpdateGoodsTabs = "Event_UpdateGoodsTabs";
     static inline const std::string Event_UpdatePickButtonUpActive = "Event_UpdatePickButtonUpActive";
+    // The pick button's label (std::string).
+    static inline const std::string Event_UpdatePickButtonLabel = "Event_UpdatePickButtonLabel";
+    // The crosshair shown (bool): in the aiming and building views.
+    static inline const std::string Event_ShowAimPoint = "Event_ShowAimPoint";
     static inline const std::string Event_UpdateTameButtonUpActive = "Event_UpdateTameButtonUpActive";
     static inline const std::string Event_UpdateMoveButtonUpActive = "Event_UpdateMoveButtonUpActive";
     static inline const std::string Event_UpdateInteractiveButtonUpActive =

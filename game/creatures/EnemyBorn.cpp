@@ -10,7 +10,6 @@
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/scene/GameScene.h"
 
 #include <algorithm>
 #include <string>

@@ -5,6 +5,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/ProgressRules.h"
 #include "game/core/PropData.h"
 #include "game/items/BuildingProp.h"
 #include "game/items/ConsumablesProp.h"
@@ -474,5 +475,28 @@ int KnapsackManager::GetPropTypeSumCount(PropID propID, PropGetType propGetType)
         if (counter.propID == propID && counter.propGetTyp == propGetType) return counter.count;
     return 0;
 }
+
+namespace {
+
+// The player containers' part of the progress record.
+class ContainerRules final : public ProgressRules {
+public:
+    ContainerRules() { Install(*this); }
+
+    void NewGame() override { KnapsackManager::InitKnapsackData(); }
+    bool Loaded() override {
+        KnapsackManager::GetKnapsackData();
+        if (KnapsackManager::Knapsack_Pocket && KnapsackManager::Knapsack_EquipmentColumn &&
+            KnapsackManager::Knapsack_Mail)
+            return false;
+        engine::Log::Warning("存档缺少玩家容器，按新游戏创建");
+        KnapsackManager::InitKnapsackData();
+        return true;
+    }
+};
+
+ContainerRules containerRules;
+
+} // namespace
 
 } // namespace KnapsackModule

@@ -81,6 +81,7 @@ std::string TodayText() {
 
 void GameScene::Awake() {
     instance = this;
+    GameWorld::instance = this;
     RegisterMethod("SceneTimer", [this] { SceneTimer(); });
     RegisterMethod("ReEnableAfterTravel", [this] { ReEnableAfterTravel(); });
     EventListener::On<KnapsackModule::PropID>(PathData::Event_PropAcquired, &MissionManager::OnPropAcquired);
@@ -115,6 +116,7 @@ void GameScene::SetDailyFlags() {
 
 void GameScene::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
+    if (GameWorld::instance.Get() == this) GameWorld::instance.Reset();
     try {
         EventListener::Off<KnapsackModule::PropID>(PathData::Event_PropAcquired,
                                                    &MissionManager::OnPropAcquired);

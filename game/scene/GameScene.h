@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "game/core/GameWorld.h"
 
 #include <array>
 #include <memory>
@@ -16,24 +17,19 @@ class Transform;
 } // namespace engine
 
 class Native_Selfad;
-class PlayerCtrl;
 
 // The root of the game scene. Its children are the main island "BigScene", the mount parking points
 // and the areas loaded on demand (the boss areas, mystery-box displays). It shows the HUD, runs the
 // one-second survival clock, moves the player between the island and the boss areas and hides
 // distant creatures.
-class GameScene : public engine::Behaviour {
+class GameScene : public GameWorld {
 public:
-    static constexpr const char* kBigScene = "BigScene";
     static constexpr const char* kMountPointList = "MountPointList";
     // Where the player stands after leaving a boss area, off its teleporter on both horizontal axes.
     static constexpr float kTeleporterOffset = 1.7f;
 
     static inline engine::Handle<GameScene> instance;
 
-    engine::Handle<PlayerCtrl> player;
-    engine::Handle<engine::Transform> enemyList;
-    engine::Handle<engine::Transform> dieList;
     engine::Handle<engine::GameObject> gamePanel;
     engine::Handle<engine::Transform> croplands;
     engine::Handle<engine::Transform> buildings;
@@ -49,9 +45,6 @@ public:
     int cNum = 0;
     int goldInsertTime = 300;
     int rewardTypeNum = 0;
-    // Filled by the creature pool.
-    std::vector<engine::Handle<engine::GameObject>> bigMapEnemyList;
-    std::vector<engine::Handle<engine::GameObject>> bossList;
     engine::Handle<engine::Transform> enemyBornPointList;
     float OPPOcount = 0;
     float loop = 30;
@@ -67,16 +60,13 @@ public:
 
     // One second of the survival clock.
     void SceneTimer();
-    // Moves between the main island ("BigScene") and a boss area ("VolcanoScene", "ForestScene",
-    // "DesertScene").
-    void SwitchGameScenePrefabs(const std::string& sceneName);
+    void SwitchGameScenePrefabs(const std::string& sceneName) override;
     // The root's child of that name, shown (isFindSameName), or a new one from "Scene/<name>"; none
     // (and an error log) when the resource is missing.
     engine::GameObject* LoadSceneGameObject(const std::string& objName, bool isFindSameName);
     void HideSceneGameObject(const std::string& objName);
     void HideBigMapEnemy(bool isHide);
-    // Patrolling big-map creatures are shown only while the camera could see them.
-    void HideEnemy();
+    void HideEnemy() override;
     bool IsGameObjectInCameraView(const engine::GameObject* targetObj) const;
     // The HUD's free gold: 500 gold for a watched video.
     void OnGoldBagClick();

@@ -3,6 +3,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Handle.h"
 #include "game/core/EventCallBack.h"
+#include "game/core/SceneLoader.h"
 #include "game/ui/UI_Ctrl.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class Text;
 // bar follows a real background load and takes at least 500 steps of 0.01 s; for any other scene it
 // runs on a timer. The finish callback runs when the bar is full, and the new scene comes in 0.3 s
 // later.
-class LoadPanel : public UI_Ctrl {
+class LoadPanel : public UI_Ctrl, public SceneLoader {
 public:
     static constexpr float kStepSeconds = 0.01f;
     static constexpr float kSkipPerStep = 0.2f;
@@ -35,7 +36,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-    void SetOpenScene(const std::string& sceneName, EventCallBack finishCallBack);
+    void SetOpenScene(const std::string& sceneName, EventCallBack finishCallBack) override;
     // Lets a pending scene load replace the current scene; without one, hides the panel.
     void EnterNewScene();
 

@@ -22,6 +22,7 @@
 #include "game/building/BuildMananger.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/GameWorld.h"
 #include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
@@ -32,7 +33,6 @@
 #include "game/missions/MissionManager.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/scene/GameScene.h"
 #include "game/ui/PressRelay.h"
 #include "game/ui/ScreenUITrace.h"
 #include "game/ui/SmallMap.h"
@@ -132,7 +132,7 @@ void GamePanel::FindSceneParts() {
         joystick->GetTransform()->SetParent(GetTransform(), false);
         joystick->GetTransform()->SetSiblingIndex(0);
     }
-    if (!gameScene) gameScene = GameScene::instance;
+    if (!gameScene) gameScene = GameWorld::instance;
     if (!cameraControls) cameraControls = GameObject::FindObjectOfType<CameraControls>();
 }
 
@@ -169,6 +169,12 @@ void GamePanel::Subscribe() {
     EventListener::On(PathData::Event_ShowHintImageAnim, call(&GamePanel::ShowHintImageAnim));
     EventListener::On<bool>(PathData::Event_UpdatePickButtonUpActive, [self](bool visible) {
         if (self) self->ShowPickButton(visible);
+    });
+    EventListener::On<std::string>(PathData::Event_UpdatePickButtonLabel, [self](const std::string& label) {
+        if (self && self->pickUpButton) UI_Ctrl::SetChildText(self->pickUpButton.Get(), label);
+    });
+    EventListener::On<bool>(PathData::Event_ShowAimPoint, [self](bool visible) {
+        if (self && self->aimPoint) self->aimPoint->GetGameObject()->SetActive(visible);
     });
     EventListener::On<bool>(PathData::Event_UpdateTameButtonUpActive, show(&GamePanel::tame_bt));
     EventListener::On<bool>(PathData::Event_UpdateMoveButtonUpActive, show(&GamePanel::moveBuilding_bt));
@@ -571,7 +577,7 @@ void GamePanel::OnDrag(engine::PointerEventData& data) {
 
 PlayerCtrl* GamePanel::Player() const {
     if (gameScene && gameScene->player) return gameScene->player.Get();
-    return GameScene::instance ? GameScene::instance->player.Get() : nullptr;
+    return GameWorld::instance ? GameWorld::instance->player.Get() : nullptr;
 }
 
 MountCtrl* GamePanel::CurrentMount() const {

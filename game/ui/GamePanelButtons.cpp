@@ -19,7 +19,6 @@
 #include "game/mounts/MountManager.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/scene/GameScene.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/SmallMap.h"
 #include "game/ui/UIManager.h"

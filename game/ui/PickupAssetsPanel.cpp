@@ -6,6 +6,7 @@
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
 #include "game/core/PopUpType.h"
 #include "game/creatures/EnemyAI.h"
@@ -13,7 +14,6 @@
 #include "game/items/MainBoxAssets.h"
 #include "game/items/Prop3D.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/scene/GameScene.h"
 #include "game/ui/ItemGrid.h"
 #include "game/ui/KnapsackList.h"
 #include "game/ui/UIManager.h"
@@ -69,16 +69,16 @@ void PickupAssetsPanel::OnDisable() {
 }
 
 std::shared_ptr<KnapsackData> PickupAssetsPanel::CurrentChest() {
-    if (!GameScene::instance || !GameScene::instance->player) return nullptr;
-    Prop3D* prop = GameScene::instance->player->currentProp3D.Get();
+    if (!GameWorld::instance || !GameWorld::instance->player) return nullptr;
+    Prop3D* prop = GameWorld::instance->player->currentProp3D.Get();
     if (!prop || prop->propID != PropID::D_MainBox) return nullptr;
     auto* chest = prop->GetComponent<MainBoxAssets>();
     return chest ? chest->knapsackData : nullptr;
 }
 
 EnemyAI* PickupAssetsPanel::CurrentCreature() {
-    if (!GameScene::instance || !GameScene::instance->player) return nullptr;
-    engine::GameObject* creature = GameScene::instance->player->currentEnemy.Get();
+    if (!GameWorld::instance || !GameWorld::instance->player) return nullptr;
+    engine::GameObject* creature = GameWorld::instance->player->currentEnemy.Get();
     return creature ? creature->GetComponent<EnemyAI>() : nullptr;
 }
 
