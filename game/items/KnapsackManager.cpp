@@ -310,11 +310,11 @@ bool KnapsackManager::ExpansionKnapsackRow(KnapsackData& knapsackData) {
     return true;
 }
 
-void KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr,
+bool KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr,
                                          bool isSave) {
     if (!Knapsack_Pocket || !IsOwnerPropArr(*Knapsack_Pocket, propArr, countArr)) {
         engine::Log::Info("不够扣除");
-        return;
+        return false;
     }
     for (std::size_t i = 0; i < propArr.size(); ++i) {
         int need = countArr[i];
@@ -331,19 +331,21 @@ void KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr, con
         }
     }
     if (isSave) SaveProgress();
+    return true;
 }
 
-void KnapsackManager::ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData,
+bool KnapsackManager::ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData,
                                           int count) {
     ItemGridData* slot = SlotAt(knapsackData, itemGridData.rawIndex);
-    if (!slot) return;
+    if (!slot) return false;
     if (slot->propID != itemGridData.propID) {
         engine::Log::Error("格子里的物品已变化，未扣除");
-        return;
+        return false;
     }
     slot->count -= count;
     if (slot->count < 1) DestroyProp(*slot);
     SaveProgress();
+    return true;
 }
 
 void KnapsackManager::DestroyProp(ItemGridData& pd) {
@@ -357,34 +359,56 @@ void KnapsackManager::DestroyKnapsackData(KnapsackData& knapsackData) {
         slots[i] = EmptySlot(static_cast<int>(i));
 }
 
-void KnapsackManager::ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB, int indexB) {
+KnapsackManager::SplitResult KnapsackManager::SeparateProp(KnapsackData& knapsackData,
+                                                           const ItemGridData& entry, int count) {
+    auto& slots = knapsackData.propDataList;
+    if (entry.rawIndex < 0 || static_cast<std::size_t>(entry.rawIndex) >= slots.size()) return {};
+    const ItemGridData* source = &slots[static_cast<std::size_t>(entry.rawIndex)];
+    if (source->propID != entry.propID || count < 1 || count >= source->count) return {};
+    const int blank = GetKnapsackBlankIndex(knapsackData);
+    if (blank < 0) return {nullptr, true};
+    ItemGridData& split = slots[static_cast<std::size_t>(blank)];
+    split = ItemGridData(source->propID, count, blank, source->hp, blank);
+    // Saves both slots.
+    ReductionSingleProp(knapsackData, entry, count);
+    return {&split, false};
+}
+
+KnapsackManager::Exchange KnapsackManager::ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB,
+                                                            int indexB) {
     ItemGridData* a = SlotAt(kpA, indexA);
     ItemGridData* b = SlotAt(kpB, indexB);
-    if (!a || !b || a == b) return;
+    if (!a || !b || a == b) return Exchange::None;
     const auto prop = a->propID != PropID::Null && a->propID == b->propID ? GetPropData(a->propID) : nullptr;
+    Exchange done = Exchange::Swapped;
     if (prop && static_cast<long long>(a->count) + b->count <= prop->MaxCount()) {
         b->count += a->count;
         DestroyProp(*a);
+        done = Exchange::Merged;
     } else {
         std::swap(a->propID, b->propID);
         std::swap(a->count, b->count);
         std::swap(a->hp, b->hp);
     }
     SaveProgress();
+    return done;
 }
 
-void KnapsackManager::PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData& putinKd) {
-    if (&takeOutKd == &putinKd) return;
+std::vector<KnapsackManager::AddResult> KnapsackManager::PutinKnapsackAllProp(KnapsackData& takeOutKd,
+                                                                              KnapsackData& putinKd) {
+    std::vector<AddResult> moved;
+    if (&takeOutKd == &putinKd) return moved;
     auto& slots = takeOutKd.propDataList;
     for (std::size_t i = slots.size(); i-- > 0;) {
         ItemGridData& slot = slots[i];
         if (slot.propID == PropID::Null || slot.count <= 0) continue;
         if (!IsImpletion(putinKd, slot.propID, slot.count)) continue;
         // Emptied first so that the save made by the add holds both sides of the move.
-        const ItemGridData moved = slot;
+        const ItemGridData stack = slot;
         DestroyProp(slot);
-        AddProp(putinKd, moved.propID, moved.count, moved.propGetType);
+        moved.push_back(AddProp(putinKd, stack.propID, stack.count, stack.propGetType));
     }
+    return moved;
 }
 
 bool KnapsackManager::IsItemGridDataExchange(const GridView* rawItemGrid, const GridView* currentItemGrid) {

@@ -31,6 +31,14 @@ public:
         // The last slot that received items; none when nothing went in and for gold (the balance).
         ItemGridData* slot = nullptr;
     };
+    // What a merge-or-swap did.
+    enum class Exchange { None, Merged, Swapped };
+    // What a split did: the new slot holding the part taken off, or none; isFull when the container
+    // had no empty slot for it.
+    struct SplitResult {
+        ItemGridData* slot = nullptr;
+        bool isFull = false;
+    };
 
     // The three player containers, bound to the progress record of DataManager::instance.
     static inline std::shared_ptr<KnapsackData> Knapsack_Pocket;
@@ -92,22 +100,27 @@ public:
     // Adds one row of empty slots; false ("背包行数已达到最大") at the maximum.
     static bool ExpansionKnapsackRow(KnapsackData& knapsackData);
 
-    // Takes the ingredients from the pocket, all of them or ("不够扣除") none. Without isSave the
-    // caller saves (crafting saves the product and the spent materials together).
-    static void DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr,
+    // Takes the ingredients from the pocket, all of them or ("不够扣除") none; false for none.
+    // Without isSave the caller saves (crafting saves the product and the spent materials together).
+    static bool DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr,
                                    bool isSave = true);
-    // Takes count from the container's slot at itemGridData.rawIndex, emptying it below 1.
-    static void ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData, int count);
+    // Takes count from the container's slot at itemGridData.rawIndex, emptying it below 1; false
+    // when that slot no longer holds the item.
+    static bool ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData, int count);
     // Empties the slot; does not save.
     static void DestroyProp(ItemGridData& pd);
     // Replaces every slot by an empty one; does not save.
     static void DestroyKnapsackData(KnapsackData& knapsackData);
+    // Moves count of the stack at entry.rawIndex into the first empty slot (the rest stays), with the
+    // stack's durability; count must leave at least one behind.
+    static SplitResult SeparateProp(KnapsackData& knapsackData, const ItemGridData& entry, int count);
 
     // Merges slot A into slot B when they hold the same item and it fits into one stack;
     // otherwise swaps their contents (item, count and durability).
-    static void ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB, int indexB);
-    // Moves every stack of the source, last first, whose whole count fits into the destination.
-    static void PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData& putinKd);
+    static Exchange ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB, int indexB);
+    // Moves every stack of the source, last first, whose whole count fits into the destination;
+    // returns the stacks moved.
+    static std::vector<AddResult> PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData& putinKd);
     // Whether a drag from the raw view may drop onto the current one (both slots' items then
     // change places).
     static bool IsItemGridDataExchange(const GridView* rawItemGrid, const GridView* currentItemGrid);

@@ -78,20 +78,8 @@ void SeparatePanel::OnSeparateButtonClick() {
 
 bool SeparatePanel::Split(int n) {
     const ItemGridData* entry = currentItemGrid->GetItemGridData();
-    auto& slots = knapsackData->propDataList;
-    if (!entry || entry->rawIndex < 0 || entry->rawIndex >= static_cast<int>(slots.size())) return false;
-    // The container's own slot, whichever view the entry came from.
-    ItemGridData& source = slots[static_cast<std::size_t>(entry->rawIndex)];
-    if (source.propID != entry->propID || n < 1 || n >= source.count) return false;
-    const int blank = KnapsackManager::GetKnapsackBlankIndex(*knapsackData);
-    if (blank < 0) {
-        UIManager::ShowToast("背包空间不足！", true);
-        return false;
-    }
-    ItemGridData taken = source;
-    taken.rawIndex = entry->rawIndex;
-    slots[static_cast<std::size_t>(blank)] = ItemGridData(source.propID, n, blank, source.hp, blank);
-    // Saves both slots.
-    KnapsackManager::ReductionSingleProp(*knapsackData, taken, n);
-    return true;
+    if (!entry) return false;
+    const auto split = KnapsackManager::SeparateProp(*knapsackData, *entry, n);
+    if (split.isFull) UIManager::ShowToast("背包空间不足！", true);
+    return split.slot != nullptr;
 }
