@@ -76,6 +76,8 @@ public:
     static inline const std::string Event_UpdateGamePanelMissionItems = "Event_UpdateGamePanelMissionItems";
     // An acquisition counter grew (PropID): the missions check their targets.
     static inline const std::string Event_PropAcquired = "Event_PropAcquired";
+    // Items went into the pocket (PropID): the mission guide ends when it was guiding them.
+    static inline const std::string Event_PocketPropAdded = "Event_PocketPropAdded";
     static inline const std::string Event_UpdateGameCtrlMainButton = "Event_UpdateGameCtrlMainButton";
     static inline const std::string Event_UpdateMountProgressPanel = "Event_UpdateMountProgressPanel";
     static inline const std::string Event_UpdateFollowButtonUpActive = "Event_UpdateFollowButtonUpActive";

@@ -13,7 +13,6 @@
 #include "game/items/MaterialProp.h"
 #include "game/items/WeaponProp.h"
 #include "game/items/ZooProp.h"
-#include "game/missions/MissonGuide.h"
 
 #include <algorithm>
 #include <climits>
@@ -71,18 +70,6 @@ bool Accepts(const EquipmentGridData& descriptor, const Prop* item) {
     const auto* equipment = dynamic_cast<const EquipmentProp*>(item);
     return equipment && equipment->equipmentType == descriptor.equipmentType;
 }
-
-// Ends the mission guide when it follows gathering this item.
-void ExitGatherGuide(PropID propID) {
-    if (!MissonGuide::instance) return;
-    const auto& mission = MissonGuide::instance->currentMissonData;
-    if (mission && mission->missionPropID == propID && mission->propGetType == PropGetType::Gether)
-        MissonGuide::instance->ExitGuide();
-}
-
-} // namespace
-
-namespace {
 
 // Places the items into the slots (all or none) and nothing else: no gold, no counting, no save.
 KnapsackManager::AddResult StackProp(KnapsackData& knapsackdata, PropID propID, int count,
@@ -229,7 +216,7 @@ KnapsackManager::AddResult KnapsackManager::AddProp(KnapsackData& knapsackdata, 
         return result;
     }
     if (IsPocket(knapsackdata)) {
-        ExitGatherGuide(propID);
+        EventListener::Dispatch(PathData::Event_PocketPropAdded, propID);
         SavePlayerPropData(propID, count, propGetType);
     }
     SaveProgress();
