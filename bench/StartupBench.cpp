@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <benchmark/benchmark.h>

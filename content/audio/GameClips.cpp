@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClipRegistry.h"
 #include "game/core/PropData.h"
-#include "game/ui/SoundName.h"
+#include "game/core/SoundName.h"
 
 #include <set>
 #include <string>

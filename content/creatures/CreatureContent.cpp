@@ -15,10 +15,10 @@
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "game/core/records/EnumNames.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
-#include "game/items/EnumNames.h"
-#include "game/ui/HeadHPPanel.h"
+#include "game/creatures/HeadHPPanel.h"
 
 #include <algorithm>
 #include <string>

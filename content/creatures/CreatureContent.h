@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "content/creatures/CreatureAnimator.h"
 #include "engine/math/Color.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
 
 #include <span>
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/HeadHPPanel.h"
+#include "game/creatures/HeadHPPanel.h"
 
 #include <string>
 

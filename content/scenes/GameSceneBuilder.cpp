@@ -22,12 +22,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
-#include "game/core/GameScene.h"
+#include "game/core/SoundManager.h"
 #include "game/core/WeatherManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/items/MaterialUtils.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/SoundManager.h"
+#include "game/scene/GameScene.h"
 
 #include <memory>
 #include <string>

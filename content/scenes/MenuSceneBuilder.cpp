@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/PathData.h"
-#include "game/ui/SoundManager.h"
+#include "game/core/SoundManager.h"
 #include "game/ui/UIManager.h"
 
 void RegisterMenuScene() {

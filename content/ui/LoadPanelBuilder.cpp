@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/LoadPanel.h"
-#include "game/core/LoadTips.h"
 #include "game/core/PathData.h"
+#include "game/scene/LoadPanel.h"
+#include "game/scene/LoadTips.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/MenuPanel.h"
 #include "game/core/PathData.h"
+#include "game/scene/MenuPanel.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
-#include "game/items/KnapsackList.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/PickupAssetsPanel.h"
 
 using engine::Color;

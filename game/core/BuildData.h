@@ -2,8 +2,8 @@
 
 #include "game/core/AutoYieldData.h"
 #include "game/core/JsonFields.h"
-#include "game/items/KnapsackData.h"
-#include "game/items/PropID.h"
+#include "game/core/records/KnapsackData.h"
+#include "game/core/records/PropID.h"
 
 #include <array>
 #include <memory>

@@ -5,19 +5,17 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/ProgressRules.h"
 #include "game/core/PropData.h"
+#include "game/core/Screens.h"
 #include "game/core/TableLookup.h"
 #include "game/core/TimeManager.h"
-#include "game/items/KnapsackManager.h"
-#include "game/missions/MissionManager.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <climits>
 #include <exception>
 #include <utility>
 
-using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropID;
 
 namespace {
@@ -64,19 +62,9 @@ void DataManager::InitGameModuleData(bool isReset) {
         StartNewGame();
         return;
     }
-    KnapsackManager::GetKnapsackData();
     bool repaired = false;
-    if (!HasPlayerContainers()) {
-        engine::Log::Warning("存档缺少玩家容器，按新游戏创建");
-        KnapsackManager::InitKnapsackData();
-        KnapsackManager::GetKnapsackData();
-        repaired = true;
-    }
-    if (saveModuleData.everyDayMissionList.empty() || saveModuleData.achievementMissionList.empty()) {
-        engine::Log::Warning("存档缺少任务列表，按新游戏创建");
-        MissionManager::InitMissionData();
-        repaired = true;
-    }
+    for (ProgressRules* rules : ProgressRules::Installed())
+        repaired = rules->Loaded() || repaired;
     repaired = InitData() || repaired;
     if (repaired) SaveGameData(SaveType::SaveModuleData);
 }
@@ -85,19 +73,10 @@ void DataManager::StartNewGame() {
     engine::Log::Info(std::string("首次加载，初始化数据 本次数数据版本：") + saveVersion);
     saveModuleData.gold = 0;
     engine::Preferences::SetString(kVersionKey, saveVersion);
-    KnapsackManager::InitKnapsackData();
-    MissionManager::InitMissionData();
+    for (ProgressRules* rules : ProgressRules::Installed())
+        rules->NewGame();
     InitData();
     SaveGameData(SaveType::SaveModuleData);
-}
-
-bool DataManager::HasPlayerContainers() const {
-    for (const char* name : {"背包", "装备栏", "邮箱"}) {
-        const auto& list = saveModuleData.saveKnapsackDataList;
-        if (std::none_of(list.begin(), list.end(), [name](const auto& kd) { return kd && kd->name == name; }))
-            return false;
-    }
-    return true;
 }
 
 DataManager::SaveScope::SaveScope() : manager(instance), exceptionsAtStart(std::uncaught_exceptions()) {
@@ -149,15 +128,16 @@ JsonMangaer::LoadResult DataManager::LoadGameData(SaveType type) {
     }
     if (result == JsonMangaer::LoadResult::Loaded) engine::Log::Info("存档版本：" + saveVersion);
     if (result == JsonMangaer::LoadResult::SetAside)
-        UIManager::ShowToast("存档文件已损坏，已备份并使用默认数据", true);
+        Screens::Get().ShowToast("存档文件已损坏，已备份并使用默认数据", true);
     return result;
 }
 
 bool DataManager::UpdateGold(int count) {
     if (static_cast<long long>(saveModuleData.gold) + count < 0) {
-        UIManager::ShowToast("金币不足！", true);
+        Screens::Get().ShowToast("金币不足！", true);
         if (TimeManager::instance)
-            TimeManager::instance->StartTimer(1.0f, [] { UIManager::ShowGiftBag(RewardType::GoldGiftBag); });
+            TimeManager::instance->StartTimer(1.0f,
+                                              [] { Screens::Get().ShowGiftBag(RewardType::GoldGiftBag); });
         return false;
     }
     saveModuleData.gold = AddClamped(saveModuleData.gold, count, INT_MAX);
@@ -168,13 +148,13 @@ bool DataManager::UpdateGold(int count) {
 
 bool DataManager::IsGoldEnough(int count) {
     if (saveModuleData.gold >= count) return true;
-    UIManager::ShowToast("金币不足", true);
+    Screens::Get().ShowToast("金币不足", true);
     return false;
 }
 
 void DataManager::ShowLowVitalLine(int stored, const char* hungry, const char* urgent) {
     if (stored >= kLowVital) return;
-    UIManager::ShowDialog(engine::Random::Range(1, 3) == 1 ? hungry : urgent);
+    Screens::Get().ShowDialog(engine::Random::Range(1, 3) == 1 ? hungry : urgent);
 }
 
 void DataManager::UpdateFoodFull(int value) {
@@ -209,7 +189,7 @@ bool DataManager::UpdateZooItemBookData(PropID propID) {
     if (book[*index] != 0) return false;
     book[*index] = 1;
     SaveGameData(SaveType::SaveModuleData);
-    UIManager::ShowZooMsgPanel(propID, true);
+    Screens::Get().ShowZooMsgPanel(propID, true);
     return true;
 }
 
@@ -231,5 +211,5 @@ bool DataManager::InitData() {
         book.resize(creatures, 0);
         changed = true;
     }
-    return MissionManager::PadMissionStates() || changed;
+    return changed;
 }

@@ -6,7 +6,7 @@
 #include "game/core/SaveModuleData.h"
 #include "game/core/SaveSystemData.h"
 #include "game/core/SaveType.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/KnapsackData.h"
 
 #include <memory>
 #include <optional>
@@ -79,7 +79,6 @@ public:
 
 private:
     void StartNewGame();
-    bool HasPlayerContainers() const;
     void ShowLowVitalLine(int stored, const char* hungry, const char* urgent);
 
     bool WriteGameData(SaveType type);

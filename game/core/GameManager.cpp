@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/DataManager.h"
-#include "game/core/LoadPanel.h"
 #include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
-#include "game/ui/UIManager.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/Screens.h"
 
 namespace {
 constexpr const char* kObjectName = "GameManager";
@@ -32,9 +32,9 @@ void GameManager::Update() {
 
 void GameManager::WatchNetwork() {
     if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable) return;
-    const engine::GameObject* shown = UIManager::GetExistUIPanel(PathData::UIPanel_NotNetworkPanel);
+    const engine::GameObject* shown = Screens::Get().GetExistUIPanel(PathData::UIPanel_NotNetworkPanel);
     if (shown && shown->ActiveSelf()) return;
-    UIManager::ShowUIPanel(PathData::UIPanel_NotNetworkPanel);
+    Screens::Get().ShowUIPanel(PathData::UIPanel_NotNetworkPanel);
     engine::Log::Info("无网络连接。");
 }
 
@@ -47,8 +47,8 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::LoadScenes(const std::string& sceneName, EventCallBack finishCallBack) {
-    engine::GameObject* panel = UIManager::ShowUIPanel(PathData::UIPanel_LoadPanel);
-    LoadPanel* loadPanel = panel ? panel->GetComponent<LoadPanel>() : nullptr;
+    engine::GameObject* panel = Screens::Get().ShowUIPanel(PathData::UIPanel_LoadPanel);
+    SceneLoader* loadPanel = panel ? panel->GetComponent<SceneLoader>() : nullptr;
     if (!loadPanel) {
         engine::Log::Error("没有加载界面，直接进入场景：" + sceneName);
         finishCallBack();

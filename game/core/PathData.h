@@ -54,6 +54,10 @@ public:
     static inline const std::string Event_UpdateMountPanel = "Event_UpdateMountPanel";
     static inline const std::string Event_UpdateGoodsTabs = "Event_UpdateGoodsTabs";
     static inline const std::string Event_UpdatePickButtonUpActive = "Event_UpdatePickButtonUpActive";
+    // The pick button's label (std::string).
+    static inline const std::string Event_UpdatePickButtonLabel = "Event_UpdatePickButtonLabel";
+    // The crosshair shown (bool): in the aiming and building views.
+    static inline const std::string Event_ShowAimPoint = "Event_ShowAimPoint";
     static inline const std::string Event_UpdateTameButtonUpActive = "Event_UpdateTameButtonUpActive";
     static inline const std::string Event_UpdateMoveButtonUpActive = "Event_UpdateMoveButtonUpActive";
     static inline const std::string Event_UpdateInteractiveButtonUpActive =
@@ -72,6 +76,10 @@ public:
     static inline const std::string Event_UpdateGamePanelMissionItems = "Event_UpdateGamePanelMissionItems";
     // (int id): a current chain mission reached its target and its reward waits to be taken.
     static inline const std::string Event_MissionRewardDue = "Event_MissionRewardDue";
+    // An acquisition counter grew (PropID): the missions check their targets.
+    static inline const std::string Event_PropAcquired = "Event_PropAcquired";
+    // Items went into the pocket (PropID): the mission guide ends when it was guiding them.
+    static inline const std::string Event_PocketPropAdded = "Event_PocketPropAdded";
     static inline const std::string Event_UpdateGameCtrlMainButton = "Event_UpdateGameCtrlMainButton";
     static inline const std::string Event_UpdateMountProgressPanel = "Event_UpdateMountProgressPanel";
     static inline const std::string Event_UpdateFollowButtonUpActive = "Event_UpdateFollowButtonUpActive";

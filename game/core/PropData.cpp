@@ -3,7 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/TableLookup.h"
-#include "game/items/KnapsackType.h"
+#include "game/core/records/KnapsackType.h"
 
 #include <stdexcept>
 

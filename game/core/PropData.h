@@ -16,8 +16,8 @@
 #include "game/core/JsonDataModule/PayDataConfigs.h"
 #include "game/core/JsonDataModule/ShopDataJsonData.h"
 #include "game/core/JsonDataModule/WeaponJsonData.h"
-#include "game/items/MountSaveData.h"
-#include "game/items/PropTable.h"
+#include "game/core/records/MountSaveData.h"
+#include "game/core/records/PropTable.h"
 
 #include <optional>
 #include <string>

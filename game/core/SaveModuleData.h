@@ -2,11 +2,11 @@
 
 #include "game/core/BuildData.h"
 #include "game/core/JsonFields.h"
-#include "game/items/ItemGridData.h"
-#include "game/items/KnapsackData.h"
-#include "game/items/MountSaveData.h"
-#include "game/items/PropTable.h"
-#include "game/items/PropTypeData.h"
+#include "game/core/records/ItemGridData.h"
+#include "game/core/records/KnapsackData.h"
+#include "game/core/records/MountSaveData.h"
+#include "game/core/records/PropTable.h"
+#include "game/core/records/PropTypeData.h"
 
 #include <array>
 #include <memory>

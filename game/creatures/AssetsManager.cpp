@@ -6,7 +6,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SpriteRegistry.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
@@ -102,9 +102,9 @@ GameObject* AssetsManager::CreateEnemy(const std::string& path, engine::Vector3 
     if (auto* ai = creature->GetComponent<EnemyAI>()) {
         ai->InitData(pos);
         ai->enemyBornCtr = enemyBorn;
-        if (GameScene::instance) {
-            auto& list = EnemyAI::IsBossKind(ai->prop) ? GameScene::instance->bossList
-                                                       : GameScene::instance->bigMapEnemyList;
+        if (GameWorld::instance) {
+            auto& list = EnemyAI::IsBossKind(ai->prop) ? GameWorld::instance->bossList
+                                                       : GameWorld::instance->bigMapEnemyList;
             list.emplace_back(creature);
         }
     }
@@ -120,7 +120,7 @@ bool AssetsManager::RecycleEnemy(const std::string& path, GameObject* obj) {
 }
 
 Transform* AssetsManager::EnemyList() {
-    if (GameScene::instance && GameScene::instance->enemyList) return GameScene::instance->enemyList.Get();
+    if (GameWorld::instance && GameWorld::instance->enemyList) return GameWorld::instance->enemyList.Get();
     GameObject* list = GameObject::Find(kEnemyListName);
     return list ? list->GetTransform() : GameObject::Create(kEnemyListName)->GetTransform();
 }

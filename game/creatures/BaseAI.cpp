@@ -7,7 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
-#include "game/ui/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 using engine::GameObject;
 using engine::Quaternion;

@@ -3,9 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "game/core/records/PropID.h"
 #include "game/creatures/AIState.h"
 #include "game/creatures/DisUnit.h"
-#include "game/items/PropID.h"
 
 #include <string>
 #include <string_view>

@@ -12,14 +12,14 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/core/TableLookup.h"
 #include "game/creatures/Dissolve.h"
+#include "game/creatures/HeadHPPanel.h"
 #include "game/creatures/ModelBounds.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/HeadHPPanel.h"
 
 #include <cmath>
 
@@ -64,8 +64,8 @@ void EnemyAI::Awake() {
     dissolve->GetMeterials();
     navMeshAgent = GetComponent<engine::NavMeshAgent>();
     anim = GetComponent<engine::Animator>();
-    if (GameScene::instance && GameScene::instance->player)
-        player = GameScene::instance->player->GetGameObject();
+    if (GameWorld::instance && GameWorld::instance->player)
+        player = GameWorld::instance->player->GetGameObject();
     else
         player = GameObject::FindWithTag("Player");
     dieEnemys = GameObject::Find("DieEnemys");

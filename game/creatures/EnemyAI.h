@@ -2,8 +2,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "game/core/records/KnapsackData.h"
 #include "game/creatures/BaseAI.h"
-#include "game/items/KnapsackData.h"
 
 #include <memory>
 #include <string>

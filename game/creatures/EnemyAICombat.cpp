@@ -19,10 +19,10 @@
 #include "game/creatures/Dissolve.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
+#include "game/creatures/HeadHPPanel.h"
 #include "game/creatures/ModelBounds.h"
 #include "game/items/KnapsackManager.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/HeadHPPanel.h"
 
 #include <algorithm>
 

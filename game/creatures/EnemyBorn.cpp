@@ -6,10 +6,9 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
-#include "game/core/GameScene.h"
+#include "game/core/records/EnumNames.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
-#include "game/items/EnumNames.h"
 #include "game/player/PlayerCtrl.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
 
 // One creature kind of a spawn area: how many it keeps and how many it has now.
 struct EnemyCount {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/EquipmentType.h"
+#include "game/core/records/EquipmentType.h"
 #include "game/items/Prop.h"
 
 namespace KnapsackModule {

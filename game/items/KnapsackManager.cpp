@@ -5,6 +5,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/ProgressRules.h"
 #include "game/core/PropData.h"
 #include "game/items/BuildingProp.h"
 #include "game/items/ConsumablesProp.h"
@@ -12,9 +13,6 @@
 #include "game/items/MaterialProp.h"
 #include "game/items/WeaponProp.h"
 #include "game/items/ZooProp.h"
-#include "game/missions/MissionManager.h"
-#include "game/missions/MissonGuide.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -73,12 +71,47 @@ bool Accepts(const EquipmentGridData& descriptor, const Prop* item) {
     return equipment && equipment->equipmentType == descriptor.equipmentType;
 }
 
-// Ends the mission guide when it follows gathering this item.
-void ExitGatherGuide(PropID propID) {
-    if (!MissonGuide::instance) return;
-    const auto& mission = MissonGuide::instance->currentMissonData;
-    if (mission && mission->missionPropID == propID && mission->propGetType == PropGetType::Gether)
-        MissonGuide::instance->ExitGuide();
+// Places the items into the slots (all or none) and nothing else: no gold, no counting, no save.
+KnapsackManager::AddResult StackProp(KnapsackData& knapsackdata, PropID propID, int count,
+                                     PropGetType propGetType) {
+    KnapsackManager::AddResult result{propID, 0, 0, nullptr};
+    if (count <= 0) {
+        engine::Log::Warning("添加数量无效：" + std::to_string(count));
+        return result;
+    }
+    if (propID == PropID::C_Gold) {
+        result.added = count;
+        return result;
+    }
+    if (!KnapsackManager::IsImpletion(knapsackdata, propID, count)) {
+        result.leftOver = count;
+        return result;
+    }
+    const auto prop = KnapsackManager::GetPropData(propID); // IsImpletion found it
+    const int maxCount = prop->MaxCount();
+    // The pocket counts the acquisition, so its slots keep no way of obtaining.
+    const PropGetType slotGetType = IsPocket(knapsackdata) ? PropGetType::Null : propGetType;
+    int remaining = count;
+    for (ItemGridData& slot : knapsackdata.propDataList) {
+        if (remaining <= 0) break;
+        if (slot.propID != propID || slot.count >= maxCount) continue;
+        const int added = std::min(remaining, maxCount - slot.count);
+        slot.count += added;
+        slot.propGetType = slotGetType;
+        remaining -= added;
+        result.slot = &slot;
+    }
+    auto& slots = knapsackdata.propDataList;
+    for (std::size_t i = 0; i < slots.size() && remaining > 0; ++i) {
+        if (slots[i].propID != PropID::Null) continue;
+        const int added = std::min(remaining, maxCount);
+        const int position = static_cast<int>(i);
+        slots[i] = ItemGridData(propID, added, position, prop->Hp(), position, slotGetType);
+        remaining -= added;
+        result.slot = &slots[i];
+    }
+    result.added = count;
+    return result;
 }
 
 } // namespace
@@ -174,50 +207,38 @@ int KnapsackManager::GetKnapsackSoleID(const KnapsackList& list) {
     return counter;
 }
 
-ItemGridData* KnapsackManager::AddProp(KnapsackData& knapsackdata, PropID propID, int count, bool isShowToast,
-                                       PropGetType propGetType) {
-    if (count <= 0) {
-        engine::Log::Warning("添加数量无效：" + std::to_string(count));
-        return nullptr;
-    }
+KnapsackManager::AddResult KnapsackManager::AddProp(KnapsackData& knapsackdata, PropID propID, int count,
+                                                    PropGetType propGetType) {
+    AddResult result = StackProp(knapsackdata, propID, count, propGetType);
+    if (result.added == 0) return result;
     if (propID == PropID::C_Gold) {
         if (DataManager::instance) DataManager::instance->UpdateGold(count);
-        return nullptr;
+        return result;
     }
-    if (!IsImpletion(knapsackdata, propID, count)) {
-        UIManager::ShowToast("背包已满", true);
-        return nullptr;
+    if (IsPocket(knapsackdata)) {
+        EventListener::Dispatch(PathData::Event_PocketPropAdded, propID);
+        SavePlayerPropData(propID, count, propGetType);
     }
-    const auto prop = GetPropData(propID); // IsImpletion found it
-    const int maxCount = prop->MaxCount();
-    const bool isPocket = IsPocket(knapsackdata);
-    // The pocket counts the acquisition below, so its slots keep no way of obtaining.
-    const PropGetType slotGetType = isPocket ? PropGetType::Null : propGetType;
-    ItemGridData* result = nullptr;
-    int remaining = count;
-    for (ItemGridData& slot : knapsackdata.propDataList) {
-        if (remaining <= 0) break;
-        if (slot.propID != propID || slot.count >= maxCount) continue;
-        const int added = std::min(remaining, maxCount - slot.count);
-        slot.count += added;
-        slot.propGetType = slotGetType;
-        remaining -= added;
-        result = &slot;
-    }
-    auto& slots = knapsackdata.propDataList;
-    for (std::size_t i = 0; i < slots.size() && remaining > 0; ++i) {
-        if (slots[i].propID != PropID::Null) continue;
-        const int added = std::min(remaining, maxCount);
-        const int position = static_cast<int>(i);
-        slots[i] = ItemGridData(propID, added, position, prop->Hp(), position, slotGetType);
-        remaining -= added;
-        result = &slots[i];
-    }
-    if (isShowToast) UIManager::ShowToast(prop->Name() + "x" + std::to_string(count), false);
-    if (isPocket) ExitGatherGuide(propID);
-    if (result && isPocket) SavePlayerPropData(propID, count, propGetType);
     SaveProgress();
     return result;
+}
+
+std::vector<KnapsackManager::AddResult> KnapsackManager::AddPropArr(KnapsackData& knapsackdata,
+                                                                    const std::vector<PropTable>& lines,
+                                                                    PropGetType propGetType) {
+    // Tried on a copy first: lines of one item, or of items sharing empty slots, take room together.
+    KnapsackData trial = knapsackdata;
+    for (const PropTable& line : lines)
+        if (StackProp(trial, line.propID, line.count, propGetType).leftOver > 0) return {};
+    std::vector<AddResult> results;
+    for (const PropTable& line : lines)
+        results.push_back(AddProp(knapsackdata, line.propID, line.count, propGetType));
+    return results;
+}
+
+std::string KnapsackManager::AddedText(const AddResult& result) {
+    const auto prop = GetPropData(result.propID);
+    return (prop ? prop->Name() : std::string(EnumName(result.propID))) + "x" + std::to_string(result.added);
 }
 
 bool KnapsackManager::IsImpletion(const KnapsackData& knapsackData, PropID propID, int count) {
@@ -250,7 +271,7 @@ void KnapsackManager::AddPropInEail(PropID propID, int count) {
 
 bool KnapsackManager::GrantRewardInKnapsackSingle(PropID propID, int count) {
     if (!Knapsack_Pocket) return false;
-    return AddProp(*Knapsack_Pocket, propID, count, true, PropGetType::Award) != nullptr;
+    return AddProp(*Knapsack_Pocket, propID, count, PropGetType::Award).slot != nullptr;
 }
 
 std::shared_ptr<KnapsackData> KnapsackManager::CreateZooAssetsKnapsack(const std::string& name,
@@ -260,7 +281,7 @@ std::shared_ptr<KnapsackData> KnapsackManager::CreateZooAssetsKnapsack(const std
     for (std::size_t i = 0; i < std::min(propArr.size(), countArr.size()); ++i) {
         if (countArr[i] < 1) continue;
         const int amount = countArr[i] - engine::Random::Range(0, 2);
-        if (amount > 0) AddProp(*loot, propArr[i], amount, false, PropGetType::Gether);
+        if (amount > 0) AddProp(*loot, propArr[i], amount, PropGetType::Gether);
     }
     return loot;
 }
@@ -276,11 +297,10 @@ bool KnapsackManager::ExpansionKnapsackRow(KnapsackData& knapsackData) {
     return true;
 }
 
-void KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr,
-                                         const std::vector<int>& countArr) {
+bool KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr) {
     if (!Knapsack_Pocket || !IsOwnerPropArr(*Knapsack_Pocket, propArr, countArr)) {
         engine::Log::Info("不够扣除");
-        return;
+        return false;
     }
     for (std::size_t i = 0; i < propArr.size(); ++i) {
         int need = countArr[i];
@@ -297,19 +317,21 @@ void KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr,
         }
     }
     SaveProgress();
+    return true;
 }
 
-void KnapsackManager::ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData,
+bool KnapsackManager::ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData,
                                           int count) {
     ItemGridData* slot = SlotAt(knapsackData, itemGridData.rawIndex);
-    if (!slot) return;
+    if (!slot) return false;
     if (slot->propID != itemGridData.propID) {
         engine::Log::Error("格子里的物品已变化，未扣除");
-        return;
+        return false;
     }
     slot->count -= count;
     if (slot->count < 1) DestroyProp(*slot);
     SaveProgress();
+    return true;
 }
 
 void KnapsackManager::DestroyProp(ItemGridData& pd) {
@@ -323,34 +345,56 @@ void KnapsackManager::DestroyKnapsackData(KnapsackData& knapsackData) {
         slots[i] = EmptySlot(static_cast<int>(i));
 }
 
-void KnapsackManager::ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB, int indexB) {
+KnapsackManager::SplitResult KnapsackManager::SeparateProp(KnapsackData& knapsackData,
+                                                           const ItemGridData& entry, int count) {
+    auto& slots = knapsackData.propDataList;
+    if (entry.rawIndex < 0 || static_cast<std::size_t>(entry.rawIndex) >= slots.size()) return {};
+    const ItemGridData* source = &slots[static_cast<std::size_t>(entry.rawIndex)];
+    if (source->propID != entry.propID || count < 1 || count >= source->count) return {};
+    const int blank = GetKnapsackBlankIndex(knapsackData);
+    if (blank < 0) return {nullptr, true};
+    ItemGridData& split = slots[static_cast<std::size_t>(blank)];
+    split = ItemGridData(source->propID, count, blank, source->hp, blank);
+    // Saves both slots.
+    ReductionSingleProp(knapsackData, entry, count);
+    return {&split, false};
+}
+
+KnapsackManager::Exchange KnapsackManager::ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB,
+                                                            int indexB) {
     ItemGridData* a = SlotAt(kpA, indexA);
     ItemGridData* b = SlotAt(kpB, indexB);
-    if (!a || !b || a == b) return;
+    if (!a || !b || a == b) return Exchange::None;
     const auto prop = a->propID != PropID::Null && a->propID == b->propID ? GetPropData(a->propID) : nullptr;
+    Exchange done = Exchange::Swapped;
     if (prop && static_cast<long long>(a->count) + b->count <= prop->MaxCount()) {
         b->count += a->count;
         DestroyProp(*a);
+        done = Exchange::Merged;
     } else {
         std::swap(a->propID, b->propID);
         std::swap(a->count, b->count);
         std::swap(a->hp, b->hp);
     }
     SaveProgress();
+    return done;
 }
 
-void KnapsackManager::PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData& putinKd) {
-    if (&takeOutKd == &putinKd) return;
+std::vector<KnapsackManager::AddResult> KnapsackManager::PutinKnapsackAllProp(KnapsackData& takeOutKd,
+                                                                              KnapsackData& putinKd) {
+    std::vector<AddResult> moved;
+    if (&takeOutKd == &putinKd) return moved;
     auto& slots = takeOutKd.propDataList;
     for (std::size_t i = slots.size(); i-- > 0;) {
         ItemGridData& slot = slots[i];
         if (slot.propID == PropID::Null || slot.count <= 0) continue;
         if (!IsImpletion(putinKd, slot.propID, slot.count)) continue;
         // Emptied first so that the save made by the add holds both sides of the move.
-        const ItemGridData moved = slot;
+        const ItemGridData stack = slot;
         DestroyProp(slot);
-        AddProp(putinKd, moved.propID, moved.count, false, moved.propGetType);
+        moved.push_back(AddProp(putinKd, stack.propID, stack.count, stack.propGetType));
     }
+    return moved;
 }
 
 bool KnapsackManager::IsItemGridDataExchange(const GridView* rawItemGrid, const GridView* currentItemGrid) {
@@ -430,8 +474,7 @@ void KnapsackManager::SavePlayerPropData(PropID propID, int count, PropGetType p
         found->count = static_cast<int>(
             std::clamp<long long>(static_cast<long long>(found->count) + count, INT_MIN, INT_MAX));
     }
-    MissionManager::DetectionMissionDoneState(PropData::AchievementData(), propID);
-    MissionManager::DetectionMissionDoneState(PropData::MissionData(), propID);
+    EventListener::Dispatch(PathData::Event_PropAcquired, propID);
     EventListener::Dispatch(PathData::Event_UpdateGamePanelMissionItems);
 }
 
@@ -442,5 +485,28 @@ int KnapsackManager::GetPropTypeSumCount(PropID propID, PropGetType propGetType)
         if (counter.propID == propID && counter.propGetTyp == propGetType) return counter.count;
     return 0;
 }
+
+namespace {
+
+// The player containers' part of the progress record.
+class ContainerRules final : public ProgressRules {
+public:
+    ContainerRules() { Install(*this); }
+
+    void NewGame() override { KnapsackManager::InitKnapsackData(); }
+    bool Loaded() override {
+        KnapsackManager::GetKnapsackData();
+        if (KnapsackManager::Knapsack_Pocket && KnapsackManager::Knapsack_EquipmentColumn &&
+            KnapsackManager::Knapsack_Mail)
+            return false;
+        engine::Log::Warning("存档缺少玩家容器，按新游戏创建");
+        KnapsackManager::InitKnapsackData();
+        return true;
+    }
+};
+
+ContainerRules containerRules;
+
+} // namespace
 
 } // namespace KnapsackModule

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game/core/JsonDataModule/MakeData.h"
-#include "game/items/EquipmentGridData.h"
-#include "game/items/ItemGridData.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/EquipmentGridData.h"
+#include "game/core/records/ItemGridData.h"
+#include "game/core/records/KnapsackData.h"
+#include "game/core/records/PropTable.h"
 #include "game/items/Prop.h"
 
 #include <memory>
@@ -17,10 +18,28 @@ using KnapsackList = std::vector<std::shared_ptr<KnapsackData>>;
 
 // Owns every rule about item containers: creation and layout, stacking items in, taking them out,
 // moving, merging and swapping stacks, which drops are allowed, and counting acquisitions for the
-// missions. Operations that change a container of the progress record save it before returning,
-// except where noted.
+// missions. Operations that change a container of the progress record ask for a save before
+// returning, except where noted. It shows nothing: the callers that face the player tell them what
+// happened, and the missions hear of acquisitions through the event bus.
 class KnapsackManager {
 public:
+    // What an add did. An add is all or nothing: every item went in, or none did and all are left over.
+    struct AddResult {
+        PropID propID = PropID::Null;
+        int added = 0;
+        int leftOver = 0;
+        // The last slot that received items; none when nothing went in and for gold (the balance).
+        ItemGridData* slot = nullptr;
+    };
+    // What a merge-or-swap did.
+    enum class Exchange { None, Merged, Swapped };
+    // What a split did: the new slot holding the part taken off, or none; isFull when the container
+    // had no empty slot for it.
+    struct SplitResult {
+        ItemGridData* slot = nullptr;
+        bool isFull = false;
+    };
+
     // The three player containers, bound to the progress record of DataManager::instance.
     static inline std::shared_ptr<KnapsackData> Knapsack_Pocket;
     static inline std::shared_ptr<KnapsackData> Knapsack_EquipmentColumn;
@@ -55,18 +74,23 @@ public:
     // Advances the saved counter past every id already in the list and returns it.
     static int GetKnapsackSoleID(const KnapsackList& list);
 
-    // Adds all count items or nothing ("背包已满"); gold goes to the balance instead. Returns the
-    // last slot that received items, or null. Items entering the pocket are counted as acquired
-    // the given way and their slots forget the way; other containers keep it on the slots until
-    // the stack is moved into the pocket.
-    static ItemGridData* AddProp(KnapsackData& knapsackdata, PropID propID, int count, bool isShowToast,
-                                 PropGetType propGetType);
+    // Adds all count items or nothing (left over when they do not fit); gold goes to the balance
+    // instead. Items entering the pocket are counted as acquired the given way and their slots forget
+    // the way; other containers keep it on the slots until the stack is moved into the pocket.
+    static AddResult AddProp(KnapsackData& knapsackdata, PropID propID, int count, PropGetType propGetType);
+    // Adds every line, in order, or none of them when the container cannot take them all together;
+    // empty when nothing was added.
+    static std::vector<AddResult> AddPropArr(KnapsackData& knapsackdata, const std::vector<PropTable>& lines,
+                                             PropGetType propGetType);
+    // The player's message for items that went in: the item's name, "x" and the count.
+    static std::string AddedText(const AddResult& result);
     // Whether count items fit: gold always does, and otherwise the free room of the item's stacks
     // plus a full stack per empty slot must hold them.
     static bool IsImpletion(const KnapsackData& knapsackData, PropID propID, int count);
     // Appends one mail slot to the mailbox; the caller saves.
     static void AddPropInEail(PropID propID, int count);
     // Adds a reward to the pocket; true when a slot received it (gold is credited but gives false).
+    // The caller tells the player.
     static bool GrantRewardInKnapsackSingle(PropID propID, int count);
     // The loot of a killed creature: per entry countArr[i] - 1 or countArr[i] of propArr[i], with
     // equal chance, kept when above 0.
@@ -76,20 +100,25 @@ public:
     // Adds one row of empty slots; false ("背包行数已达到最大") at the maximum.
     static bool ExpansionKnapsackRow(KnapsackData& knapsackData);
 
-    // Takes the ingredients from the pocket, all of them or ("不够扣除") none.
-    static void DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr);
-    // Takes count from the container's slot at itemGridData.rawIndex, emptying it below 1.
-    static void ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData, int count);
+    // Takes the ingredients from the pocket, all of them or ("不够扣除") none; false for none.
+    static bool DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr);
+    // Takes count from the container's slot at itemGridData.rawIndex, emptying it below 1; false
+    // when that slot no longer holds the item.
+    static bool ReductionSingleProp(KnapsackData& knapsackData, const ItemGridData& itemGridData, int count);
     // Empties the slot; does not save.
     static void DestroyProp(ItemGridData& pd);
     // Replaces every slot by an empty one; does not save.
     static void DestroyKnapsackData(KnapsackData& knapsackData);
+    // Moves count of the stack at entry.rawIndex into the first empty slot (the rest stays), with the
+    // stack's durability; count must leave at least one behind.
+    static SplitResult SeparateProp(KnapsackData& knapsackData, const ItemGridData& entry, int count);
 
     // Merges slot A into slot B when they hold the same item and it fits into one stack;
     // otherwise swaps their contents (item, count and durability).
-    static void ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB, int indexB);
-    // Moves every stack of the source, last first, whose whole count fits into the destination.
-    static void PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData& putinKd);
+    static Exchange ExchangePropData(KnapsackData& kpA, int indexA, KnapsackData& kpB, int indexB);
+    // Moves every stack of the source, last first, whose whole count fits into the destination;
+    // returns the stacks moved.
+    static std::vector<AddResult> PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData& putinKd);
     // Whether a drag from the raw view may drop onto the current one (both slots' items then
     // change places).
     static bool IsItemGridDataExchange(const GridView* rawItemGrid, const GridView* currentItemGrid);
@@ -108,8 +137,8 @@ public:
     static int GetKnapsackBlankIndex(const KnapsackData& knapsackData);
     static const JsonDataModule::MakeData* GetMakeData(PropID propID);
 
-    // Records count acquisitions of the item made the given way (none for Null), checks the
-    // missions it may have completed and tells the HUD. Does not save.
+    // Records count acquisitions of the item made the given way (none for Null) and publishes
+    // Event_PropAcquired (the missions check their targets) and the HUD's mission lines. Does not save.
     static void SavePlayerPropData(PropID propID, int count, PropGetType propGetType);
     static int GetPropTypeSumCount(PropID propID, PropGetType propGetType);
 };

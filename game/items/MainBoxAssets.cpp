@@ -25,7 +25,7 @@ void MainBoxAssets::InitMainBoxData() {
         const auto* row = PropData::GetMainBoxData(id);
         const int count = row ? RollCount(*row) : 0;
         if (count > 0)
-            KnapsackManager::AddProp(*knapsackData, id, count, false, KnapsackModule::PropGetType::Gether);
+            KnapsackManager::AddProp(*knapsackData, id, count, KnapsackModule::PropGetType::Gether);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/core/JsonDataModule/MainBoxDataConfigs.h"
-#include "game/items/KnapsackData.h"
-#include "game/items/PropID.h"
+#include "game/core/records/KnapsackData.h"
+#include "game/core/records/PropID.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/TableLookup.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
+#include "game/core/records/PropType.h"
 #include "game/items/PropKind.h"
-#include "game/items/PropType.h"
 
 #include <optional>
 #include <string>

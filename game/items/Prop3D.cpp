@@ -13,18 +13,15 @@
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeManager.h"
-#include "game/items/EnumNames.h"
+#include "game/core/records/EnumNames.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MaterialModify.h"
 #include "game/items/MaterialUtils.h"
 #include "game/items/PropKind.h"
-#include "game/player/PlayerCtrl.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <array>
@@ -112,41 +109,40 @@ void Prop3D::GetAssetsPropList() {
     engine::Log::Info("拿取次数：" + std::to_string(static_cast<int>(propList.size()) / extractNum));
 }
 
-void Prop3D::ExtractPickUpProp() {
+Prop3D::Strike Prop3D::ExtractPickUpProp() {
     if (!GetGameObject()->ActiveInHierarchy() || !mapAssetsGoData || !KnapsackManager::Knapsack_Pocket)
-        return;
+        return {};
     if (!IsPickedByHand()) GetAssetsPropList();
-    if (propList.empty() || extractNum <= 0 || static_cast<int>(propList.size()) < extractNum) return;
-    // The share grouped by item, in order of first appearance.
-    std::vector<std::pair<PropID, int>> pairs;
-    auto addItem = [&pairs](PropID id) {
+    if (propList.empty() || extractNum <= 0 || static_cast<int>(propList.size()) < extractNum) return {};
+    // The share grouped by item, in order of first appearance; the last strike takes the remainder too.
+    const bool last = static_cast<int>(propList.size()) < 2 * extractNum;
+    const auto end = last ? propList.end() : propList.begin() + extractNum;
+    std::vector<KnapsackModule::PropTable> lines;
+    std::for_each(propList.begin(), end, [&lines](PropID id) {
         auto found =
-            std::find_if(pairs.begin(), pairs.end(), [id](const auto& pair) { return pair.first == id; });
-        if (found == pairs.end())
-            pairs.emplace_back(id, 1);
+            std::find_if(lines.begin(), lines.end(), [id](const auto& line) { return line.propID == id; });
+        if (found == lines.end())
+            lines.emplace_back(id, 1);
         else
-            ++found->second;
-    };
-    std::for_each(propList.begin(), propList.begin() + extractNum, addItem);
-    auto& pocket = *KnapsackManager::Knapsack_Pocket;
-    if (!KnapsackManager::IsImpletion(pocket, pairs[0].first, pairs[0].second)) {
-        UIManager::ShowToast("背包已满!!!", true);
-        return;
+            ++found->count;
+    });
+    Strike strike;
+    strike.taken = KnapsackManager::AddPropArr(*KnapsackManager::Knapsack_Pocket, lines,
+                                               KnapsackModule::PropGetType::Gether);
+    if (strike.taken.empty()) {
+        strike.isPocketFull = true;
+        return strike;
     }
-    propList.erase(propList.begin(), propList.begin() + extractNum);
-    if (static_cast<int>(propList.size()) < extractNum) {
-        std::for_each(propList.begin(), propList.end(), addItem);
-        propList.clear();
-    }
-    for (const auto& [id, count] : pairs) {
-        engine::Log::Info("抽取道具：" + std::string(KnapsackModule::EnumName(id)) +
-                          "  个数 : " + std::to_string(count));
-        KnapsackManager::AddProp(pocket, id, count, true, KnapsackModule::PropGetType::Gether);
-    }
+    propList.erase(propList.begin(), end);
+    for (const auto& line : lines)
+        engine::Log::Info("抽取道具：" + std::string(KnapsackModule::EnumName(line.propID)) +
+                          "  个数 : " + std::to_string(line.count));
     if (propList.empty()) {
         engine::Log::Info("道具抽取完毕");
         HideProp();
+        strike.isBroken = true;
     }
+    return strike;
 }
 
 void Prop3D::HideProp() {
@@ -166,9 +162,6 @@ void Prop3D::HideProp() {
         MaterialLucency();
     }
     if (ADManager::instance) ADManager::instance->onEvent("pickUpItem");
-    if (GameScene::instance && GameScene::instance->player &&
-        GameScene::instance->player->currentProp3D == this)
-        GameScene::instance->player->currentProp3D.Reset();
     EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
     if (mapAssetsGoData) Invoke("ResetAsset", static_cast<float>(mapAssetsGoData->resetTime));
 }

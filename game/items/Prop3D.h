@@ -3,7 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
+#include "game/items/KnapsackManager.h"
 
 #include <memory>
 #include <vector>
@@ -56,9 +57,16 @@ public:
     const JsonDataModule::MapAssetsGoData* GetMapAssetsGoData();
     // Whether it is picked by hand (its only tool is the bare hand).
     bool IsPickedByHand() const;
-    // One gathering strike: the next share goes into the pocket.
-    void ExtractPickUpProp();
-    // Breaks the resource and schedules its return.
+    // What one strike did: the lines it put into the pocket (none when the pocket could not take
+    // every line of the share; then nothing was taken), and whether it broke the resource.
+    struct Strike {
+        std::vector<KnapsackModule::KnapsackManager::AddResult> taken;
+        bool isPocketFull = false;
+        bool isBroken = false;
+    };
+    // One gathering strike: the next share goes into the pocket, all of it or nothing.
+    Strike ExtractPickUpProp();
+    // Breaks the resource and schedules its return; the one who broke it lets go of it.
     void HideProp();
     // Shuffles the remaining counts into propList (only when it is empty) and sets the share.
     void GetAssetsPropList();

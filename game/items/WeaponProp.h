@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/core/records/WeaponType.h"
 #include "game/items/Prop.h"
-#include "game/items/WeaponType.h"
 
 namespace KnapsackModule {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
 
 namespace engine {
 class Image;

@@ -1,8 +1,10 @@
 #include "game/missions/MissionManager.h"
 
+#include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/ProgressRules.h"
 #include "game/core/PropData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/GuidanceMananger.h"
@@ -123,3 +125,33 @@ void MissionManager::CollectMissionReward(int id) {
     EventListener::Dispatch(PathData::Event_UpdateGamePanelMissionItems);
     OfferReachedMissions();
 }
+
+void MissionManager::OnPropAcquired(KnapsackModule::PropID getPropID) {
+    DetectionMissionDoneState(PropData::AchievementData(), getPropID);
+    DetectionMissionDoneState(PropData::MissionData(), getPropID);
+}
+
+namespace {
+
+// The missions' part of the progress record.
+class MissionRules final : public ProgressRules {
+public:
+    MissionRules() { Install(*this); }
+
+    void NewGame() override { MissionManager::InitMissionData(); }
+    bool Loaded() override {
+        if (!DataManager::instance) return false;
+        const SaveModuleData& data = DataManager::instance->saveModuleData;
+        bool changed = false;
+        if (data.everyDayMissionList.empty() || data.achievementMissionList.empty()) {
+            engine::Log::Warning("存档缺少任务列表，按新游戏创建");
+            MissionManager::InitMissionData();
+            changed = true;
+        }
+        return MissionManager::PadMissionStates() || changed;
+    }
+};
+
+MissionRules missionRules;
+
+} // namespace

@@ -32,4 +32,6 @@ public:
     // guide steps that wait for the reward panel), tops up the current missions, saves, refreshes the
     // mission lines and offers what is due next.
     static void CollectMissionReward(int id);
+    // Handler of Event_PropAcquired: checks the achievements, then the mission chain.
+    static void OnPropAcquired(KnapsackModule::PropID getPropID);
 };

@@ -20,4 +20,6 @@ public:
 
     // Stops guiding: the guided work is done.
     void ExitGuide();
+    // Handler of Event_PocketPropAdded: gathering the guided item ends the guide.
+    void OnPocketPropAdded(KnapsackModule::PropID propID);
 };

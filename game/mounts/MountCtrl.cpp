@@ -10,10 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/Screens.h"
 #include "game/player/AnimLayer.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/UIManager.h"
 
 #include <string>
 
@@ -77,7 +77,7 @@ void MountCtrl::ExitRideState(bool isDie) {
     engine::Transform* body = rider->GetTransform();
     const Vector3 ground = GetExitRidePos();
     if (isCanFly && !isDie && Vector3::Distance(ground, body->Position()) > kMaxLandingHeight) {
-        UIManager::ShowToast("当前高度过高，无法降落", true);
+        Screens::Get().ShowToast("当前高度过高，无法降落", true);
         return;
     }
     body->SetLocalPosition(kBesideRidePoint);

@@ -8,11 +8,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
+#include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/Screens.h"
 #include "game/player/InputUtils.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/GamePanel.h"
-#include "game/ui/UIManager.h"
 
 using engine::Transform;
 using engine::Vector3;
@@ -57,10 +57,7 @@ void CameraControls::SwitchCameraView(ViewState viewState) {
     cameraStartPos = viewState == ViewState::Overall ? kOverallOffset : kAimOffset;
     if (Origin) Origin->SetLocalPosition(cameraStartPos);
     // The crosshair shows in the aiming and building views.
-    engine::GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
-    const auto* panel = hud ? hud->GetComponent<GamePanel>() : nullptr;
-    if (panel && panel->aimPoint)
-        panel->aimPoint->GetGameObject()->SetActive(viewState != ViewState::Overall);
+    EventListener::Dispatch(PathData::Event_ShowAimPoint, viewState != ViewState::Overall);
     if (playerCtrl) playerCtrl->SwitchView(viewState);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/items/EquipmentType.h"
+#include "game/core/records/EquipmentType.h"
 
 // On each armour model under the player's equipment parent: the body slot it dresses.
 class EquipmentModelData : public engine::Behaviour {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/items/ItemGridData.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/ItemGridData.h"
+#include "game/core/records/KnapsackData.h"
 
 #include <memory>
 

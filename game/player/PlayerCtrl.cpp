@@ -19,9 +19,11 @@
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/JsonDataModule/MapAssetsGoData.h"
 #include "game/core/PathData.h"
+#include "game/core/Screens.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Variable.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
@@ -33,8 +35,6 @@
 #include "game/player/AnimLayer.h"
 #include "game/player/CameraControls.h"
 #include "game/player/WeaponCtrl.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +122,7 @@ void PlayerCtrl::Update() {
     }
     HandleKeyboard();
     AimTargetTracking();
-    if (GameScene::instance) GameScene::instance->HideEnemy();
+    if (GameWorld::instance) GameWorld::instance->HideEnemy();
     contacts.Prune();
     // The joystick moves the body sideways; falling is ours.
     if (Character && Character->IsActiveAndEnabled() && currentState != PlayerState::Ride) {
@@ -473,7 +473,7 @@ void PlayerCtrl::Pickup() {
     // No resource in reach: the button opens the loot of the creature the player is at.
     if (!currentProp3D) {
         const auto* creature = currentEnemy ? currentEnemy->GetComponent<EnemyAI>() : nullptr;
-        if (creature) UIManager::ShowPickupAssetsPanel(creature->prop);
+        if (creature) Screens::Get().ShowPickupAssetsPanel(creature->prop);
         return;
     }
     if (!currentProp3D->mapAssetsGoData) return;
@@ -502,9 +502,9 @@ void PlayerCtrl::Pickup() {
         return;
     }
     if (IsAxe(tools.empty() ? PropID::Null : tools[0]))
-        UIManager::ShowToast("需要石斧或者铁斧", true);
+        Screens::Get().ShowToast("需要石斧或者铁斧", true);
     else if (IsPickaxe(tools.empty() ? PropID::Null : tools[0]))
-        UIManager::ShowToast("需要石镐或者铁镐", true);
+        Screens::Get().ShowToast("需要石镐或者铁镐", true);
 }
 
 void PlayerCtrl::PickupTakeAnimEvent() {
@@ -519,23 +519,24 @@ void PlayerCtrl::PickupTakeAnimEvent() {
     const bool chest = row.prop == PropID::D_MainBox;
     if (row.prop == PropID::D_Package) {
         if (DataManager::instance) DataManager::instance->UpdateGold(20);
-        UIManager::ShowToast("金币 x20", false);
+        Screens::Get().ShowToast("金币 x20", false);
     } else if (!chest && !row.propArr.empty() && KnapsackManager::Knapsack_Pocket) {
-        auto& pocket = *KnapsackManager::Knapsack_Pocket;
-        if (!KnapsackManager::IsImpletion(pocket, row.propArr[0],
-                                          row.countArr.empty() ? 0 : row.countArr[0])) {
-            UIManager::ShowToast("背包已满", true);
+        std::vector<KnapsackModule::PropTable> lines;
+        for (size_t i = 0; i < row.propArr.size() && i < row.countArr.size(); ++i)
+            lines.emplace_back(row.propArr[i], row.countArr[i]);
+        const auto taken = KnapsackManager::AddPropArr(*KnapsackManager::Knapsack_Pocket, lines,
+                                                       KnapsackModule::PropGetType::Gether);
+        if (taken.empty()) {
+            Screens::Get().ShowToast("背包已满", true);
             return;
         }
-        for (size_t i = 0; i < row.propArr.size() && i < row.countArr.size(); ++i)
-            KnapsackManager::AddProp(pocket, row.propArr[i], row.countArr[i], true,
-                                     KnapsackModule::PropGetType::Gether);
+        ShowTaken(taken);
     }
     // A chest stays where it is; it is filled the first time it is opened.
     if (chest) {
         if (auto* box = prop.GetComponent<MainBoxAssets>()) {
             if (!box->knapsackData) box->InitMainBoxData();
-            UIManager::ShowPickupAssetsPanel(prop.propID);
+            Screens::Get().ShowPickupAssetsPanel(prop.propID);
         }
         return;
     }
@@ -556,8 +557,16 @@ void PlayerCtrl::PickupDipose() {
         AssetsManager::instance->GetEffect(wood ? "Wood" : "Stone", at, Vector3::zero());
     PlaySound(wood ? "tree" : "mine", 1);
     if (weaponCtrl) weaponCtrl->SetCurrentWeaponHp(*tool, WeaponCtrl::kWearPerUse);
-    prop.ExtractPickUpProp();
+    const Prop3D::Strike strike = prop.ExtractPickUpProp();
+    if (strike.isPocketFull) Screens::Get().ShowToast("背包已满!!!", true);
+    ShowTaken(strike.taken);
+    if (strike.isBroken && currentProp3D.Get() == &prop) currentProp3D.Reset();
     EventListener::Dispatch(PathData::Event_UpdateGoodsTabs);
+}
+
+void PlayerCtrl::ShowTaken(const std::vector<KnapsackManager::AddResult>& taken) {
+    for (const auto& result : taken)
+        Screens::Get().ShowToast(KnapsackManager::AddedText(result), false);
 }
 
 int PlayerCtrl::ArmouredDamage(int value, int defence) {
@@ -575,7 +584,7 @@ void PlayerCtrl::SetHp(int value, bool hitAnim) {
     if (value < 0) {
         change = ArmouredDamage(value, weaponCtrl ? weaponCtrl->GetEquipmentDefensValue() : 0);
         EventListener::Dispatch(PathData::Event_ShowHintImageAnim);
-        if (engine::Random::Range(0, 3) == 1) UIManager::ShowRamdonDialog({"受伤了", "真痛啊", "该死的"});
+        if (engine::Random::Range(0, 3) == 1) Screens::Get().ShowRamdonDialog({"受伤了", "真痛啊", "该死的"});
     }
     if (!DataManager::instance) return;
     DataManager::instance->UpdatePlayerHp(change);

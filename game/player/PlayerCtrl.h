@@ -3,7 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/items/ItemGridData.h"
+#include "game/core/records/ItemGridData.h"
+#include "game/items/KnapsackManager.h"
 #include "game/items/WeaponProp.h"
 #include "game/player/GridSlotRef.h"
 #include "game/player/PlayerState.h"
@@ -111,6 +112,8 @@ public:
     bool IsMeleeWeapon() const { return currentWeaponProp->atkDis < kGunReach; }
 
 private:
+    // One toast per line that went into the pocket.
+    static void ShowTaken(const std::vector<KnapsackModule::KnapsackManager::AddResult>& taken);
     void MoveAnimCtrl();
     void ExitState(PlayerState state);
     void EnterState(PlayerState state);

@@ -2,13 +2,13 @@
 #include "engine/core/GameObject.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
+#include "game/core/Screens.h"
 #include "game/items/KnapsackManager.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/AnimLayer.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ void PlayerCtrl::Die() {
     PlaySound("playerDie", 1);
     Invoke("DelayShowResurgencePanel", kPanelDelay);
     SetMoveSwitch(false);
-    UIManager::ShowDialog("我还不想倒下...");
+    Screens::Get().ShowDialog("我还不想倒下...");
 }
 
 void PlayerCtrl::DelayShowResurgencePanel() {
     CancelInvoke("DelayShowResurgencePanel");
-    UIManager::ShowUIPanel("ResurgencePanel");
+    Screens::Get().ShowUIPanel("ResurgencePanel");
 }
 
 void PlayerCtrl::PlayerResurgence(bool isSaveKnapsackData) {
@@ -55,8 +55,8 @@ void PlayerCtrl::PlayerResurgence(bool isSaveKnapsackData) {
                 *KnapsackModule::KnapsackManager::Knapsack_Pocket);
             DataManager::instance->SaveGameData(SaveType::SaveModuleData);
         }
-        if (!engine::GameObject::Find(GameScene::kBigScene) && GameScene::instance)
-            GameScene::instance->SwitchGameScenePrefabs(GameScene::kBigScene);
+        if (!engine::GameObject::Find(GameWorld::kBigScene) && GameWorld::instance)
+            GameWorld::instance->SwitchGameScenePrefabs(GameWorld::kBigScene);
         SetPlayerPosition(kIslandStart, engine::Vector3::zero());
     }
     EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);

@@ -6,8 +6,10 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
+#include "game/core/Screens.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
@@ -17,9 +19,6 @@
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/GamePanel.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/UIManager.h"
 
 #include <string>
 
@@ -158,7 +157,7 @@ void PlayerCtrl::EnterPortal(GameObject* portal) {
         }
     if (!known) return;
     engine::Handle<GameObject> target = portal;
-    UIManager::ShowPopUpPanel(PopUpType::HINT, hint, {}, [this, target] { TravelThroughPortal(target); });
+    Screens::Get().ShowPopUpPanel(PopUpType::HINT, hint, {}, [this, target] { TravelThroughPortal(target); });
 }
 
 void PlayerCtrl::TravelThroughPortal(engine::Handle<GameObject> portal) {
@@ -168,7 +167,7 @@ void PlayerCtrl::TravelThroughPortal(engine::Handle<GameObject> portal) {
     Transform* tornado = portal->GetTransform()->Find("Tornado_FX");
     if (tornado) tornado->GetGameObject()->SetActive(true);
     SetJoystickEnable(false);
-    UIManager::KeepOutAllPanel(true);
+    Screens::Get().KeepOutAllPanel(true);
     PlaySound("transfer", 1);
     if (!TimeManager::instance) return;
     engine::Handle<PlayerCtrl> self = this;
@@ -176,7 +175,7 @@ void PlayerCtrl::TravelThroughPortal(engine::Handle<GameObject> portal) {
         if (!self || !portal) return;
         if (Transform* fx = portal->GetTransform()->Find("Tornado_FX")) fx->GetGameObject()->SetActive(false);
         const std::string scene = portal->name;
-        if (GameScene::instance) GameScene::instance->SwitchGameScenePrefabs(scene);
+        if (GameWorld::instance) GameWorld::instance->SwitchGameScenePrefabs(scene);
         engine::Handle<CameraControls> rig = self->cameraContrlos;
         if (GameManager::instance)
             GameManager::instance->LoadScenes(scene, [rig] {
@@ -185,12 +184,10 @@ void PlayerCtrl::TravelThroughPortal(engine::Handle<GameObject> portal) {
                 rig->GetGameObject()->SetActive(true);
             });
         self->SetJoystickEnable(true);
-        UIManager::KeepOutAllPanel(false);
+        Screens::Get().KeepOutAllPanel(false);
     });
 }
 
 void PlayerCtrl::SetPickButtonLabel(const std::string& label) {
-    GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
-    const auto* panel = hud ? hud->GetComponent<GamePanel>() : nullptr;
-    if (panel && panel->pickUpButton) UI_Ctrl::SetChildText(panel->pickUpButton.Get(), label);
+    EventListener::Dispatch(PathData::Event_UpdatePickButtonLabel, label);
 }

@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/SoundManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/player/ProjectileRange.h"
-#include "game/ui/SoundManager.h"
 
 using engine::Quaternion;
 using engine::Vector3;

@@ -6,19 +6,19 @@
 #include "engine/core/Transform.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
+#include "game/core/Screens.h"
 #include "game/core/Variable.h"
+#include "game/core/records/EnumNames.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
-#include "game/items/EnumNames.h"
 #include "game/items/EquipmentProp.h"
 #include "game/items/KnapsackManager.h"
 #include "game/player/CameraControls.h"
 #include "game/player/EquipmentModelData.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/player/RpgMove.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -92,7 +92,7 @@ void WeaponCtrl::SetCurrentWeaponHp(ItemGridData& itemGridData, int hpValue) {
             SwitchWeapon(*main, true);
         else
             SwitchWeapon(ItemGridData(PropID::W_Fist, 1, 0, kBareHandsHp, 0), true);
-        UIManager::ShowToast("武器已损坏", false);
+        Screens::Get().ShowToast("武器已损坏", false);
     }
     EventListener::Dispatch(PathData::Event_UpdateGameCtrlMainButton);
 }
@@ -174,7 +174,7 @@ void WeaponCtrl::GetOptionalEnamy(float dis) {
     if (!playerCtrl) return;
     auto& targets = playerCtrl->optionalEnemys;
     targets = {};
-    if (!GameScene::instance) return;
+    if (!GameWorld::instance) return;
     const float reach = dis / 100;
     const engine::Vector3 at = GetTransform()->Position();
     auto distance = [&at](const engine::Handle<engine::GameObject>& creature) {
@@ -190,8 +190,8 @@ void WeaponCtrl::GetOptionalEnamy(float dis) {
             if (distance(creature) <= reach) targets.emplace_back(creature);
         }
     };
-    collect(GameScene::instance->enemyList.Get(), false);
-    collect(GameScene::instance->dieList.Get(), true);
+    collect(GameWorld::instance->enemyList.Get(), false);
+    collect(GameWorld::instance->dieList.Get(), true);
     // Nearest first; equally near ones keep their scene order.
     std::stable_sort(targets.begin(), targets.end(),
                      [&distance](const auto& a, const auto& b) { return distance(a) < distance(b); });

@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "game/items/ItemGridData.h"
-#include "game/items/PropID.h"
+#include "game/core/records/ItemGridData.h"
+#include "game/core/records/PropID.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/PropTable.h"
+#include "game/core/records/PropTable.h"
 
 namespace KnapsackModule {
 struct KnapsackData;

@@ -61,6 +61,10 @@ void DebugPanel::OnAddPropClick() {
         UIManager::ShowToast("道具ID或数量无效", true);
         return;
     }
-    KnapsackManager::AddProp(*knapsackData, static_cast<KnapsackModule::PropID>(*id), *count, true,
-                             KnapsackModule::PropGetType::Null);
+    const auto result = KnapsackManager::AddProp(*knapsackData, static_cast<KnapsackModule::PropID>(*id),
+                                                 *count, KnapsackModule::PropGetType::Null);
+    if (result.leftOver > 0)
+        UIManager::ShowToast("背包已满", true);
+    else
+        UIManager::ShowToast(KnapsackManager::AddedText(result), false);
 }

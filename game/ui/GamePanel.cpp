@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
+#include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
@@ -52,7 +53,7 @@ void GamePanel::FindSceneParts() {
         joystick->GetTransform()->SetParent(GetTransform(), false);
         joystick->GetTransform()->SetSiblingIndex(0);
     }
-    if (!gameScene) gameScene = GameScene::instance;
+    if (!gameScene) gameScene = GameWorld::instance;
     if (!cameraControls) cameraControls = GameObject::FindObjectOfType<CameraControls>();
 }
 
@@ -92,6 +93,12 @@ void GamePanel::Subscribe() {
     EventListener::On(PathData::Event_ShowHintImageAnim, call(&GamePanel::ShowHintImageAnim));
     EventListener::On<bool>(PathData::Event_UpdatePickButtonUpActive, [self](bool visible) {
         if (self) self->contextButtons.ShowPickButton(visible);
+    });
+    EventListener::On<std::string>(PathData::Event_UpdatePickButtonLabel, [self](const std::string& label) {
+        if (self && self->pickUpButton) UI_Ctrl::SetChildText(self->pickUpButton.Get(), label);
+    });
+    EventListener::On<bool>(PathData::Event_ShowAimPoint, [self](bool visible) {
+        if (self && self->aimPoint) self->aimPoint->GetGameObject()->SetActive(visible);
     });
     EventListener::On<bool>(PathData::Event_UpdateTameButtonUpActive, show(&GamePanel::tame_bt));
     EventListener::On<bool>(PathData::Event_UpdateMoveButtonUpActive, show(&GamePanel::moveBuilding_bt));
@@ -238,7 +245,7 @@ void GamePanel::OnDrag(engine::PointerEventData& data) {
 
 PlayerCtrl* GamePanel::Player() const {
     if (gameScene && gameScene->player) return gameScene->player.Get();
-    return GameScene::instance ? GameScene::instance->player.Get() : nullptr;
+    return GameWorld::instance ? GameWorld::instance->player.Get() : nullptr;
 }
 
 MountCtrl* GamePanel::CurrentMount() const {

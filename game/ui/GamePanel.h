@@ -28,7 +28,7 @@ class Transform;
 } // namespace engine
 
 class CameraControls;
-class GameScene;
+class GameWorld;
 class MountCtrl;
 class PlayerCtrl;
 class SmallMap;
@@ -98,7 +98,7 @@ public:
     engine::Handle<engine::Transform> center;
     engine::Handle<engine::Transform> propertyImgs;
     engine::Handle<engine::Image> aimPoint;
-    engine::Handle<GameScene> gameScene;
+    engine::Handle<GameWorld> gameScene;
     engine::Handle<CameraControls> cameraControls;
     engine::Handle<SmallMap> smallMap;
     engine::Handle<engine::ClipPlayer> hitAnim;

@@ -4,10 +4,10 @@
 #include "game/building/BuildMananger.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/SoundManager.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/SmallMap.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/HudAdRequests.h"
 

@@ -12,10 +12,10 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
-#include "game/items/KnapsackList.h"
+#include "game/core/records/RewardType.h"
 #include "game/missions/GuidanceMananger.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/rewards/RewardType.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/PageContent_2.h"
 #include "game/ui/UIManager.h"
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/PropData.h"
 #include "game/creatures/AssetsManager.h"
-#include "game/items/ItemGrid.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/ui/ItemGrid.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/PropMsgPanel.h"
 
 #include <algorithm>

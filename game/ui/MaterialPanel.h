@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/core/JsonDataModule/MakeData.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
 
 #include <optional>
 #include <string>

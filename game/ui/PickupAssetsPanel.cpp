@@ -6,16 +6,16 @@
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
+#include "game/core/PopUpType.h"
 #include "game/creatures/EnemyAI.h"
-#include "game/items/ItemGrid.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MainBoxAssets.h"
 #include "game/items/Prop3D.h"
 #include "game/player/PlayerCtrl.h"
-#include "game/ui/PopUpType.h"
+#include "game/ui/ItemGrid.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/UIManager.h"
 
 #include <cstddef>
@@ -69,16 +69,16 @@ void PickupAssetsPanel::OnDisable() {
 }
 
 std::shared_ptr<KnapsackData> PickupAssetsPanel::CurrentChest() {
-    if (!GameScene::instance || !GameScene::instance->player) return nullptr;
-    Prop3D* prop = GameScene::instance->player->currentProp3D.Get();
+    if (!GameWorld::instance || !GameWorld::instance->player) return nullptr;
+    Prop3D* prop = GameWorld::instance->player->currentProp3D.Get();
     if (!prop || prop->propID != PropID::D_MainBox) return nullptr;
     auto* chest = prop->GetComponent<MainBoxAssets>();
     return chest ? chest->knapsackData : nullptr;
 }
 
 EnemyAI* PickupAssetsPanel::CurrentCreature() {
-    if (!GameScene::instance || !GameScene::instance->player) return nullptr;
-    engine::GameObject* creature = GameScene::instance->player->currentEnemy.Get();
+    if (!GameWorld::instance || !GameWorld::instance->player) return nullptr;
+    engine::GameObject* creature = GameWorld::instance->player->currentEnemy.Get();
     return creature ? creature->GetComponent<EnemyAI>() : nullptr;
 }
 
@@ -142,7 +142,7 @@ void PickupAssetsPanel::OnGet() {
         UIManager::ShowToast("背包已满", false);
         return;
     }
-    KnapsackManager::AddProp(*pocket, item->propID, item->count, false, item->propGetType);
+    KnapsackManager::AddProp(*pocket, item->propID, item->count, item->propGetType);
     KnapsackManager::DestroyProp(*item);
     SaveProgress();
 }
@@ -163,7 +163,7 @@ void PickupAssetsPanel::OnCancel() {
             UIManager::ShowToast("储物箱已满", false);
             return;
         }
-        KnapsackManager::AddProp(*source, item->propID, item->count, false, item->propGetType);
+        KnapsackManager::AddProp(*source, item->propID, item->count, item->propGetType);
         KnapsackManager::DestroyProp(*item);
         SaveProgress();
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "game/items/KnapsackData.h"
-#include "game/items/PropID.h"
+#include "game/core/records/KnapsackData.h"
+#include "game/core/records/PropID.h"
 #include "game/ui/UI_Ctrl.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/core/EventCallBack.h"
-#include "game/ui/PopUpType.h"
+#include "game/core/PopUpType.h"
 #include "game/ui/UI_Ctrl.h"
 
 #include <string>

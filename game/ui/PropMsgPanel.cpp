@@ -8,9 +8,9 @@
 #include "game/items/BuildingProp.h"
 #include "game/items/ConsumablesProp.h"
 #include "game/items/EquipmentProp.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/WeaponProp.h"
+#include "game/ui/KnapsackList.h"
 
 using KnapsackModule::KnapsackManager;
 

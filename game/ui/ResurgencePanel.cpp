@@ -6,7 +6,7 @@
 #include "game/ads/ADManager.h"
 #include "game/ads/NativeBridge.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameScene.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
 #include "game/core/Variable.h"
 #include "game/player/PlayerCtrl.h"
@@ -89,7 +89,7 @@ void ResurgencePanel::OnVideoResurgence() {
 }
 
 void ResurgencePanel::onClose() {
-    if (GameScene::instance) GameScene::instance->SwitchGameScenePrefabs(GameScene::kBigScene);
+    if (GameWorld::instance) GameWorld::instance->SwitchGameScenePrefabs(GameWorld::kBigScene);
     Revive(false);
     Hide();
 }

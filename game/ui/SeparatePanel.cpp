@@ -6,12 +6,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SoundName.h"
 #include "game/creatures/AssetsManager.h"
-#include "game/items/ItemGrid.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/SoundName.h"
+#include "game/ui/ItemGrid.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/UIManager.h"
 
 using KnapsackModule::ItemGridData;
@@ -80,20 +80,8 @@ void SeparatePanel::OnSeparateButtonClick() {
 
 bool SeparatePanel::Split(int n) {
     const ItemGridData* entry = currentItemGrid->GetItemGridData();
-    auto& slots = knapsackData->propDataList;
-    if (!entry || entry->rawIndex < 0 || entry->rawIndex >= static_cast<int>(slots.size())) return false;
-    // The container's own slot, whichever view the entry came from.
-    ItemGridData& source = slots[static_cast<std::size_t>(entry->rawIndex)];
-    if (source.propID != entry->propID || n < 1 || n >= source.count) return false;
-    const int blank = KnapsackManager::GetKnapsackBlankIndex(*knapsackData);
-    if (blank < 0) {
-        UIManager::ShowToast("背包空间不足！", true);
-        return false;
-    }
-    ItemGridData taken = source;
-    taken.rawIndex = entry->rawIndex;
-    slots[static_cast<std::size_t>(blank)] = ItemGridData(source.propID, n, blank, source.hp, blank);
-    // Saves both slots.
-    KnapsackManager::ReductionSingleProp(*knapsackData, taken, n);
-    return true;
+    if (!entry) return false;
+    const auto split = KnapsackManager::SeparateProp(*knapsackData, *entry, n);
+    if (split.isFull) UIManager::ShowToast("背包空间不足！", true);
+    return split.slot != nullptr;
 }

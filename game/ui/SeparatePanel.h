@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/KnapsackData.h"
 #include "game/ui/UI_Ctrl.h"
 
 #include <memory>

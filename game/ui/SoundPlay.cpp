@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/SoundName.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SoundName.h"
 
 void SoundPlay::Start() {
     engine::Button* own = GetComponent<engine::Button>();

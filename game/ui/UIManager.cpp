@@ -17,6 +17,7 @@
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
 #include "game/core/PathData.h"
+#include "game/core/Screens.h"
 #include "game/items/KnapsackManager.h"
 #include "game/ui/CoreSystemPanel.h"
 #include "game/ui/DescriptionPanel.h"
@@ -365,3 +366,44 @@ void UIManager::RemoveUITrace(Transform* targetSprite3D) {
     if (found->marker) engine::Object::Destroy(found->marker->GetGameObject());
     traces.erase(found);
 }
+
+namespace {
+
+// The panel manager answers the requests of the parts below the screens from the start of the
+// program that holds it.
+class PanelScreens final : public Screens {
+public:
+    PanelScreens() { Install(*this); }
+
+    void ShowToast(std::string_view str, bool isAstrict) override { UIManager::ShowToast(str, isAstrict); }
+    void ShowDialog(std::string_view text) override { UIManager::ShowDialog(text); }
+    void ShowRamdonDialog(const std::vector<std::string>& textArr) override {
+        UIManager::ShowRamdonDialog(textArr);
+    }
+    void ShowPopUpPanel(PopUpType popUIType, const std::string& hint, EventCallBack cancelCallBack,
+                        EventCallBack okCallBack) override {
+        UIManager::ShowPopUpPanel(popUIType, hint, std::move(cancelCallBack), std::move(okCallBack));
+    }
+    void ShowPopUpPanel(PopUpType popUIType, const std::string& skin, int count, EventCallBack cancelCallBack,
+                        EventCallBack okCallBack) override {
+        UIManager::ShowPopUpPanel(popUIType, skin, count, std::move(cancelCallBack), std::move(okCallBack));
+    }
+    GameObject* ShowUIPanel(const std::string& panelName) override {
+        return UIManager::ShowUIPanel(panelName);
+    }
+    GameObject* GetExistUIPanel(const std::string& uiPanelName) override {
+        return UIManager::GetExistUIPanel(uiPanelName);
+    }
+    void KeepOutAllPanel(bool isKeepOut) override { UIManager::KeepOutAllPanel(isKeepOut); }
+    GameObject* ShowGiftBag(RewardType rewardType) override { return UIManager::ShowGiftBag(rewardType); }
+    void ShowZooMsgPanel(KnapsackModule::PropID propID, bool isNew) override {
+        UIManager::ShowZooMsgPanel(propID, isNew);
+    }
+    void ShowPickupAssetsPanel(KnapsackModule::PropID propID) override {
+        UIManager::ShowPickupAssetsPanel(propID);
+    }
+};
+
+PanelScreens panelScreens;
+
+} // namespace

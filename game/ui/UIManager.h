@@ -5,9 +5,9 @@
 #include "engine/math/Vector2.h"
 #include "game/core/EventCallBack.h"
 #include "game/core/JsonDataModule/LotteryData.h"
-#include "game/items/PropID.h"
-#include "game/rewards/RewardType.h"
-#include "game/ui/PopUpType.h"
+#include "game/core/PopUpType.h"
+#include "game/core/records/PropID.h"
+#include "game/core/records/RewardType.h"
 #include "game/ui/TraceType.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/JsonFields.h"
-#include "game/items/EquipmentType.h"
-#include "game/items/PropID.h"
-#include "game/items/PropType.h"
+#include "game/core/records/EquipmentType.h"
+#include "game/core/records/PropID.h"
+#include "game/core/records/PropType.h"
 
 #include <string>
 

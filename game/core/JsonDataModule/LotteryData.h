@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/JsonFields.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
 
 namespace JsonDataModule {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/JsonFields.h"
-#include "game/items/PropID.h"
-#include "game/items/PropType.h"
+#include "game/core/records/PropID.h"
+#include "game/core/records/PropType.h"
 
 #include <string>
 

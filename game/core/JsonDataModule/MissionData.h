@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/JsonFields.h"
-#include "game/items/PropGetType.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropGetType.h"
+#include "game/core/records/PropID.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
-#include "game/rewards/RewardType.h"
+#include "game/core/records/RewardType.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/HudWidgets.h"

@@ -1,11 +1,11 @@
 #include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/core/LoadPanel.h"
 #include "game/core/PathData.h"
+#include "game/scene/LoadPanel.h"
 #include "game/ui/GamePanel.h"
 #include "tests/app/start/StartFixture.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/NativeCall.h"
 #include "engine/platform/SafeFile.h"
-#include "game/core/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "tests/engine/platform/LoopbackServer.h"
 #include "tests/engine/platform/TempFolder.h"
 

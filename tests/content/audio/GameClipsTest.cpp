@@ -1,7 +1,7 @@
 #include "content/audio/GameClips.h"
 
 #include "game/core/PropData.h"
-#include "game/ui/SoundName.h"
+#include "game/core/SoundName.h"
 #include "tests/content/ShippedTables.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/world/IslandLayout.h"
-#include "game/items/PropID.h"
+#include "game/core/records/PropID.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/KnapsackData.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
+#include "game/core/records/EnumNames.h"
 #include "game/creatures/Dissolve.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
-#include "game/items/EnumNames.h"
-#include "game/ui/HeadHPPanel.h"
+#include "game/creatures/HeadHPPanel.h"
 #include "tests/game/player/PlayerFixture.h"
 
 #include <string>

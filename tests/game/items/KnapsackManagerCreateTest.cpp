@@ -62,7 +62,7 @@ TEST_F(KnapsackManagerCreateTest, IdsStayUniqueWhenTheSavedCounterFellBehind) {
 }
 
 TEST_F(KnapsackManagerCreateTest, ContinuingBindsTheLoadedContainers) {
-    KnapsackManager::AddProp(*pocket, PropID::M_Rock, 7, false, PropGetType::Gether);
+    KnapsackManager::AddProp(*pocket, PropID::M_Rock, 7, PropGetType::Gether);
     engine::Engine::Reset();
     DataManager* next = Create();
     next->InitGameModuleData(false);

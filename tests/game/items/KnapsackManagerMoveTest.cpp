@@ -23,13 +23,14 @@ protected:
 TEST_F(KnapsackManagerMoveTest, StacksTooBigForOneSlotSwapAndSmallerOnesMerge) {
     Put(*pocket, 0, PropID::M_Wood, 15, 0, PropGetType::Gether);
     Put(*pocket, 1, PropID::M_Wood, 10);
-    KnapsackManager::ExchangePropData(*pocket, 0, *pocket, 1);
+    EXPECT_EQ(KnapsackManager::ExchangePropData(*pocket, 0, *pocket, 1), KnapsackManager::Exchange::Swapped);
     EXPECT_EQ(pocket->propDataList[0], ItemGridData(PropID::M_Wood, 10, 0, 0, 0, PropGetType::Gether));
     EXPECT_EQ(pocket->propDataList[1], ItemGridData(PropID::M_Wood, 15, 1, 0, 1));
 
     Put(*pocket, 0, PropID::M_Wood, 8);
     Put(*pocket, 1, PropID::M_Wood, 10);
-    KnapsackManager::ExchangePropData(*pocket, 0, *pocket, 1);
+    EXPECT_EQ(KnapsackManager::ExchangePropData(*pocket, 0, *pocket, 1), KnapsackManager::Exchange::Merged);
+    EXPECT_EQ(KnapsackManager::ExchangePropData(*pocket, 1, *pocket, 1), KnapsackManager::Exchange::None);
     EXPECT_EQ(pocket->propDataList[0].propID, PropID::Null);
     EXPECT_EQ(pocket->propDataList[0].count, 0);
     EXPECT_EQ(pocket->propDataList[1].count, 18);
@@ -65,7 +66,7 @@ TEST_F(KnapsackManagerMoveTest, TakeEverythingMovesWholeStacksThatFitLastFirst) 
         Put(*pocket, i, PropID::C_Berry, 10);
     Put(*pocket, 9, PropID::M_Rock, 10); // room for 10 rock only
 
-    KnapsackManager::PutinKnapsackAllProp(*chest, *pocket);
+    EXPECT_TRUE(KnapsackManager::PutinKnapsackAllProp(*chest, *pocket).empty());
     // Nothing fits but the stacks that fit whole; the last slot is tried first.
     EXPECT_EQ(Contents(*chest)[0], std::make_pair(PropID::M_Rock, 15));
     EXPECT_EQ(Contents(*chest)[4], std::make_pair(PropID::M_Wood, 20));
@@ -73,7 +74,12 @@ TEST_F(KnapsackManagerMoveTest, TakeEverythingMovesWholeStacksThatFitLastFirst) 
 
     Put(*pocket, 0, PropID::Null, 0);
     Put(*pocket, 1, PropID::Null, 0);
-    KnapsackManager::PutinKnapsackAllProp(*chest, *pocket);
+    const auto moved = KnapsackManager::PutinKnapsackAllProp(*chest, *pocket);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[0].propID, PropID::M_Wood);
+    EXPECT_EQ(moved[0].added, 20);
+    EXPECT_EQ(moved[0].slot, &pocket->propDataList[0]);
+    EXPECT_EQ(moved[1].propID, PropID::W_Rock_Axe);
     EXPECT_EQ(pocket->propDataList[0], ItemGridData(PropID::M_Wood, 20, 0, 0, 0));
     EXPECT_EQ(pocket->propDataList[1], ItemGridData(PropID::W_Rock_Axe, 1, 1, 120, 1)); // made anew: full
     // Walking from the last slot, the wood took the free slot the rock would have needed.
@@ -147,4 +153,43 @@ TEST_F(KnapsackManagerMoveTest, EquippingTargetIsTheFirstSlotThatAcceptsTheItem)
     EXPECT_EQ(KnapsackManager::GetContainEquipmentTypeIndex(column, View(PropID::C_Berry)), 4);
     EXPECT_EQ(KnapsackManager::GetContainEquipmentTypeIndex(column, View(PropID::M_Wood)), -1);
     EXPECT_EQ(KnapsackManager::GetContainEquipmentTypeIndex(column, View(PropID::Null)), -1);
+}
+
+TEST_F(KnapsackManagerMoveTest, ASplitMovesPartOfAStackIntoTheFirstEmptySlot) {
+    struct Case {
+        const char* name;
+        int count;
+        bool full;
+        ItemGridData source, split; // afterwards; split is slot 2
+        bool isFull;
+    };
+    const Case cases[] = {
+        {"part of the stack", 4, false, ItemGridData(PropID::W_Rock_Axe, 6, 0, 90, 0),
+         ItemGridData(PropID::W_Rock_Axe, 4, 2, 90, 2), false},
+        {"all but one", 9, false, ItemGridData(PropID::W_Rock_Axe, 1, 0, 90, 0),
+         ItemGridData(PropID::W_Rock_Axe, 9, 2, 90, 2), false},
+        {"the whole stack", 10, false, ItemGridData(PropID::W_Rock_Axe, 10, 0, 90, 0), ItemGridData(), false},
+        {"nothing", 0, false, ItemGridData(PropID::W_Rock_Axe, 10, 0, 90, 0), ItemGridData(), false},
+        {"no empty slot", 4, true, ItemGridData(PropID::W_Rock_Axe, 10, 0, 90, 0), ItemGridData(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KnapsackManager::DestroyKnapsackData(*pocket);
+        Put(*pocket, 0, PropID::W_Rock_Axe, 10, 90);
+        Put(*pocket, 1, PropID::M_Rock, 5);
+        if (c.full)
+            for (int i = 2; i < static_cast<int>(pocket->propDataList.size()); ++i)
+                Put(*pocket, i, PropID::M_Rock, 20);
+        const auto result = KnapsackManager::SeparateProp(*pocket, pocket->propDataList[0], c.count);
+        EXPECT_EQ(result.isFull, c.isFull);
+        EXPECT_EQ(pocket->propDataList[0], c.source);
+        if (c.split.propID != PropID::Null) {
+            ASSERT_EQ(result.slot, &pocket->propDataList[2]);
+            EXPECT_EQ(pocket->propDataList[2], c.split);
+            EXPECT_EQ(Named(OnDisk(), "背包").propDataList[2], c.split);
+            EXPECT_EQ(Named(OnDisk(), "背包").propDataList[0], c.source);
+        } else {
+            EXPECT_EQ(result.slot, nullptr);
+        }
+    }
 }

@@ -8,7 +8,7 @@ TEST_F(KnapsackManagerRemoveTest, IngredientsComeFromTheFirstStacksInOrder) {
     Put(*pocket, 0, PropID::M_Wood, 20);
     Put(*pocket, 3, PropID::M_Wood, 10);
     Put(*pocket, 4, PropID::M_Rock, 6);
-    KnapsackManager::DeductKnapsackProp({PropID::M_Wood, PropID::M_Rock}, {25, 2});
+    EXPECT_TRUE(KnapsackManager::DeductKnapsackProp({PropID::M_Wood, PropID::M_Rock}, {25, 2}));
     EXPECT_EQ(pocket->propDataList[0].propID, PropID::Null);
     EXPECT_EQ(pocket->propDataList[0].count, 0);
     EXPECT_EQ(pocket->propDataList[3].count, 5);
@@ -37,7 +37,7 @@ TEST_F(KnapsackManagerRemoveTest, NotEnoughTakesNothing) {
     for (const Case& test : cases) {
         engine::Log::ClearCapture();
         EXPECT_FALSE(KnapsackManager::IsOwnerPropArr(*pocket, test.ids, test.counts));
-        KnapsackManager::DeductKnapsackProp(test.ids, test.counts);
+        EXPECT_FALSE(KnapsackManager::DeductKnapsackProp(test.ids, test.counts));
         EXPECT_TRUE(engine::Log::Contains("不够扣除"));
         EXPECT_EQ(Contents(*pocket), before);
     }

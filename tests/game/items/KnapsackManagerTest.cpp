@@ -2,10 +2,10 @@
 #include "engine/core/Log.h"
 #include "game/core/ConfigFixture.h"
 #include "game/core/PropData.h"
+#include "game/core/records/KnapsackData.h"
 #include "game/items/BuildingProp.h"
 #include "game/items/ConsumablesProp.h"
 #include "game/items/EquipmentProp.h"
-#include "game/items/KnapsackData.h"
 #include "game/items/MaterialProp.h"
 #include "game/items/ZooProp.h"
 

@@ -102,23 +102,31 @@ TEST_F(Prop3DTest, EachStrikeTakesAFifthOfTheLootAndTheLastShareBreaksTheResourc
     }
 }
 
-TEST_F(Prop3DTest, ThePocketFitTestLooksOnlyAtTheFirstItemOfAShare) {
+TEST_F(Prop3DTest, AStrikeTakesTheWholeShareOrNothing) {
     Prop3D* tree = Tree("D_Apple_Tree");
     tree->GetAssetsPropList();
-    // Nine full stacks and room for one wood: a share of wood then rock passes.
+    // Nine full stacks and room for one wood: a share of wood then rock does not fit as a whole.
     for (int i = 0; i < 9; ++i)
         Put(*pocket, i, PropID::M_Rock, 20);
     Put(*pocket, 9, PropID::M_Wood, 19);
     tree->propList = {PropID::M_Wood, PropID::M_Rock, PropID::M_Wood, PropID::M_Wood};
-    tree->ExtractPickUpProp();
+    Prop3D::Strike strike = tree->ExtractPickUpProp();
+    EXPECT_TRUE(strike.isPocketFull);
+    EXPECT_TRUE(strike.taken.empty());
+    EXPECT_EQ(tree->propList.size(), 4u);
+    EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Wood), 19);
+    EXPECT_TRUE(tree->GetGameObject()->CompareTag("Prop"));
+
+    // With room for the rock as well, the share goes in whole.
+    pocket->propDataList[0].count = 19;
+    strike = tree->ExtractPickUpProp();
+    EXPECT_FALSE(strike.isPocketFull);
+    ASSERT_EQ(strike.taken.size(), 2u);
+    EXPECT_EQ(strike.taken[0].propID, PropID::M_Wood);
+    EXPECT_EQ(strike.taken[1].propID, PropID::M_Rock);
     EXPECT_EQ(tree->propList.size(), 2u);
     EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Wood), 20);
-    EXPECT_FALSE(engine::Log::Contains("背包已满!!!"));
-    // Now wood comes first and does not fit: nothing is taken.
-    tree->ExtractPickUpProp();
-    EXPECT_EQ(tree->propList.size(), 2u);
-    EXPECT_TRUE(engine::Log::Contains("背包已满!!!"));
-    EXPECT_TRUE(tree->GetGameObject()->CompareTag("Prop"));
+    EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Rock), 9 * 20);
 }
 
 TEST_F(Prop3DTest, FellingATreeRecordsTheTreeAndBreakingARockRecordsNothingOfItsOwn) {

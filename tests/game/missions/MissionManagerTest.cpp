@@ -30,9 +30,13 @@ protected:
                                              Mission(2, PropID::C_Berry, PropGetType::Award, 1)};
     }
 
-    void Gather(PropID id, int count) {
-        KnapsackManager::AddProp(*pocket, id, count, false, PropGetType::Gether);
+    void SetUp() override {
+        KnapsackManagerFixture::SetUp();
+        // As the game scene wires them: the missions hear acquisitions on the bus.
+        EventListener::On<PropID>(PathData::Event_PropAcquired, &MissionManager::OnPropAcquired);
     }
+
+    void Gather(PropID id, int count) { KnapsackManager::AddProp(*pocket, id, count, PropGetType::Gether); }
 
     SaveModuleData& Progress() { return manager->saveModuleData; }
 
@@ -142,7 +146,7 @@ TEST_F(MissionManagerTest, OnlyCurrentChainMissionsOfTheSameWayAreMarked) {
     EXPECT_EQ(Progress().everyDayMissionList[1], 0); // not current yet
     EXPECT_EQ(Progress().achievementMissionList[1], 1);
 
-    KnapsackManager::AddProp(*pocket, PropID::M_Wood, 40, false, PropGetType::Award);
+    KnapsackManager::AddProp(*pocket, PropID::M_Wood, 40, PropGetType::Award);
     EXPECT_EQ(Progress().achievementMissionList[0], 0); // awarded wood is not gathered wood
     EXPECT_EQ(Progress().everyDayMissionList[0], 0);
 }

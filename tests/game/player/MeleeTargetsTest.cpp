@@ -1,7 +1,7 @@
 #include "content/effects/EffectContent.h"
-#include "game/core/GameScene.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/player/FixParticlePos.h"
+#include "game/scene/GameScene.h"
 #include "tests/game/player/PlayerFixture.h"
 
 using engine::GameObject;

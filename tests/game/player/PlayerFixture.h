@@ -139,7 +139,7 @@ protected:
     }
     void Pocket(KnapsackModule::PropID id, int count = 1) {
         KnapsackModule::KnapsackManager::AddProp(*KnapsackModule::KnapsackManager::Knapsack_Pocket, id, count,
-                                                 false, KnapsackModule::PropGetType::Null);
+                                                 KnapsackModule::PropGetType::Null);
     }
     // Takes slot 0's weapon in hand as the saved weapon.
     void HoldMainWeapon() {

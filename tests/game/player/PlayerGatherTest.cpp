@@ -16,6 +16,21 @@ namespace {
 
 class PlayerGatherTest : public PlayerFixture {
 protected:
+    // Fills every free pocket slot with full stacks of rock and leaves room for `room` more of
+    // `first` in a stack of its own; the pocket's contents before the action come back.
+    std::vector<KnapsackModule::ItemGridData> RoomOnlyFor(PropID first, int room) {
+        auto& slots = KnapsackManager::Knapsack_Pocket->propDataList;
+        const int firstMax = KnapsackManager::GetPropData(first)->MaxCount();
+        const int rockMax = KnapsackManager::GetPropData(PropID::M_Rock)->MaxCount();
+        bool stacked = false;
+        for (auto& slot : slots) {
+            if (slot.propID != PropID::Null) continue;
+            slot.propID = stacked ? PropID::M_Rock : first;
+            slot.count = stacked ? rockMax : firstMax - room;
+            stacked = true;
+        }
+        return slots;
+    }
     // Walks the player into a resource's trigger.
     Prop3D* Reach(const std::string& name, const std::string& parent = "Prop3D") {
         Prop3D* prop = Resource(name, parent, {10, 0, 10});
@@ -99,6 +114,51 @@ TEST_F(PlayerGatherTest, PickingABushOfThreeKindsWritesTheProgressFileOnce) {
         EXPECT_EQ(KnapsackManager::GetPropCount(pocket, id), count) << KnapsackModule::EnumName(id);
         EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(id, KnapsackModule::PropGetType::Gether), count);
     }
+}
+
+TEST_F(PlayerGatherTest, ABushWhoseLootDoesNotAllFitStaysWholeAndThePocketIsUnchanged) {
+    // The bush gives three branches, two fibres and a pumpkin seed; only the branches would fit.
+    const auto before = RoomOnlyFor(PropID::M_Branch, 3);
+    Prop3D* bush = Reach("D_Bush");
+    player->Pickup();
+    WaitForAction();
+    EXPECT_EQ(KnapsackManager::Knapsack_Pocket->propDataList, before);
+    EXPECT_TRUE(engine::Log::Contains("toast: 背包已满"));
+    EXPECT_TRUE(bush->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(bush->GetGameObject()->CompareTag("Prop"));
+    EXPECT_EQ(player->currentProp3D.Get(), bush);
+
+    // With room for the whole loot the same press takes all of it.
+    auto& slots = KnapsackManager::Knapsack_Pocket->propDataList;
+    slots[slots.size() - 1].propID = slots[slots.size() - 2].propID = PropID::Null;
+    slots[slots.size() - 1].count = slots[slots.size() - 2].count = 0;
+    engine::Log::ClearCapture();
+    player->Pickup();
+    WaitForAction();
+    EXPECT_EQ(KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::M_Fiber), 2);
+    EXPECT_EQ(KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::M_PumpkinSeed), 1);
+    EXPECT_TRUE(engine::Log::Contains("toast: 纤维x2"));
+    EXPECT_FALSE(player->currentProp3D);
+}
+
+TEST_F(PlayerGatherTest, AStrikeWhoseShareDoesNotAllFitTakesNothingFromTheTree) {
+    Pocket(PropID::W_Rock_Axe);
+    const auto before = RoomOnlyFor(PropID::M_Wood, 3);
+    Prop3D* tree = Reach("D_Pine_Tree", "Tree");
+    // Twelve wood and three branches, shares of three; the first share holds a branch.
+    tree->GetAssetsPropList();
+    tree->propList.assign(12, PropID::M_Wood);
+    tree->propList.insert(tree->propList.begin() + 1, PropID::M_Branch);
+    tree->propList.insert(tree->propList.end(), 2, PropID::M_Branch);
+    player->Pickup();
+    WaitForAction();
+    auto after = KnapsackManager::Knapsack_Pocket->propDataList;
+    for (size_t i = 0; i < after.size(); ++i)
+        after[i].hp = before[i].hp; // the strike wears the axe
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(engine::Log::Contains("toast: 背包已满!!!"));
+    EXPECT_EQ(tree->propList.size(), 15u);
+    EXPECT_TRUE(tree->GetGameObject()->CompareTag("Prop"));
 }
 
 TEST_F(PlayerGatherTest, TheResourceInReachIsOutlinedUntilThePlayerWalksAway) {

@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystems.h"
 #include "game/core/DataManagerFixture.h"
-#include "game/items/KnapsackData.h"
+#include "game/core/records/KnapsackData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/ui/UIManager.h"
 

@@ -24,15 +24,15 @@
 #include "game/core/JsonMangaer.h"
 #include "game/core/JsonMapping.h"
 #include "game/core/PathData.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeManager.h"
 #include "game/creatures/AssetsManager.h"
-#include "game/items/ItemGrid.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/KnapsackManager.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/player/WeaponCtrl.h"
+#include "game/ui/ItemGrid.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/KnapsackPanel.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScene.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/JsonMapping.h"
 #include "game/core/PathData.h"
-#include "game/items/ItemGrid.h"
-#include "game/items/KnapsackList.h"
 #include "game/items/MainBoxAssets.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/ItemGrid.h"
+#include "game/ui/KnapsackList.h"
 #include "game/ui/PopUpPanel.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -118,7 +118,7 @@ TEST_F(PickupAssetsPanelTest, TheSameChestOpenedTwiceShowsTheSameRemainingConten
 
 TEST_F(PickupAssetsPanelTest, TakingFromTheStorageIsOnDiskOnlyInThePocket) {
     auto storage = Storage();
-    KnapsackManager::AddProp(*storage, PropID::M_Wood, 7, false, PropGetType::Gether);
+    KnapsackManager::AddProp(*storage, PropID::M_Wood, 7, PropGetType::Gether);
     PickupAssetsPanel* panel = OpenStorage(storage);
     EXPECT_EQ(panel->title_2->text, "储物箱");
     EXPECT_EQ(panel->canelButtonText->text, "存入");
@@ -176,7 +176,7 @@ TEST_F(PickupAssetsPanelTest, DeletingFromThePocketAsksAndIsSaved) {
 
 TEST_F(PickupAssetsPanelTest, ButtonsAreUsableOnlyWithAnItemSelectedOnTheirSide) {
     auto storage = Storage();
-    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, false, PropGetType::Gether);
+    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, PropGetType::Gether);
     Pocket(PropID::M_Rock, 1);
     PickupAssetsPanel* panel = OpenStorage(storage);
     EXPECT_FALSE(Usable(panel->getButton));
@@ -195,7 +195,7 @@ TEST_F(PickupAssetsPanelTest, ButtonsAreUsableOnlyWithAnItemSelectedOnTheirSide)
 
 TEST_F(PickupAssetsPanelTest, AFullPocketTakesNothing) {
     auto storage = Storage();
-    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, false, PropGetType::Gether);
+    KnapsackManager::AddProp(*storage, PropID::M_Wood, 3, PropGetType::Gether);
     for (auto& slot : KnapsackManager::Knapsack_Pocket->propDataList)
         slot = ItemGridData(PropID::M_Rock, 999, slot.index, 0, slot.rawIndex);
     PickupAssetsPanel* panel = OpenStorage(storage);

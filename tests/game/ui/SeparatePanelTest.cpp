@@ -1,9 +1,9 @@
 #include "game/ui/SeparatePanel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/items/KnapsackListGroup.h"
-#include "game/items/PropGameCtrl.h"
 #include "game/ui/InventoryFixture.h"
+#include "game/ui/KnapsackListGroup.h"
+#include "game/ui/PropGameCtrl.h"
 
 using KnapsackModule::PropID;
 using KnapsackModule::PropType;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/DataManagerFixture.h"
-#include "game/ui/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 #include <string>
 #include <vector>

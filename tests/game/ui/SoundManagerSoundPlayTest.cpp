@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystems.h"
 #include "engine/ui/UITestDriver.h"
-#include "game/ui/SoundName.h"
+#include "game/core/SoundName.h"
 #include "game/ui/SoundPlay.h"
 
 using engine::Engine;

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/QualitySettings.h"
-#include "game/ui/SoundName.h"
+#include "game/core/SoundName.h"
 
 using engine::Engine;
 using engine::Log;

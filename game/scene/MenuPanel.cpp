@@ -1,0 +1,94 @@
+#include "game/scene/MenuPanel.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/ads/ADManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PathData.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SoundName.h"
+#include "game/ui/UIManager.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kGameSceneName = "GameScene";
+constexpr int kDebugGold = 100000;
+constexpr int kDebugMountSlots = 9;
+
+bool ProgressFileExists() {
+    std::error_code error;
+    return std::filesystem::exists(JsonMangaer::SavePath(PathData::json_saveModuleData), error);
+}
+
+void AnalyticsEvent(const char* name) {
+    if (ADManager::instance) ADManager::instance->onEvent(name);
+}
+
+void EnterGame(bool isNewGame) {
+    AnalyticsEvent("loading");
+    DataManager* data = DataManager::instance.Get();
+    if (!data || !GameManager::instance) {
+        engine::Log::Error("没有数据管理器，无法开始游戏");
+        return;
+    }
+    // A new game never inherits anything of the record held in memory.
+    if (isNewGame) data->saveModuleData = SaveModuleData{};
+    data->InitGameModuleData(isNewGame);
+    GameManager::instance->LoadScenes(kGameSceneName, isNewGame ? EventCallBack(&MenuPanel::NewGameFinished)
+                                                                : EventCallBack());
+}
+
+} // namespace
+
+void MenuPanel::Awake() {
+    engine::Button::BindAll(GetGameObject(), [this](const std::string& name) { OnButtonClick(name); });
+}
+
+void MenuPanel::OnEnable() {
+    Init();
+    if (continueBt) continueBt->SetActive(ProgressFileExists());
+    if (SoundManager::instance) SoundManager::instance->PlayBgMusic(SoundName::music_menuScene, 0.3f);
+}
+
+void MenuPanel::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Log::Info("esc");
+}
+
+void MenuPanel::OnButtonClick(const std::string& buttonName) {
+    if (buttonName == "newGameBt")
+        EnterGame(true);
+    else if (buttonName == "continueBt")
+        EnterGame(false);
+    else if (buttonName == "setting_bt") {
+        UIManager::ShowUIPanel(PathData::UIPanel_SettingPanel);
+        AnalyticsEvent("openSetting");
+        if (ADManager::instance) ADManager::instance->DelayShow233Insert(false);
+    } else if (buttonName == "knapsack_bt")
+        UIManager::ShowUIPanel(PathData::UIPanel_KnapsackPanel);
+    else if (buttonName == "signin_bt")
+        UIManager::ShowUIPanel(PathData::UIPanel_SigninPanel);
+    else if (buttonName == "help_bt")
+        UIManager::ShowToast("打开设置界面", true);
+    else if (buttonName == "more_bt") {
+        if (ADManager::instance) ADManager::instance->more();
+    } else if (buttonName == "ys_bt") {
+        if (ADManager::instance) ADManager::instance->yizc();
+    } else if (buttonName == "quitGameBt")
+        engine::Application::Quit();
+    else
+        engine::Log::Info("未知按钮名称：" + buttonName);
+}
+
+void MenuPanel::NewGameFinished() {
+    DataManager* data = DataManager::instance.Get();
+    if (!data || !ADManager::instance || !ADManager::instance->isDebug) return;
+    data->UpdateGold(kDebugGold);
+    data->saveModuleData.mountListCount = kDebugMountSlots;
+    data->SaveGameData(SaveType::SaveModuleData);
+}
