@@ -26,7 +26,6 @@ void Component::DestroyNow() {
     if (auto* behaviour = dynamic_cast<Behaviour*>(this)) {
         behaviour->TearDown();
         if (behaviour->awoken) behaviour->OnDestroy();
-        ObjectRegistry::RemoveBehaviour(behaviour);
     }
     owner->RemoveComponent(this);
 }

@@ -56,7 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;
-    ObjectRegistry::AddBehaviour(behaviour);
+    behaviour->order = Behaviour::nextOrder++;
     if (!activeInHierarchy || IsDestroying()) return;
     if (ObjectRegistry::Building())
         ObjectRegistry::QueueWake(behaviour);
@@ -194,8 +194,6 @@ void GameObject::DestroyNow() {
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* object = *it;
         object->transformComponent->Unlink();
-        for (const auto& behaviour : BehavioursOf(object))
-            ObjectRegistry::RemoveBehaviour(behaviour.Get());
         ObjectRegistry::RemoveObject(object);
         delete object;
     }

@@ -13,7 +13,9 @@
 
 namespace engine {
 
+class Behaviour;
 class Transform;
+template <class T> struct BehaviourCallbacksOf; // Behaviour.h
 
 // A named node of the scene graph: a transform plus components, a tag, a layer and an active flag.
 // Game objects are created through Create/CreateWith (or a resource builder) and freed by Destroy.
@@ -46,6 +48,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->callbacks = BehaviourCallbacksOf<T>::value;
         Attach(std::move(component));
         return raw;
     }

@@ -1,6 +1,7 @@
 #include "engine/core/ObjectRegistry.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourPasses.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,6 @@ struct Registry {
     int lastId = 0;
     std::vector<GameObject*> objects;
     std::vector<Transform*> roots;
-    std::vector<Behaviour*> behaviours;
     int buildDepth = 0;
     std::vector<Handle<Behaviour>> pendingWakes;
     std::vector<Handle<Behaviour>> pendingStarts;
@@ -51,19 +51,6 @@ const std::vector<GameObject*>& ObjectRegistry::Objects() {
 
 std::vector<Transform*>& ObjectRegistry::Roots() {
     return State().roots;
-}
-
-void ObjectRegistry::AddBehaviour(Behaviour* behaviour) {
-    behaviour->registryIndex = State().behaviours.size();
-    State().behaviours.push_back(behaviour);
-}
-
-void ObjectRegistry::RemoveBehaviour(Behaviour* behaviour) {
-    State().behaviours[behaviour->registryIndex] = nullptr;
-}
-
-const std::vector<Behaviour*>& ObjectRegistry::Behaviours() {
-    return State().behaviours;
 }
 
 void ObjectRegistry::BeginBuild() {
@@ -128,10 +115,7 @@ void ObjectRegistry::Compact() {
     std::erase(objects, nullptr);
     for (size_t i = 0; i < objects.size(); ++i)
         objects[i]->registryIndex = i;
-    auto& behaviours = State().behaviours;
-    std::erase(behaviours, nullptr);
-    for (size_t i = 0; i < behaviours.size(); ++i)
-        behaviours[i]->registryIndex = i;
+    BehaviourPasses::Compact();
 }
 
 void ObjectRegistry::DestroyAll() {
