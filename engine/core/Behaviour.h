@@ -90,7 +90,7 @@ public:
     bool Has(Callbacks callback) const { return (callbacks & callback) != 0; }
 
 protected:
-    Behaviour() = default;
+    Behaviour() { asBehaviour = this; }
 
 private:
     friend class BehaviourPasses;

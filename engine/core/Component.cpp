@@ -23,7 +23,7 @@ void Component::DestroyNow() {
     }
     if (owner->IsDestroying()) return;
     MarkDestroying();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(this)) {
+    if (Behaviour* behaviour = AsBehaviour()) {
         behaviour->TearDown();
         if (behaviour->awoken) behaviour->OnDestroy();
     }

@@ -54,7 +54,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner = this;
     raw->name = name;
     components.push_back(std::move(component));
-    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    Behaviour* behaviour = raw->AsBehaviour();
     if (!behaviour) return;
     behaviour->order = Behaviour::nextOrder++;
     if (!activeInHierarchy || IsDestroying()) return;

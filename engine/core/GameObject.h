@@ -55,13 +55,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = As<T>(component.get())) return match;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = As<T>(component.get())) found.push_back(match);
         return found;
     }
     // Searches this object and then its descendants depth first, in child order; skips inactive
@@ -119,6 +119,12 @@ private:
     friend class SceneManager;
 
     explicit GameObject(std::string name);
+    template <class T> static T* As(Component* component) {
+        if constexpr (std::is_same_v<T, Behaviour>)
+            return component->AsBehaviour();
+        else
+            return dynamic_cast<T*>(component);
+    }
     static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
                                            Transform* parent);
     void Attach(std::unique_ptr<Component> component);
