@@ -13,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameScene.h"
+#include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
 #include "game/player/PlayerCtrl.h"
@@ -50,7 +51,8 @@ void PlacePlayerInTheMiddle() {
     engine::Engine::RunFor(1);
 }
 
-// Fills every area with `times` its numbers; returns the creatures on the island.
+// Fills every area with `times` its numbers; returns the creatures on the island, those the view
+// culled included.
 int FillSpawnAreas(int times) {
     for (EnemyBorn* area : engine::GameObject::FindObjectsOfType<EnemyBorn>()) {
         for (EnemyCount& kind : area->enemyBorn)
@@ -59,7 +61,7 @@ int FillSpawnAreas(int times) {
     }
     // One creature a frame per area, then the fade-ins.
     engine::Engine::RunFor(5.0f + times * 0.5f);
-    return static_cast<int>(engine::GameObject::FindObjectsOfType<EnemyAI>().size());
+    return AssetsManager::EnemyList()->ChildCount();
 }
 
 void RunFrames(benchmark::State& state, int times) {
@@ -73,10 +75,7 @@ void RunFrames(benchmark::State& state, int times) {
     for (auto _ : state)
         engine::Engine::Frame();
     state.counters["creatures"] = creatures;
-    if (creatures > 0)
-        state.counters["perCreature"] =
-            benchmark::Counter(static_cast<double>(state.iterations()) * creatures,
-                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["active"] = static_cast<double>(engine::GameObject::FindObjectsOfType<EnemyAI>().size());
     castaway::Shutdown();
 }
 
