@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine {
 
@@ -13,6 +14,11 @@ constexpr std::uint8_t Bit(BehaviourPasses::Pass pass) {
     return static_cast<std::uint8_t>(1u << pass);
 }
 } // namespace
+
+bool& BehaviourPasses::Gaps() {
+    static bool gaps = false;
+    return gaps;
+}
 
 std::vector<BehaviourPasses::Member>& BehaviourPasses::List(Pass pass) {
     static std::array<std::vector<Member>, Count> lists;
@@ -44,7 +50,10 @@ void BehaviourPasses::Leave(Behaviour* behaviour) {
         if (!(behaviour->callbacks & Bit(pass))) continue;
         auto& list = List(pass);
         auto at = After(list, behaviour->order);
-        if (at != list.begin() && (at - 1)->order == behaviour->order) (at - 1)->behaviour = nullptr;
+        if (at != list.begin() && (at - 1)->order == behaviour->order) {
+            (at - 1)->behaviour = nullptr;
+            Gaps() = true;
+        }
     }
 }
 
@@ -81,13 +90,9 @@ void BehaviourPasses::Run(Pass pass) {
 }
 
 void BehaviourPasses::Compact() {
+    if (!std::exchange(Gaps(), false)) return;
     for (std::uint8_t p = 0; p < Count; ++p)
         std::erase_if(List(static_cast<Pass>(p)), [](const Member& m) { return m.behaviour == nullptr; });
-}
-
-void BehaviourPasses::Clear() {
-    for (std::uint8_t p = 0; p < Count; ++p)
-        List(static_cast<Pass>(p)).clear();
 }
 
 } // namespace engine

@@ -21,7 +21,6 @@ public:
     static void Run(Pass pass);
     // Closes the gaps left by behaviours that left; outside passes only.
     static void Compact();
-    static void Clear();
 
 private:
     struct Member {
@@ -29,6 +28,7 @@ private:
         Behaviour* behaviour; // nullptr once it left
     };
     static std::vector<Member>& List(Pass pass);
+    static bool& Gaps();
     static std::vector<Member>::iterator After(std::vector<Member>& list, std::uint64_t order);
 };
 

@@ -54,6 +54,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner = this;
     raw->name = name;
     components.push_back(std::move(component));
+    lookups.clear();
     Behaviour* behaviour = raw->AsBehaviour();
     if (!behaviour) return;
     behaviour->order = Behaviour::nextOrder++;
@@ -66,6 +67,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::RemoveComponent(Component* component) {
     std::erase_if(components, [component](const auto& owned) { return owned.get() == component; });
+    lookups.clear();
 }
 
 std::vector<Component*> GameObject::AllComponents() const {

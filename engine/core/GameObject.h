@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -53,10 +54,16 @@ public:
         return raw;
     }
 
+    // Lookups by type are remembered until a component comes or goes.
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups)
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        T* match = nullptr;
         for (const auto& component : components)
-            if (auto* match = As<T>(component.get())) return match;
-        return nullptr;
+            if ((match = As<T>(component.get()))) break;
+        lookups.push_back({type, match});
+        return match;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
@@ -136,6 +143,11 @@ private:
     std::vector<GameObject*> SelfAndAncestors(bool includeInactive) const;
 
     std::vector<std::unique_ptr<Component>> components;
+    struct Lookup {
+        const std::type_info* type;
+        void* found; // a T*, or nullptr
+    };
+    mutable std::vector<Lookup> lookups;
     Transform* transformComponent = nullptr;
     bool activeSelf = true;
     bool activeInHierarchy = true;

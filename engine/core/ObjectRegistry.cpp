@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct PendingDestroy {
 struct Registry {
     int lastId = 0;
     std::vector<GameObject*> objects;
+    bool objectsRemoved = false;
     std::vector<Transform*> roots;
     int buildDepth = 0;
     std::vector<Handle<Behaviour>> pendingWakes;
@@ -43,6 +45,7 @@ void ObjectRegistry::AddObject(GameObject* object) {
 
 void ObjectRegistry::RemoveObject(GameObject* object) {
     State().objects[object->registryIndex] = nullptr;
+    State().objectsRemoved = true;
 }
 
 const std::vector<GameObject*>& ObjectRegistry::Objects() {
@@ -111,10 +114,12 @@ void ObjectRegistry::RunDueDestroys() {
 }
 
 void ObjectRegistry::Compact() {
-    auto& objects = State().objects;
-    std::erase(objects, nullptr);
-    for (size_t i = 0; i < objects.size(); ++i)
-        objects[i]->registryIndex = i;
+    if (std::exchange(State().objectsRemoved, false)) {
+        auto& objects = State().objects;
+        std::erase(objects, nullptr);
+        for (size_t i = 0; i < objects.size(); ++i)
+            objects[i]->registryIndex = i;
+    }
     BehaviourPasses::Compact();
 }
 
