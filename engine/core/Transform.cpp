@@ -22,7 +22,9 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
+// Setting the value a transform already has changes nothing, so it marks nothing either.
 void Transform::SetLocalPosition(Vector3 position) {
+    if (Vector3::Exact(position, localPosition)) return;
     localPosition = position;
     MarkChanged();
 }
@@ -32,11 +34,20 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
+    if (Quaternion::Exact(rotation, localRotation)) return;
+    localRotation = rotation;
+    MarkChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    if (Vector3::Exact(position, localPosition) && Quaternion::Exact(rotation, localRotation)) return;
+    localPosition = position;
     localRotation = rotation;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (Vector3::Exact(scale, localScale)) return;
     localScale = scale;
     MarkChanged();
 }
@@ -199,7 +210,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     if (matrixDirty) {
         Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
         matrix = parent ? parent->LocalToWorldMatrix() * local : local;
-        matrixDirty = false;
+        matrixDirty = marked = false;
     }
     return matrix;
 }
@@ -215,15 +226,23 @@ const Transform::WorldPose& Transform::RefreshPose() const {
         pose.lossyScale = localScale;
     }
     ++pose.version;
-    poseDirty = false;
+    poseDirty = marked = false;
     return pose;
 }
 
 void Transform::MarkChanged() {
-    hasChanged = true;
-    poseDirty = matrixDirty = true;
+    if (marked) return;
+    changed = poseDirty = matrixDirty = marked = true;
     for (Transform* child : children)
         child->MarkChanged();
+}
+
+void Transform::SetHasChanged(bool value) {
+    changed = value;
+    // Those above no longer have everything below them marked.
+    if (!value)
+        for (Transform* at = this; at && at->marked; at = at->parent)
+            at->marked = false;
 }
 
 } // namespace engine

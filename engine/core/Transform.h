@@ -85,12 +85,14 @@ public:
     void RotateAround(Vector3 point, Vector3 axis, float angle);
     void Translate(Vector3 offset, Space relativeTo = Space::Self);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
 
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     // Set whenever this transform or one above it changes; cleared by whoever watches it.
-    bool hasChanged = true;
+    bool HasChanged() const { return changed; }
+    void SetHasChanged(bool value);
     // Grows each time the world pose is worked out anew after a change here or above; a watcher that
     // remembers it knows whether to look again.
     std::uint32_t WorldVersion() const { return Pose().version; }
@@ -122,8 +124,11 @@ private:
     // World values derived from the above; dirty flags are set through the subtree on every change.
     mutable WorldPose pose;
     mutable Matrix4x4 matrix;
+    bool changed = true;
     mutable bool poseDirty = true;
     mutable bool matrixDirty = true;
+    // This transform and all below it are changed and dirty, so marking again can stop here.
+    mutable bool marked = false;
 };
 
 } // namespace engine

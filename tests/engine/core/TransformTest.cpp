@@ -206,10 +206,20 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveObjectDisablesTheChild) {
 TEST_F(TransformTest, ChangesSetHasChangedHereAndBelow) {
     Transform* parent = GameObject::Create("P")->GetTransform();
     Transform* child = GameObject::Create("C", parent)->GetTransform();
-    parent->hasChanged = child->hasChanged = false;
+    parent->SetHasChanged(false);
+    child->SetHasChanged(false);
     parent->SetLocalPosition({1, 0, 0});
-    EXPECT_TRUE(parent->hasChanged);
-    EXPECT_TRUE(child->hasChanged);
+    EXPECT_TRUE(parent->HasChanged());
+    EXPECT_TRUE(child->HasChanged());
+    // Cleared below only, while nothing read the world values in between.
+    Transform* grandchild = GameObject::Create("G", child)->GetTransform();
+    parent->SetLocalPosition({2, 0, 0});
+    grandchild->SetHasChanged(false);
+    parent->SetLocalPosition({3, 0, 0});
+    EXPECT_TRUE(grandchild->HasChanged());
+    EXPECT_TRUE(Near(grandchild->Position(), {3, 0, 0}));
+    child->SetLocalPosition({0, 1, 0});
+    EXPECT_TRUE(Near(grandchild->Position(), {3, 1, 0}));
 }
 
 TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeAbove) {
