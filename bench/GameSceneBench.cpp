@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/platform/Settings.h"
 #include "game/core/DataManager.h"
@@ -20,6 +21,7 @@
 #include "tests/engine/platform/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <filesystem>
 #include <string>
@@ -75,6 +77,8 @@ void RunFrames(benchmark::State& state, int times) {
     for (auto _ : state)
         engine::Engine::Frame();
     state.counters["creatures"] = creatures;
+    btDispatcher* pairs = engine::PhysicsWorld::Instance().World().getDispatcher();
+    state.counters["pairs"] = pairs->getNumManifolds();
     state.counters["active"] = static_cast<double>(engine::GameObject::FindObjectsOfType<EnemyAI>().size());
     castaway::Shutdown();
 }
