@@ -84,6 +84,7 @@ PhysicsWorld::PhysicsWorld()
                                                       configuration.get())) {
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setGravity(btVector3(0, 0, 0)); // each body gets Physics::gravity or none
+    world->setForceUpdateAllAabbs(false);
     layerMatrix.fill(0xffffffffu);
 }
 
@@ -238,7 +239,9 @@ void PhysicsWorld::CreateObject(Collider* collider) {
         collider->object->setCollisionShape(collider->shape.get());
         collider->object->setCollisionFlags(collider->moving ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                              : btCollisionObject::CF_STATIC_OBJECT);
-        collider->object->setActivationState(DISABLE_DEACTIVATION);
+        // Bullet looks again at the boxes of active objects each step; a static one's box changes
+        // only when SyncCollider moves it.
+        collider->object->setActivationState(collider->moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
     btCollisionObject* object = collider->object.get();
     if (collider->IsTrigger())
