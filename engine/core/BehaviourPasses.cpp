@@ -66,7 +66,8 @@ void BehaviourPasses::Run(Pass pass) {
     while (i < list.size() && list[i].order < end) {
         const std::uint64_t order = list[i].order;
         Behaviour* behaviour = list[i].behaviour;
-        if (behaviour && behaviour->Started() && behaviour->IsActiveAndEnabled()) {
+        // A member is enabled and active (it leaves the moment it is not).
+        if (behaviour && behaviour->started) {
             switch (pass) {
             case FixedUpdate:
                 behaviour->FixedUpdate();
