@@ -1,5 +1,6 @@
 // A headless frame on the island with every spawn area filled: all creatures patrolling, the player
-// standing in the middle of the island.
+// standing in the middle of the island. The crowd variant fills each area with a multiple of its
+// numbers, so a frame's cost can be set against the creatures it carries.
 #include "castaway/Version.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/world/IslandBuilder.h"
@@ -27,7 +28,7 @@ struct Island {
     int patrolling = 0;
 };
 
-Island BuildFilledIsland() {
+Island BuildFilledIsland(int times) {
     engine::Engine::Reset();
     engine::Log::SetEcho(false);
     engine::InstallUI();
@@ -52,11 +53,13 @@ Island BuildFilledIsland() {
     player->GetTransform()->SetPosition({300, 40, 300});
     Island island;
     for (EnemyBorn* area : bigScene->GetComponentsInChildren<EnemyBorn>()) {
+        for (EnemyCount& kind : area->enemyBorn)
+            kind.maxCount *= times;
         area->InitEnemy();
         ++island.areas;
     }
     // One creature a frame per area, then the fade-ins.
-    engine::Engine::RunFor(5);
+    engine::Engine::RunFor(5.0f + times * 0.5f);
     for (EnemyAI* ai : engine::GameObject::Find("EnemyList")->GetComponentsInChildren<EnemyAI>()) {
         ++island.creatures;
         if (ai->aiState == AIState::Patrol) ++island.patrolling;
@@ -66,7 +69,7 @@ Island BuildFilledIsland() {
 
 void BM_CreatureFrame(benchmark::State& state) {
     // Built once: the benchmark calls this more than once while it sizes its runs.
-    static const Island island = BuildFilledIsland();
+    static const Island island = BuildFilledIsland(1);
     for (auto _ : state)
         engine::Engine::Frame();
     state.counters["areas"] = island.areas;
@@ -75,5 +78,14 @@ void BM_CreatureFrame(benchmark::State& state) {
     state.counters["patrolling"] = island.patrolling;
 }
 BENCHMARK(BM_CreatureFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_CreatureCrowdFrame(benchmark::State& state) {
+    const Island island = BuildFilledIsland(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        engine::Engine::Frame();
+    state.counters["creatures"] = island.creatures;
+    state.counters["patrolling"] = island.patrolling;
+}
+BENCHMARK(BM_CreatureCrowdFrame)->Arg(7)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace

@@ -52,13 +52,16 @@ void CreaturePose::FindParts() {
     }
 }
 
-void CreaturePose::Rest() {
-    model->SetLocalPosition(modelPosition);
-    model->SetLocalRotation(modelRotation);
+void CreaturePose::Place(float legSwing, float wingBeat, Vector3 position, Quaternion rotation) {
+    model->SetLocalPositionAndRotation(position, rotation);
     for (const Limb& limb : legs)
-        if (limb.part) limb.part->SetLocalRotation(limb.rest);
+        if (limb.part)
+            limb.part->SetLocalRotation(
+                legSwing == 0 ? limb.rest : Quaternion::Euler(limb.sign * legSwing, 0, 0) * limb.rest);
     for (const Limb& limb : wings)
-        if (limb.part) limb.part->SetLocalRotation(limb.rest);
+        if (limb.part)
+            limb.part->SetLocalRotation(
+                wingBeat == 0 ? limb.rest : Quaternion::Euler(0, 0, limb.sign * wingBeat) * limb.rest);
 }
 
 void CreaturePose::LateUpdate() {
@@ -72,27 +75,23 @@ void CreaturePose::LateUpdate() {
         walking || biting || state.IsName("Fly_01") || state.IsName("Hurt") || state.IsName("Die");
     // Standing still at rest: nothing to move this frame.
     if (!posing && !posed) return;
-    Rest();
     posed = posing;
+    // Each part is written once a frame, from its rest pose.
     if (walking) {
-        for (const Limb& limb : legs)
-            if (limb.part)
-                limb.part->SetLocalRotation(Quaternion::Euler(limb.sign * kLegSwing * Wave(time, 1), 0, 0) *
-                                            limb.rest);
-        model->SetLocalPosition(modelPosition + Vector3(0, 0.04f * std::abs(Wave(time, 1)), 0));
+        Place(kLegSwing * Wave(time, 1), 0, modelPosition + Vector3(0, 0.04f * std::abs(Wave(time, 1)), 0),
+              modelRotation);
     } else if (state.IsName("Fly_01")) {
-        for (const Limb& limb : wings)
-            if (limb.part)
-                limb.part->SetLocalRotation(Quaternion::Euler(0, 0, limb.sign * kWingBeat * Wave(time, 1)) *
-                                            limb.rest);
+        Place(0, kWingBeat * Wave(time, 1), modelPosition, modelRotation);
     } else if (biting) {
-        model->SetLocalRotation(modelRotation * Quaternion::Euler(kLunge * Arc(time), 0, 0));
+        Place(0, 0, modelPosition, modelRotation * Quaternion::Euler(kLunge * Arc(time), 0, 0));
     } else if (state.IsName("Hurt")) {
-        model->SetLocalRotation(modelRotation * Quaternion::Euler(-kFlinch * Arc(time), 0, 0));
+        Place(0, 0, modelPosition, modelRotation * Quaternion::Euler(-kFlinch * Arc(time), 0, 0));
     } else if (state.IsName("Die")) {
         const float roll = engine::Mathf::Clamp01(time / kRollShare);
-        model->SetLocalRotation(modelRotation * Quaternion::Euler(0, 0, 90 * roll));
-        model->SetLocalPosition(modelPosition + Vector3(0, lyingLift * roll, 0));
+        Place(0, 0, modelPosition + Vector3(0, lyingLift * roll, 0),
+              modelRotation * Quaternion::Euler(0, 0, 90 * roll));
+    } else {
+        Place(0, 0, modelPosition, modelRotation);
     }
 }
 

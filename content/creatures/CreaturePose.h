@@ -32,7 +32,8 @@ private:
         float sign = 1; // which way it swings first
     };
     void FindParts();
-    void Rest();
+    // Sets the figure: legs swung and wings beaten by the angles (0: at rest), the body where given.
+    void Place(float legSwing, float wingBeat, engine::Vector3 position, engine::Quaternion rotation);
 
     bool found = false;
     // The figure is off its rest pose.

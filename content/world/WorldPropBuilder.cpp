@@ -48,6 +48,8 @@ GameObject* TreeBody(GameObject* root, float stumpHeight, float trunkWidth, floa
     auto* body = top->AddComponent<engine::Rigidbody>();
     body->isKinematic = true;
     body->mass = 30;
+    // Static until the tree falls: a standing top meets nothing.
+    body->SetEnabled(false);
     auto* push = top->AddComponent<engine::ConstantForce>();
     push->relativeForce = {120, 0, 0};
     push->SetEnabled(false);

@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/BehaviourPasses.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -25,6 +26,7 @@ void Behaviour::SyncEnabledState() {
     if (shouldBeEnabled == enabledCalled) return;
     enabledCalled = shouldBeEnabled;
     if (!shouldBeEnabled) {
+        BehaviourPasses::Leave(this);
         OnDisable();
         return;
     }
@@ -32,6 +34,7 @@ void Behaviour::SyncEnabledState() {
         startQueued = true;
         ObjectRegistry::QueueStart(this);
     }
+    BehaviourPasses::Join(this);
     OnEnable();
 }
 

@@ -4,9 +4,11 @@
 #include "engine/core/MessageArg.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,13 +72,36 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Which of the per-frame and per-step calls a behaviour type overrides, so that the loop and the
+    // physics leave out those that would do nothing.
+    enum Callbacks : std::uint8_t {
+        HasFixedUpdate = 1,
+        HasUpdate = 2,
+        HasLateUpdate = 4,
+        HasTriggerStay = 8,
+        HasAll = 15,
+    };
+    template <class T> static constexpr std::uint8_t CallbacksOf() {
+        return (Overrides<decltype(&T::FixedUpdate), &Behaviour::FixedUpdate>() ? HasFixedUpdate : 0) |
+               (Overrides<decltype(&T::Update), &Behaviour::Update>() ? HasUpdate : 0) |
+               (Overrides<decltype(&T::LateUpdate), &Behaviour::LateUpdate>() ? HasLateUpdate : 0) |
+               (Overrides<decltype(&T::OnTriggerStay), &Behaviour::OnTriggerStay>() ? HasTriggerStay : 0);
+    }
+    bool Has(Callbacks callback) const { return (callbacks & callback) != 0; }
+
 protected:
-    Behaviour() = default;
+    Behaviour() { asBehaviour = this; }
 
 private:
+    friend class BehaviourPasses;
     friend class Component;
     friend class GameObject;
     friend class ObjectRegistry;
+
+    // A member named in a derived class has that class's type; one only inherited keeps ours.
+    template <class Member, auto base> static constexpr bool Overrides() {
+        return !std::is_same_v<Member, decltype(base)>;
+    }
 
     // Brings the callbacks in line with enabled && active in hierarchy.
     void SyncEnabledState();
@@ -90,7 +115,13 @@ private:
     bool started = false;
     bool enabledCalled = false;
     bool startQueued = false;
-    size_t registryIndex = 0;
+    std::uint8_t callbacks = HasAll; // set by GameObject::AddComponent from the concrete type
+    std::uint64_t order = 0;         // creation order, the order of the passes
+    static inline std::uint64_t nextOrder = 1;
+};
+
+template <class T> struct BehaviourCallbacksOf {
+    static constexpr std::uint8_t value = Behaviour::CallbacksOf<T>();
 };
 
 } // namespace engine

@@ -23,10 +23,9 @@ void Component::DestroyNow() {
     }
     if (owner->IsDestroying()) return;
     MarkDestroying();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(this)) {
+    if (Behaviour* behaviour = AsBehaviour()) {
         behaviour->TearDown();
         if (behaviour->awoken) behaviour->OnDestroy();
-        ObjectRegistry::RemoveBehaviour(behaviour);
     }
     owner->RemoveComponent(this);
 }

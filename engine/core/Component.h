@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -28,15 +29,20 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
+    // This component as a behaviour, without a cast; nullptr for other kinds.
+    Behaviour* AsBehaviour() const { return asBehaviour; }
+
 protected:
     Component() = default;
 
 private:
+    friend class Behaviour;
     friend class GameObject;
 
     void DestroyNow() override;
 
     GameObject* owner = nullptr;
+    Behaviour* asBehaviour = nullptr;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourPasses.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -50,19 +50,6 @@ void RunSystems(EnginePhase phase) {
         run();
 }
 
-// Calls `call` on each started, enabled behaviour of an active object that existed when the pass began.
-template <class Call> void ForEachRunning(Call call) {
-    ObjectRegistry::RunPendingStarts();
-    const auto& behaviours = ObjectRegistry::Behaviours();
-    const size_t count = behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour && behaviour->Started() && behaviour->IsActiveAndEnabled() &&
-            !behaviour->IsDestroying())
-            call(*behaviour);
-    }
-}
-
 void RunFixedSteps(float scaledDelta) {
     Loop& loop = State();
     const double step = Time::fixedDeltaTime;
@@ -75,7 +62,7 @@ void RunFixedSteps(float scaledDelta) {
             Time::fixedTime = Time::time = static_cast<float>(loop.fixedTime);
             ObjectRegistry::RunPendingStarts();
             RunSystems(EnginePhase::PhysicsStep);
-            ForEachRunning([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+            BehaviourPasses::Run(BehaviourPasses::FixedUpdate);
             RunSystems(EnginePhase::PhysicsCallbacks);
             RoutineScheduler::ResumeFixedStep();
         }
@@ -106,12 +93,12 @@ void Engine::Frame(float deltaTime) {
 
     RunSystems(EnginePhase::Input);
     RunFixedSteps(scaled);
-    ForEachRunning([](Behaviour& behaviour) { behaviour.Update(); });
+    BehaviourPasses::Run(BehaviourPasses::Update);
     RunSystems(EnginePhase::Update);
     InvokeScheduler::RunDue();
     RoutineScheduler::ResumeAfterUpdate();
     RunSystems(EnginePhase::Animation);
-    ForEachRunning([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    BehaviourPasses::Run(BehaviourPasses::LateUpdate);
     RunSystems(EnginePhase::Render);
     RoutineScheduler::ResumeEndOfFrame();
     ObjectRegistry::RunDueDestroys();

@@ -54,9 +54,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner = this;
     raw->name = name;
     components.push_back(std::move(component));
-    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    lookups.clear();
+    Behaviour* behaviour = raw->AsBehaviour();
     if (!behaviour) return;
-    ObjectRegistry::AddBehaviour(behaviour);
+    behaviour->order = Behaviour::nextOrder++;
     if (!activeInHierarchy || IsDestroying()) return;
     if (ObjectRegistry::Building())
         ObjectRegistry::QueueWake(behaviour);
@@ -66,6 +67,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::RemoveComponent(Component* component) {
     std::erase_if(components, [component](const auto& owned) { return owned.get() == component; });
+    lookups.clear();
 }
 
 std::vector<Component*> GameObject::AllComponents() const {
@@ -194,8 +196,6 @@ void GameObject::DestroyNow() {
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* object = *it;
         object->transformComponent->Unlink();
-        for (const auto& behaviour : BehavioursOf(object))
-            ObjectRegistry::RemoveBehaviour(behaviour.Get());
         ObjectRegistry::RemoveObject(object);
         delete object;
     }

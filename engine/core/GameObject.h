@@ -8,12 +8,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+class Behaviour;
 class Transform;
+template <class T> struct BehaviourCallbacksOf; // Behaviour.h
 
 // A named node of the scene graph: a transform plus components, a tag, a layer and an active flag.
 // Game objects are created through Create/CreateWith (or a resource builder) and freed by Destroy.
@@ -46,19 +49,26 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->callbacks = BehaviourCallbacksOf<T>::value;
         Attach(std::move(component));
         return raw;
     }
 
+    // Lookups by type are remembered until a component comes or goes.
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups)
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        T* match = nullptr;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
-        return nullptr;
+            if ((match = As<T>(component.get()))) break;
+        lookups.push_back({type, match});
+        return match;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = As<T>(component.get())) found.push_back(match);
         return found;
     }
     // Searches this object and then its descendants depth first, in child order; skips inactive
@@ -116,6 +126,12 @@ private:
     friend class SceneManager;
 
     explicit GameObject(std::string name);
+    template <class T> static T* As(Component* component) {
+        if constexpr (std::is_same_v<T, Behaviour>)
+            return component->AsBehaviour();
+        else
+            return dynamic_cast<T*>(component);
+    }
     static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
                                            Transform* parent);
     void Attach(std::unique_ptr<Component> component);
@@ -127,6 +143,11 @@ private:
     std::vector<GameObject*> SelfAndAncestors(bool includeInactive) const;
 
     std::vector<std::unique_ptr<Component>> components;
+    struct Lookup {
+        const std::type_info* type;
+        void* found; // a T*, or nullptr
+    };
+    mutable std::vector<Lookup> lookups;
     Transform* transformComponent = nullptr;
     bool activeSelf = true;
     bool activeInHierarchy = true;

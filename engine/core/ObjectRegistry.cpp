@@ -1,11 +1,13 @@
 #include "engine/core/ObjectRegistry.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourPasses.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -18,8 +20,8 @@ struct PendingDestroy {
 struct Registry {
     int lastId = 0;
     std::vector<GameObject*> objects;
+    bool objectsRemoved = false;
     std::vector<Transform*> roots;
-    std::vector<Behaviour*> behaviours;
     int buildDepth = 0;
     std::vector<Handle<Behaviour>> pendingWakes;
     std::vector<Handle<Behaviour>> pendingStarts;
@@ -43,6 +45,7 @@ void ObjectRegistry::AddObject(GameObject* object) {
 
 void ObjectRegistry::RemoveObject(GameObject* object) {
     State().objects[object->registryIndex] = nullptr;
+    State().objectsRemoved = true;
 }
 
 const std::vector<GameObject*>& ObjectRegistry::Objects() {
@@ -51,19 +54,6 @@ const std::vector<GameObject*>& ObjectRegistry::Objects() {
 
 std::vector<Transform*>& ObjectRegistry::Roots() {
     return State().roots;
-}
-
-void ObjectRegistry::AddBehaviour(Behaviour* behaviour) {
-    behaviour->registryIndex = State().behaviours.size();
-    State().behaviours.push_back(behaviour);
-}
-
-void ObjectRegistry::RemoveBehaviour(Behaviour* behaviour) {
-    State().behaviours[behaviour->registryIndex] = nullptr;
-}
-
-const std::vector<Behaviour*>& ObjectRegistry::Behaviours() {
-    return State().behaviours;
 }
 
 void ObjectRegistry::BeginBuild() {
@@ -124,14 +114,13 @@ void ObjectRegistry::RunDueDestroys() {
 }
 
 void ObjectRegistry::Compact() {
-    auto& objects = State().objects;
-    std::erase(objects, nullptr);
-    for (size_t i = 0; i < objects.size(); ++i)
-        objects[i]->registryIndex = i;
-    auto& behaviours = State().behaviours;
-    std::erase(behaviours, nullptr);
-    for (size_t i = 0; i < behaviours.size(); ++i)
-        behaviours[i]->registryIndex = i;
+    if (std::exchange(State().objectsRemoved, false)) {
+        auto& objects = State().objects;
+        std::erase(objects, nullptr);
+        for (size_t i = 0; i < objects.size(); ++i)
+            objects[i]->registryIndex = i;
+    }
+    BehaviourPasses::Compact();
 }
 
 void ObjectRegistry::DestroyAll() {

@@ -12,7 +12,7 @@ class Object;
 class Transform;
 
 // Engine-internal bookkeeping of live objects: every game object, the root transforms in sibling order,
-// every behaviour (for the frame loop), the queues of pending wakes, starts and destructions.
+// the queues of pending wakes, starts and destructions.
 // Lists may hold nullptr where something was removed during a frame; Compact() closes the gaps.
 class ObjectRegistry {
 public:
@@ -22,10 +22,6 @@ public:
     static void RemoveObject(GameObject* object);
     static const std::vector<GameObject*>& Objects();
     static std::vector<Transform*>& Roots();
-
-    static void AddBehaviour(Behaviour* behaviour);
-    static void RemoveBehaviour(Behaviour* behaviour);
-    static const std::vector<Behaviour*>& Behaviours();
 
     // While a builder runs, behaviours that would wake are queued and woken when the outermost
     // builder ends.

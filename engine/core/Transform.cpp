@@ -18,21 +18,15 @@ Vector3 DivideScale(Vector3 v, Vector3 scale) {
 }
 } // namespace
 
-Vector3 Transform::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
-}
-
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
+// Setting the value a transform already has changes nothing, so it marks nothing either.
 void Transform::SetLocalPosition(Vector3 position) {
+    if (Vector3::Exact(position, localPosition)) return;
     localPosition = position;
     MarkChanged();
-}
-
-Quaternion Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -40,17 +34,22 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
+    if (Quaternion::Exact(rotation, localRotation)) return;
+    localRotation = rotation;
+    MarkChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    if (Vector3::Exact(position, localPosition) && Quaternion::Exact(rotation, localRotation)) return;
+    localPosition = position;
     localRotation = rotation;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (Vector3::Exact(scale, localScale)) return;
     localScale = scale;
     MarkChanged();
-}
-
-Vector3 Transform::LossyScale() const {
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -208,14 +207,42 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    if (matrixDirty) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        matrix = parent ? parent->LocalToWorldMatrix() * local : local;
+        matrixDirty = marked = false;
+    }
+    return matrix;
+}
+
+const Transform::WorldPose& Transform::RefreshPose() const {
+    if (parent) {
+        pose.position = parent->TransformPoint(localPosition);
+        pose.rotation = parent->Rotation() * localRotation;
+        pose.lossyScale = Vector3::Scale(parent->LossyScale(), localScale);
+    } else {
+        pose.position = localPosition;
+        pose.rotation = localRotation;
+        pose.lossyScale = localScale;
+    }
+    ++pose.version;
+    poseDirty = marked = false;
+    return pose;
 }
 
 void Transform::MarkChanged() {
-    hasChanged = true;
+    if (marked) return;
+    changed = poseDirty = matrixDirty = marked = true;
     for (Transform* child : children)
         child->MarkChanged();
+}
+
+void Transform::SetHasChanged(bool value) {
+    changed = value;
+    // Those above no longer have everything below them marked.
+    if (!value)
+        for (Transform* at = this; at && at->marked; at = at->parent)
+            at->marked = false;
 }
 
 } // namespace engine

@@ -19,4 +19,10 @@ void BehaviourBroadcast::Send(GameObject* target, const std::function<void(Behav
     }
 }
 
+bool BehaviourBroadcast::AnyHas(const GameObject* target, std::uint8_t callback) {
+    for (Behaviour* b : target->GetComponents<Behaviour>())
+        if (b->Has(static_cast<Behaviour::Callbacks>(callback))) return true;
+    return false;
+}
+
 } // namespace engine

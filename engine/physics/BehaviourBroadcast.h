@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -12,6 +13,8 @@ class GameObject;
 // ends if the object is deactivated on the way.
 struct BehaviourBroadcast {
     static void Send(GameObject* target, const std::function<void(Behaviour*)>& call);
+    // Whether a behaviour of the object has the callback (Behaviour::Callbacks).
+    static bool AnyHas(const GameObject* target, std::uint8_t callback);
 };
 
 } // namespace engine

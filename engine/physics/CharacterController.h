@@ -16,6 +16,8 @@ public:
     float skinWidth = 0.02f;
     float minMoveDistance = 0.0f;
 
+    CharacterController() : Collider(true) {}
+
     float Radius() const { return radius; }
     void SetRadius(float value);
     float Height() const { return height; }

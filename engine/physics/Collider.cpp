@@ -13,7 +13,9 @@ namespace {
 std::uint64_t nextCreationOrder = 1;
 } // namespace
 
-Collider::Collider() : creationOrder(nextCreationOrder++) {}
+Collider::Collider() : Collider(false) {}
+
+Collider::Collider(bool isController) : creationOrder(nextCreationOrder++), controller(isController) {}
 
 Collider::~Collider() {
     if (object) PhysicsWorld::Instance().Remove(this);
@@ -49,7 +51,8 @@ void Collider::ShapePose(const Vector3& position, const Quaternion& rotation, co
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return GetGameObject()->GetComponent<Rigidbody>();
+    // In the world the body is known: one that comes or goes refreshes the object's colliders.
+    return object ? attached.Get() : GetGameObject()->GetComponent<Rigidbody>();
 }
 
 Bounds Collider::WorldBounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -33,6 +34,7 @@ public:
 
     // The rigid body on this object, if any.
     Rigidbody* AttachedRigidbody() const;
+    bool IsController() const { return controller; }
     // World-space box around the shape as the physics world last saw it.
     Bounds WorldBounds() const;
     // Serial number in creation order; overlaps come sorted by it.
@@ -43,6 +45,7 @@ public:
     void OnDisable() override;
 
 protected:
+    explicit Collider(bool isController);
     // The shape for a given world scale of the object.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
     // Where the shape sits in the world for the object's pose; by default at the centre offset.
@@ -59,6 +62,7 @@ private:
     bool trigger = false;
     Vector3 center = Vector3::zero();
     std::uint64_t creationOrder;
+    bool controller = false; // a CharacterController
 
     // Owned by the physics world's bookkeeping while in the world.
     std::unique_ptr<btCollisionShape> shape;
@@ -67,8 +71,10 @@ private:
     // Pose last written to or read from Bullet, to notice teleports of dynamic bodies.
     Vector3 syncedPosition = Vector3::zero();
     Quaternion syncedRotation = Quaternion::identity();
-    Rigidbody* body = nullptr; // the rigid body this collider drives, if it is its primary collider
-    bool moving = false;       // on an object with a rigid body, or a character controller
+    std::uint32_t syncedVersion = 0; // the transform's world version last synced
+    Handle<Rigidbody> attached;      // the object's rigid body, looked up when entering the world
+    Rigidbody* body = nullptr;       // the rigid body this collider drives, if it is its primary collider
+    bool moving = false;             // on an object with a rigid body, or a character controller
 };
 
 } // namespace engine

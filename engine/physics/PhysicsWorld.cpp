@@ -15,7 +15,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <map>
 
 namespace engine {
 namespace {
@@ -36,6 +35,11 @@ public:
 private:
     const PhysicsWorld& world;
 };
+
+// Whether any behaviour of the collider's object has an OnTriggerStay.
+bool Listens(const Collider* c) {
+    return BehaviourBroadcast::AnyHas(c->GetGameObject(), Behaviour::HasTriggerStay);
+}
 
 bool IsDynamic(const Collider* c) {
     return c->AttachedRigidbody() && c->AttachedRigidbody()->PrimaryCollider() == c &&
@@ -80,6 +84,7 @@ PhysicsWorld::PhysicsWorld()
                                                       configuration.get())) {
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setGravity(btVector3(0, 0, 0)); // each body gets Physics::gravity or none
+    world->setForceUpdateAllAabbs(false);
     layerMatrix.fill(0xffffffffu);
 }
 
@@ -145,10 +150,8 @@ bool PhysicsWorld::MayTouch(const Collider* a, const Collider* b) const {
     if (!LayersCollide(a->GetGameObject()->layer, b->GetGameObject()->layer)) return false;
     if (Ignored(a, b)) return false;
     // A character controller does not meet what hangs below its own object (a rider on its mount).
-    if (dynamic_cast<const CharacterController*>(a) && b->GetTransform()->IsChildOf(a->GetTransform()))
-        return false;
-    if (dynamic_cast<const CharacterController*>(b) && a->GetTransform()->IsChildOf(b->GetTransform()))
-        return false;
+    if (a->IsController() && b->GetTransform()->IsChildOf(a->GetTransform())) return false;
+    if (b->IsController() && a->GetTransform()->IsChildOf(b->GetTransform())) return false;
     return true;
 }
 
@@ -201,8 +204,9 @@ void PhysicsWorld::CreateObject(Collider* collider) {
     collider->shape = collider->CreateShape(collider->shapeScale);
 
     Rigidbody* rb = go->GetComponent<Rigidbody>();
+    collider->attached = rb;
     if (rb && (!rb->IsActiveAndEnabled() || rb->IsDestroying())) rb = nullptr;
-    const bool isController = dynamic_cast<CharacterController*>(collider) != nullptr;
+    const bool isController = collider->IsController();
     // Colliders carried by a controller's object (the player's reach trigger) move with it.
     const CharacterController* carrier = go->GetComponent<CharacterController>();
     collider->moving = isController || rb != nullptr ||
@@ -235,7 +239,9 @@ void PhysicsWorld::CreateObject(Collider* collider) {
         collider->object->setCollisionShape(collider->shape.get());
         collider->object->setCollisionFlags(collider->moving ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                              : btCollisionObject::CF_STATIC_OBJECT);
-        collider->object->setActivationState(DISABLE_DEACTIVATION);
+        // Bullet looks again at the boxes of active objects each step; a static one's box changes
+        // only when SyncCollider moves it.
+        collider->object->setActivationState(collider->moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
     btCollisionObject* object = collider->object.get();
     if (collider->IsTrigger())
@@ -249,6 +255,7 @@ void PhysicsWorld::CreateObject(Collider* collider) {
     object->setInterpolationWorldTransform(object->getWorldTransform());
     collider->syncedPosition = t->Position();
     collider->syncedRotation = t->Rotation();
+    collider->syncedVersion = t->WorldVersion();
 
     if (collider->body) {
         auto* body = static_cast<btRigidBody*>(object);
@@ -318,6 +325,9 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* rb, float dt) {
 
 void PhysicsWorld::SyncCollider(Collider* c) {
     Transform* t = c->GetTransform();
+    const std::uint32_t version = t->WorldVersion();
+    if (version == c->syncedVersion) return;
+    c->syncedVersion = version;
     const Vector3 position = t->Position();
     const Quaternion rotation = t->Rotation();
     const Vector3 scale = t->LossyScale();
@@ -382,7 +392,13 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::RecordPairs() {
-    std::map<PairKey, std::pair<PairState, std::vector<Contact>>> current;
+    // This step's touching pairs, one entry per manifold; sorted by key and merged below.
+    struct Touch {
+        PairKey key;
+        PairState state;
+        std::vector<Contact> contacts;
+    };
+    std::vector<Touch> current;
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         Collider* a = ColliderOf(m->getBody0());
@@ -406,14 +422,28 @@ void PhysicsWorld::RecordPairs() {
         if (contacts.empty()) continue;
         Collider* first = swap ? b : a;
         Collider* second = swap ? a : b;
-        auto& entry = current[{first->CreationOrder(), second->CreationOrder()}];
-        entry.first = {first, second, trigger};
-        entry.second.insert(entry.second.end(), contacts.begin(), contacts.end());
+        current.push_back({{first->CreationOrder(), second->CreationOrder()},
+                           {first, second, trigger},
+                           std::move(contacts)});
     }
+    // Stable, so the contacts of one pair keep the manifolds' order.
+    std::stable_sort(current.begin(), current.end(),
+                     [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    size_t merged = 0;
+    for (size_t i = 0; i < current.size(); ++i) {
+        if (merged > 0 && current[merged - 1].key == current[i].key) {
+            auto& into = current[merged - 1].contacts;
+            into.insert(into.end(), current[i].contacts.begin(), current[i].contacts.end());
+        } else if (merged++ != i) {
+            current[merged - 1] = std::move(current[i]);
+        }
+    }
+    current.resize(merged);
 
     std::vector<std::pair<PairKey, PairState>> now;
     auto old = touching.begin();
-    for (auto& [key, value] : current) {
+    for (Touch& touch : current) {
+        const PairKey& key = touch.key;
         while (old != touching.end() && old->first < key) {
             if (old->second.trigger)
                 pending.push_back({PendingEvent::TriggerExit, old->second.first, old->second.second, {}});
@@ -421,15 +451,15 @@ void PhysicsWorld::RecordPairs() {
         }
         const bool existed = old != touching.end() && old->first == key;
         if (existed) ++old;
-        const PairState& state = value.first;
-        if (state.trigger)
+        const PairState& state = touch.state;
+        if (state.trigger && (!existed || Listens(state.first.Get()) || Listens(state.second.Get())))
             pending.push_back({existed ? PendingEvent::TriggerStay : PendingEvent::TriggerEnter,
                                state.first,
                                state.second,
                                {}});
-        else if (!existed)
+        else if (!state.trigger && !existed)
             pending.push_back(
-                {PendingEvent::CollisionEnter, state.first, state.second, std::move(value.second)});
+                {PendingEvent::CollisionEnter, state.first, state.second, std::move(touch.contacts)});
         now.emplace_back(key, state);
     }
     for (; old != touching.end(); ++old)
@@ -453,7 +483,9 @@ void PhysicsWorld::DeliverEvents() {
                 BehaviourBroadcast::Send(target, [other](Behaviour* b) { b->OnTriggerEnter(other); });
                 break;
             case PendingEvent::TriggerStay:
-                BehaviourBroadcast::Send(target, [other](Behaviour* b) { b->OnTriggerStay(other); });
+                BehaviourBroadcast::Send(target, [other](Behaviour* b) {
+                    if (b->Has(Behaviour::HasTriggerStay)) b->OnTriggerStay(other);
+                });
                 break;
             case PendingEvent::TriggerExit:
                 BehaviourBroadcast::Send(target, [other](Behaviour* b) { b->OnTriggerExit(other); });

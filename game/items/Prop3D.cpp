@@ -171,7 +171,10 @@ void Prop3D::FellTree() {
     body_top_rot = body_top->LocalEulerAngles();
     const TopParts top = PartsOf(body_top.Get());
     if (top.push) top.push->SetEnabled(true);
-    if (top.body) top.body->isKinematic = false;
+    if (top.body) {
+        top.body->isKinematic = false;
+        top.body->SetEnabled(true);
+    }
     GetGameObject()->tag = "Untagged";
     Invoke("DelayDrag", kDragDelay);
     PlaySound("tree_fall");
@@ -247,8 +250,10 @@ void Prop3D::ResetAsset() {
             top.body->isKinematic = true;
             top.body->SetVelocity(engine::Vector3::zero());
             top.body->SetAngularVelocity(engine::Vector3::zero());
+            // Static again while it stands.
+            top.body->SetEnabled(false);
         }
-        if (top.push) top.push->SetEnabled(true);
+        if (top.push) top.push->SetEnabled(false);
         if (top.box) top.box->SetTrigger(false);
         body_top->SetLocalPosition(body_top_pos);
         body_top->SetLocalEulerAngles(body_top_rot);

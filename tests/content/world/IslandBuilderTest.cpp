@@ -134,6 +134,7 @@ TEST_F(IslandBuilderTest, WorldResourcesCarryWhatGatheringNeeds) {
         auto* body = top->GetGameObject()->GetComponent<engine::Rigidbody>();
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->isKinematic);
+        EXPECT_FALSE(body->Enabled()) << "a standing top is static";
         auto* push = top->GetGameObject()->GetComponent<engine::ConstantForce>();
         ASSERT_NE(push, nullptr);
         EXPECT_FALSE(push->Enabled());

@@ -4,6 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 using engine::testing::CoreTest;
 using engine::testing::Recorder;
@@ -22,6 +25,31 @@ public:
     }
     bool spawned = false;
 };
+
+// Runs a change of the world during its Update.
+class Changer : public Recorder {
+public:
+    Changer(std::string label, std::function<void()> change)
+        : Recorder(std::move(label)), change(std::move(change)) {}
+    void Update() override {
+        Recorder::Update();
+        if (change) std::exchange(change, nullptr)();
+    }
+    std::function<void()> change;
+};
+
+// Only an Update of its own: the fixed and late passes leave it out.
+class UpdateOnly : public Behaviour {
+public:
+    void Update() override { CoreTest::calls().push_back("u.Update"); }
+};
+
+Calls Updates(const Calls& all) {
+    Calls updates;
+    for (const std::string& call : all)
+        if (call.ends_with(".Update")) updates.push_back(call);
+    return updates;
+}
 } // namespace
 
 using LifecycleTest = CoreTest;
@@ -126,4 +154,30 @@ TEST_F(LifecycleTest, QuitSendsOnApplicationQuitToActiveObjectsOnce) {
     Application::Quit();
     EXPECT_TRUE(Application::isQuitting);
     EXPECT_EQ(calls(), (Calls{"a.OnApplicationQuit"}));
+}
+
+TEST_F(LifecycleTest, ChangesDuringAPassActOnBehavioursNotYetReachedAndKeepTheCreationOrder) {
+    GameObject* holder = GameObject::Create("Holder");
+    auto* a = holder->AddComponent<Changer>("a", nullptr);
+    auto* b = holder->AddComponent<Recorder>("b");
+    GameObject::Create("C")->AddComponent<UpdateOnly>();
+    auto* d = holder->AddComponent<Recorder>("d");
+    Engine::Frame();
+    d->SetEnabled(false);
+    a->change = [&] {
+        b->SetEnabled(false);                                 // ahead: skipped this frame
+        d->SetEnabled(true);                                  // ahead and started: runs this frame
+        GameObject::Create("E")->AddComponent<Recorder>("e"); // new: waits for the next pass
+    };
+    calls().clear();
+    Engine::Frame();
+    EXPECT_EQ(Updates(calls()), (Calls{"a.Update", "u.Update", "d.Update"}));
+
+    // Enabled again, a behaviour takes its old place, not the end of the line.
+    b->SetEnabled(true);
+    calls().clear();
+    Engine::Frame();
+    EXPECT_EQ(calls(), (Calls{"a.FixedUpdate", "b.FixedUpdate", "d.FixedUpdate", "e.FixedUpdate", "a.Update",
+                              "b.Update", "u.Update", "d.Update", "e.Update", "a.LateUpdate", "b.LateUpdate",
+                              "d.LateUpdate", "e.LateUpdate"}));
 }

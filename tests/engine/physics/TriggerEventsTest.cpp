@@ -86,6 +86,20 @@ TEST_F(TriggerEventsTest, DisabledVolumeSendsNothingAndStaticPairsNeverMeet) {
     EXPECT_EQ(volumeLog->events, std::vector<std::string>{"Enter:walker"});
 }
 
+TEST_F(TriggerEventsTest, AStaticVolumeMovedByHandMeetsAStandingWalker) {
+    Engine::RunFrames(3);
+    volume->GetTransform()->SetPosition({0, 1, 0.5f});
+    Engine::RunFrames(3);
+    EXPECT_EQ(volumeLog->events, std::vector<std::string>{"Enter:walker"});
+    EXPECT_EQ(walkerLog->events, std::vector<std::string>{"Enter:volume"});
+    const int stays = walkerLog->stays;
+    Engine::RunFrames(3);
+    EXPECT_GT(walkerLog->stays, stays) << "the walker hears it stay";
+    volume->GetTransform()->SetPosition({0, 1, 9});
+    Engine::RunFrames(3);
+    EXPECT_EQ(volumeLog->events, (std::vector<std::string>{"Enter:walker", "Exit:walker"}));
+}
+
 TEST_F(TriggerEventsTest, LayerMatrixAndIgnoredPairsSilenceTriggers) {
     Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Default"));
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Default"),
