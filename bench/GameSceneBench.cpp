@@ -13,7 +13,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/platform/Settings.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
