@@ -3,12 +3,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Camera;
 class Canvas;
-class RectTransform;
 
 // Something drawn in a UI rectangle: a colour (with alpha) and whether it takes pointer hits.
 class Graphic : public Behaviour {
@@ -25,6 +25,12 @@ public:
     // Whether a pointer at screenPoint hits this graphic: inside its rectangle, enabled on an active
     // object, and let through by every raycast filter on its object and above it.
     virtual bool Raycast(Vector2 screenPoint, Camera* camera);
+
+    Graphic() { UIComponents::Changed(); }
+    ~Graphic() override { UIComponents::Changed(); }
+
+private:
+    RectTransform::Of rect;
 };
 
 } // namespace engine

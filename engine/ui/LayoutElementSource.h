@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/UIComponents.h"
+
 namespace engine {
 
 // What a component tells layouts about the size its object wants. Negative values mean "no opinion".
@@ -16,7 +18,10 @@ public:
     // Lets the component compute its sizes from its children before anyone reads them.
     virtual void CalculateLayoutInputHorizontal() {}
     virtual void CalculateLayoutInputVertical() {}
-    virtual ~LayoutElementSource() = default;
+    LayoutElementSource() { UIComponents::Changed(); }
+    LayoutElementSource(const LayoutElementSource&) = delete;
+    LayoutElementSource& operator=(const LayoutElementSource&) = delete;
+    virtual ~LayoutElementSource() { UIComponents::Changed(); }
 };
 
 } // namespace engine

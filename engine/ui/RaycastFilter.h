@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/UIComponents.h"
 
 namespace engine {
 
@@ -11,7 +12,10 @@ class Camera;
 class RaycastFilter {
 public:
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* camera) = 0;
-    virtual ~RaycastFilter() = default;
+    RaycastFilter() { UIComponents::Changed(); }
+    RaycastFilter(const RaycastFilter&) = delete;
+    RaycastFilter& operator=(const RaycastFilter&) = delete;
+    virtual ~RaycastFilter() { UIComponents::Changed(); }
 };
 
 } // namespace engine

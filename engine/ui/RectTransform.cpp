@@ -1,14 +1,66 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
-Rect RectTransform::RectOf(const Transform* transform) {
-    auto* rect = dynamic_cast<const RectTransform*>(transform);
+namespace {
+
+Rect RectOf(const RectTransform* rect) {
     return rect ? rect->GetRect() : Rect{0, 0, 0, 0};
 }
 
+} // namespace
+
+RectTransform* RectTransform::RectParent() const {
+    Transform* parent = Parent();
+    if (parent != seenParent || (parent && parent->GetInstanceID() != seenParentId)) {
+        seenParent = parent;
+        seenParentId = parent ? parent->GetInstanceID() : 0;
+        rectParent = dynamic_cast<RectTransform*>(parent);
+    }
+    return rectParent;
+}
+
+const std::vector<RectTransform*>& RectTransform::ChildRects() const {
+    const size_t count = static_cast<size_t>(ChildCount());
+    bool same = count == seenChildren.size();
+    for (size_t i = 0; same && i < count; ++i) {
+        const Transform* child = GetChild(static_cast<int>(i));
+        same = child == seenChildren[i] && child->GetInstanceID() == seenChildIds[i];
+    }
+    if (same) return childRects;
+    seenChildren.clear();
+    seenChildIds.clear();
+    childRects.clear();
+    for (size_t i = 0; i < count; ++i) {
+        Transform* child = GetChild(static_cast<int>(i));
+        seenChildren.push_back(child);
+        seenChildIds.push_back(child->GetInstanceID());
+        childRects.push_back(dynamic_cast<RectTransform*>(child));
+    }
+    return childRects;
+}
+
+const UIComponents& RectTransform::Components() const {
+    if (!componentsKnown || componentsGeneration != UIComponents::Generation()) {
+        components.Collect(GetGameObject());
+        componentsGeneration = UIComponents::Generation();
+        componentsKnown = true;
+    }
+    return components;
+}
+
+RectTransform* RectTransform::Of::Get(const Component* component) const {
+    if (!known) {
+        rect = dynamic_cast<RectTransform*>(component->GetTransform());
+        known = true;
+    }
+    return rect;
+}
+
 Rect RectTransform::ParentRect() const {
-    return RectOf(Parent());
+    return RectOf(RectParent());
 }
 
 Rect RectTransform::RectFor(const Rect& parentRect) const {
@@ -125,7 +177,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
-    if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(oldParent));
+    if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(dynamic_cast<RectTransform*>(oldParent)));
 }
 
 void RectTransform::KeepAnchoredPositionUnder(const Rect& oldParentRect) {
@@ -138,9 +190,8 @@ void RectTransform::KeepAnchoredPositionUnder(const Rect& oldParentRect) {
 
 void RectTransform::ChildrenFollow(const Rect& oldRect) {
     if (oldRect == GetRect()) return;
-    for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
-            child->KeepAnchoredPositionUnder(oldRect);
+    for (RectTransform* child : ChildRects()) {
+        if (child) child->KeepAnchoredPositionUnder(oldRect);
     }
 }
 

@@ -1,0 +1,32 @@
+#include "engine/ui/LayoutController.h"
+
+#include "engine/ui/UIComponents.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::vector<LayoutController*>& Registry() {
+    static std::vector<LayoutController*> controllers;
+    return controllers;
+}
+
+} // namespace
+
+LayoutController::LayoutController() {
+    Registry().push_back(this);
+    UIComponents::Changed();
+}
+
+LayoutController::~LayoutController() {
+    std::erase(Registry(), this);
+    UIComponents::Changed();
+}
+
+const std::vector<LayoutController*>& LayoutController::All() {
+    return Registry();
+}
+
+} // namespace engine
