@@ -15,6 +15,8 @@
 #include "engine/ui/UITestDriver.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameScene.h"
+#include "game/core/PathData.h"
+#include "game/ui/UIManager.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -107,5 +109,27 @@ void BM_GameSceneFrameStickHeld(benchmark::State& state) {
         engine::Engine::Frame();
 }
 BENCHMARK(BM_GameSceneFrameStickHeld)->Unit(benchmark::kMicrosecond);
+
+// The knapsack open over the HUD: a grid of slots sized by a fitter and a gold label sized to its text,
+// nothing on it changing.
+void BM_KnapsackLayoutAndDrawList(benchmark::State& state) {
+    if (!Ready(state)) return;
+    static const bool open = [] {
+        UIManager::ShowUIPanel(PathData::UIPanel_KnapsackPanel);
+        engine::Engine::RunFrames(10);
+        return engine::GameObject::Find(PathData::UIPanel_KnapsackPanel) != nullptr;
+    }();
+    if (!open) {
+        state.SkipWithError("no knapsack");
+        return;
+    }
+    std::vector<engine::UIDrawItem> items;
+    for (auto _ : state) {
+        engine::LayoutRebuilder::RebuildAll();
+        engine::UIDrawList::Collect(items, false, engine::Camera::main());
+    }
+    state.counters["items"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_KnapsackLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
