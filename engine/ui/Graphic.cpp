@@ -29,7 +29,7 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* camera) {
     RectTransform* r = own;
     for (Transform* t = own; t; t = t->Parent()) {
         // Only above a plain transform is the kind of the next one looked up.
-        if (r != t) r = dynamic_cast<RectTransform*>(t);
+        if (r != t) r = RectTransform::From(t);
         if (!r) plain.Collect(t->GetGameObject());
         for (const auto& filter : r ? r->Components().filters : plain.filters) {
             if (filter.Live() && !filter.component->IsRaycastLocationValid(screenPoint, camera)) return false;

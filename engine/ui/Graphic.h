@@ -11,7 +11,7 @@ class Camera;
 class Canvas;
 
 // Something drawn in a UI rectangle: a colour (with alpha) and whether it takes pointer hits.
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, UIComponents::Listed {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
@@ -25,9 +25,6 @@ public:
     // Whether a pointer at screenPoint hits this graphic: inside its rectangle, enabled on an active
     // object, and let through by every raycast filter on its object and above it.
     virtual bool Raycast(Vector2 screenPoint, Camera* camera);
-
-    Graphic() { UIComponents::Changed(); }
-    ~Graphic() override { UIComponents::Changed(); }
 
 private:
     RectTransform::Of rect;

@@ -1,7 +1,5 @@
 #include "engine/ui/LayoutController.h"
 
-#include "engine/ui/UIComponents.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -17,12 +15,10 @@ std::vector<LayoutController*>& Registry() {
 
 LayoutController::LayoutController() {
     Registry().push_back(this);
-    UIComponents::Changed();
 }
 
 LayoutController::~LayoutController() {
     std::erase(Registry(), this);
-    UIComponents::Changed();
 }
 
 const std::vector<LayoutController*>& LayoutController::All() {

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "engine/ui/LayoutInputs.h"
+#include "engine/ui/UIComponents.h"
 
 #include <vector>
 
 namespace engine {
 
-class Behaviour;
 class GameObject;
 class RectTransform;
 
 // A component that sets rectangles during a layout rebuild: its own (ContentSizeFitter, a self
 // controller, runs first) or its children's (layout groups). Every controller is listed from its
 // construction to its destruction, so that the frame's rebuild can ask each whether its inputs changed.
-class LayoutController {
+class LayoutController : UIComponents::Listed {
 public:
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
@@ -23,8 +23,6 @@ public:
     virtual void AddInputs(LayoutInputs& inputs) const = 0;
 
     LayoutController();
-    LayoutController(const LayoutController&) = delete;
-    LayoutController& operator=(const LayoutController&) = delete;
     virtual ~LayoutController();
 
     static const std::vector<LayoutController*>& All();

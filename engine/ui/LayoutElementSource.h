@@ -6,7 +6,7 @@ namespace engine {
 
 // What a component tells layouts about the size its object wants. Negative values mean "no opinion".
 // Among several components on one object the highest priority with an opinion wins.
-class LayoutElementSource {
+class LayoutElementSource : UIComponents::Listed {
 public:
     virtual float MinWidth() const { return -1; }
     virtual float PreferredWidth() const { return -1; }
@@ -18,10 +18,7 @@ public:
     // Lets the component compute its sizes from its children before anyone reads them.
     virtual void CalculateLayoutInputHorizontal() {}
     virtual void CalculateLayoutInputVertical() {}
-    LayoutElementSource() { UIComponents::Changed(); }
-    LayoutElementSource(const LayoutElementSource&) = delete;
-    LayoutElementSource& operator=(const LayoutElementSource&) = delete;
-    virtual ~LayoutElementSource() { UIComponents::Changed(); }
+    virtual ~LayoutElementSource() = default;
 };
 
 } // namespace engine

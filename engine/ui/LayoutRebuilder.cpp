@@ -117,7 +117,7 @@ bool LayoutRebuilder::Attach(LayoutController& controller) {
     if (!component || !component->GetGameObject()) return false;
     controller.object = component->GetGameObject();
     controller.behaviour = dynamic_cast<const Behaviour*>(component);
-    controller.rect = dynamic_cast<RectTransform*>(component->GetTransform());
+    controller.rect = RectTransform::From(component->GetTransform());
     controller.attached = true;
     return true;
 }

@@ -9,13 +9,10 @@ class Camera;
 
 // A component that can refuse UI hits: consulted for graphics on its own object and all objects below
 // it. Returning false lets the point through to whatever lies underneath.
-class RaycastFilter {
+class RaycastFilter : UIComponents::Listed {
 public:
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* camera) = 0;
-    RaycastFilter() { UIComponents::Changed(); }
-    RaycastFilter(const RaycastFilter&) = delete;
-    RaycastFilter& operator=(const RaycastFilter&) = delete;
-    virtual ~RaycastFilter() { UIComponents::Changed(); }
+    virtual ~RaycastFilter() = default;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <unordered_set>
+
 namespace engine {
 
 namespace {
@@ -10,14 +12,32 @@ Rect RectOf(const RectTransform* rect) {
     return rect ? rect->GetRect() : Rect{0, 0, 0, 0};
 }
 
+// Never freed: rectangles may outlive the statics of this file at exit.
+std::unordered_set<const Transform*>& AllRects() {
+    static auto* rects = new std::unordered_set<const Transform*>;
+    return *rects;
+}
+
 } // namespace
+
+RectTransform::RectTransform() {
+    AllRects().insert(this);
+}
+
+RectTransform::~RectTransform() {
+    AllRects().erase(this);
+}
+
+RectTransform* RectTransform::From(Transform* transform) {
+    return AllRects().contains(transform) ? static_cast<RectTransform*>(transform) : nullptr;
+}
 
 RectTransform* RectTransform::RectParent() const {
     Transform* parent = Parent();
     if (parent != seenParent || (parent && parent->GetInstanceID() != seenParentId)) {
         seenParent = parent;
         seenParentId = parent ? parent->GetInstanceID() : 0;
-        rectParent = dynamic_cast<RectTransform*>(parent);
+        rectParent = From(parent);
     }
     return rectParent;
 }
@@ -37,7 +57,7 @@ const std::vector<RectTransform*>& RectTransform::ChildRects() const {
         Transform* child = GetChild(static_cast<int>(i));
         seenChildren.push_back(child);
         seenChildIds.push_back(child->GetInstanceID());
-        childRects.push_back(dynamic_cast<RectTransform*>(child));
+        childRects.push_back(From(child));
     }
     return childRects;
 }
@@ -53,7 +73,7 @@ const UIComponents& RectTransform::Components() const {
 
 RectTransform* RectTransform::Of::Get(const Component* component) const {
     if (!known) {
-        rect = dynamic_cast<RectTransform*>(component->GetTransform());
+        rect = From(component->GetTransform());
         known = true;
     }
     return rect;
@@ -177,7 +197,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
-    if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(dynamic_cast<RectTransform*>(oldParent)));
+    if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(From(oldParent)));
 }
 
 void RectTransform::KeepAnchoredPositionUnder(const Rect& oldParentRect) {

@@ -21,6 +21,12 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
+    RectTransform();
+    ~RectTransform() override;
+    // The transform as a RectTransform, or none when it is a plain one (every RectTransform is listed
+    // from its construction to its destruction).
+    static RectTransform* From(Transform* transform);
+
     Vector2 AnchorMin() const { return anchorMin; }
     Vector2 AnchorMax() const { return anchorMax; }
     Vector2 Pivot() const { return pivot; }
@@ -64,7 +70,7 @@ public:
         }
         for (int i = 0; i < t->ChildCount(); ++i) {
             Transform* child = t->GetChild(i);
-            visit(child, dynamic_cast<RectTransform*>(child));
+            visit(child, RectTransform::From(child));
         }
     }
     // The UI components of this object (see UIComponents).

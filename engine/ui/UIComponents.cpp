@@ -1,6 +1,7 @@
 #include "engine/ui/UIComponents.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutElement.h"
@@ -24,13 +25,6 @@ template <class T> void Add(Component* component, std::vector<T*>& list) {
 
 } // namespace
 
-template <class T> bool UIComponents::Entry<T>::Live() const {
-    return !behaviour || behaviour->Enabled();
-}
-template struct UIComponents::Entry<LayoutElementSource>;
-template struct UIComponents::Entry<LayoutController>;
-template struct UIComponents::Entry<RaycastFilter>;
-
 void UIComponents::Collect(const GameObject* object) {
     *this = UIComponents{};
     for (Component* component : object->AllComponents()) {
@@ -42,6 +36,7 @@ void UIComponents::Collect(const GameObject* object) {
         Add(component, groups);
         if (!mask) mask = dynamic_cast<Mask*>(component);
         if (!rectMask) rectMask = dynamic_cast<RectMask2D*>(component);
+        std::apply([component](auto&... lists) { (Add(component, lists), ...); }, handlers);
     }
 }
 
