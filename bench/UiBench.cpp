@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/UiDrawBuilder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIDrawList.h"
@@ -92,6 +93,16 @@ void BM_HudLayoutAndDrawList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HudLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+// The renderer's side: the HUD's draw list turned into triangles (no window needed).
+void BM_HudDrawBuilder(benchmark::State& state) {
+    if (!Ready(state)) return;
+    engine::UiDrawBuilder builder;
+    for (auto _ : state)
+        builder.Build();
+    state.counters["commands"] = static_cast<double>(builder.Commands().size());
+}
+BENCHMARK(BM_HudDrawBuilder)->Unit(benchmark::kMicrosecond);
 
 void BM_HudRaycastAtStick(benchmark::State& state) {
     if (!Ready(state)) return;

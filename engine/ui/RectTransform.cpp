@@ -94,7 +94,22 @@ Vector2 RectTransform::ReferencePoint(const Rect& parentRect) const {
 }
 
 Rect RectTransform::GetRect() const {
-    return RectFor(ParentRect());
+    if (rectGeneration != geometryGeneration) {
+        cachedRect = RectFor(ParentRect());
+        rectGeneration = geometryGeneration;
+    }
+    return cachedRect;
+}
+
+void RectTransform::SetGeometry(Vector2 min, Vector2 max, Vector2 newPivot, Vector2 delta) {
+    if (Vector2::Exact(min, anchorMin) && Vector2::Exact(max, anchorMax) && Vector2::Exact(newPivot, pivot) &&
+        Vector2::Exact(delta, sizeDelta))
+        return;
+    anchorMin = min;
+    anchorMax = max;
+    pivot = newPivot;
+    sizeDelta = delta;
+    ++geometryGeneration;
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -110,28 +125,30 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 template <class Change> void RectTransform::ChangeKeepingAnchoredPosition(Change change) {
     const Vector2 anchored = AnchoredPosition();
     const Rect oldRect = GetRect();
-    change();
+    Vector2 min = anchorMin, max = anchorMax, newPivot = pivot, delta = sizeDelta;
+    change(min, max, newPivot, delta);
+    SetGeometry(min, max, newPivot, delta);
     SetAnchoredPosition(anchored);
     ChildrenFollow(oldRect);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { anchorMin = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2& min, Vector2&, Vector2&, Vector2&) { min = v; });
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { anchorMax = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2&, Vector2& max, Vector2&, Vector2&) { max = v; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    ChangeKeepingAnchoredPosition([&] {
-        anchorMin = min;
-        anchorMax = max;
+    ChangeKeepingAnchoredPosition([&](Vector2& newMin, Vector2& newMax, Vector2&, Vector2&) {
+        newMin = min;
+        newMax = max;
     });
 }
 void RectTransform::SetPivot(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { pivot = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2&, Vector2&, Vector2& newPivot, Vector2&) { newPivot = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { sizeDelta = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2&, Vector2&, Vector2&, Vector2& delta) { delta = v; });
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -176,9 +193,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Vector2 anchored = AnchoredPosition();
     anchored[i] = fromEnd ? -inset - size * (1.0f - pivot[i]) : inset + size * pivot[i];
     const Rect oldRect = GetRect();
-    anchorMin = min;
-    anchorMax = max;
-    sizeDelta = delta;
+    SetGeometry(min, max, pivot, delta);
     SetAnchoredPosition(anchored);
     ChildrenFollow(oldRect);
 }
@@ -197,6 +212,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
+    ++geometryGeneration;
     if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(From(oldParent)));
 }
 

@@ -97,7 +97,10 @@ private:
     engine::Rect ParentRect() const;
     engine::Rect RectFor(const engine::Rect& parentRect) const;
     Vector2 ReferencePoint(const engine::Rect& parentRect) const;
+    // `change` edits copies of anchorMin, anchorMax, pivot and sizeDelta.
     template <class Change> void ChangeKeepingAnchoredPosition(Change change);
+    // Stores them; a change to any ends every cached rectangle (they depend on the parents').
+    void SetGeometry(Vector2 min, Vector2 max, Vector2 newPivot, Vector2 delta);
     void ChildrenFollow(const engine::Rect& oldRect);
 
     Vector2 anchorMin{0.5f, 0.5f};
@@ -113,6 +116,9 @@ private:
     mutable std::vector<const Transform*> seenChildren;
     mutable std::vector<int> seenChildIds;
     mutable std::vector<RectTransform*> childRects;
+    static inline unsigned geometryGeneration = 1;
+    mutable engine::Rect cachedRect;
+    mutable unsigned rectGeneration = 0;
     mutable UIComponents components;
     mutable unsigned componentsGeneration = 0;
     mutable bool componentsKnown = false;
