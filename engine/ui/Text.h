@@ -14,6 +14,8 @@ namespace engine {
 // sizes come from the font's real metrics.
 class Text : public Graphic, public LayoutElementSource {
 public:
+    Text() : Graphic(Kind::Text) {}
+
     enum class HorizontalOverflow { Wrap, Overflow };
 
     std::string text;
