@@ -162,6 +162,12 @@ TEST_F(LayoutRebuildTest, RebuildingWhatChangedGivesWhatRebuildingEverythingGive
          [](RectTransform* r) { Get<LayoutElement>(r, "column/note")->minHeight = 90; }},
         {"layout element ignores layout",
          [](RectTransform* r) { Get<LayoutElement>(r, "column/note")->ignoreLayout = true; }},
+        {"layout element added to a child",
+         [](RectTransform* r) {
+             At(r, "column/row/c")->AddComponent<LayoutElement>()->preferredHeight = 110;
+         }},
+        {"layout element removed",
+         [](RectTransform* r) { Object::DestroyImmediate(Get<LayoutElement>(r, "column/row/c")); }},
         {"layout element disabled",
          [](RectTransform* r) { Get<LayoutElement>(r, "column/row/d")->SetEnabled(false); }},
         {"group padding and spacing",
