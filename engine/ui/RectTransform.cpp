@@ -63,10 +63,9 @@ const std::vector<RectTransform*>& RectTransform::ChildRects() const {
 }
 
 const UIComponents& RectTransform::Components() const {
-    if (!componentsKnown || componentsGeneration != UIComponents::Generation()) {
+    if (componentsGeneration != UIComponents::Generation()) {
         components.Collect(GetGameObject());
         componentsGeneration = UIComponents::Generation();
-        componentsKnown = true;
     }
     return components;
 }

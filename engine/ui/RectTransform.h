@@ -121,7 +121,6 @@ private:
     mutable unsigned rectGeneration = 0;
     mutable UIComponents components;
     mutable unsigned componentsGeneration = 0;
-    mutable bool componentsKnown = false;
 };
 
 } // namespace engine

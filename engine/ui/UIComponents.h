@@ -78,7 +78,7 @@ public:
 
 private:
     static void Changed() { ++generation; }
-    static inline unsigned generation = 0;
+    static inline unsigned generation = 1;
 };
 
 } // namespace engine

@@ -28,15 +28,21 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 void Walk(Transform* t, RectTransform* rect, std::optional<Rect> clip, bool includeHidden,
           const std::optional<Matrix4x4>& toScreen, std::vector<UIDrawItem>& out) {
     if (!t->GetGameObject()->ActiveInHierarchy()) return;
-    UIComponents plain;
-    if (!rect) plain.Collect(t->GetGameObject());
-    const UIComponents& parts = rect ? rect->Components() : plain;
-    const bool hideOwn =
-        parts.mask && parts.mask->Enabled() && !parts.mask->showMaskGraphic && !includeHidden;
-    for (Graphic* graphic : parts.graphics) {
-        if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip, toScreen});
+    auto own = [&](const UIComponents& parts) {
+        const bool hideOwn =
+            parts.mask && parts.mask->Enabled() && !parts.mask->showMaskGraphic && !includeHidden;
+        for (Graphic* graphic : parts.graphics) {
+            if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip, toScreen});
+        }
+        if (rect && parts.Clips()) clip = Intersect(clip, RectTransformUtility::ScreenBounds(rect));
+    };
+    if (rect) {
+        own(rect->Components());
+    } else {
+        UIComponents plain;
+        plain.Collect(t->GetGameObject());
+        own(plain);
     }
-    if (rect && parts.Clips()) clip = Intersect(clip, RectTransformUtility::ScreenBounds(rect));
     RectTransform::EachChild(t, rect, [&](Transform* child, RectTransform* childRect) {
         Walk(child, childRect, clip, includeHidden, toScreen, out);
     });
