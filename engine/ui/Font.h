@@ -25,8 +25,7 @@ public:
     float Width(std::string_view utf8, int size, bool bold = false);
     float LineHeight(int size);
     float Ascent(int size);
-    // The SDL_ttf face at that pixel size (the renderer draws glyphs with it), or nullptr without a font
-    // file.
+    // The SDL_ttf face at that pixel size (the renderer draws glyphs with it), or nullptr without a font file.
     TTF_Font* Face(int size);
 
     ~Font();
