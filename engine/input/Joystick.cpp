@@ -74,7 +74,7 @@ void Joystick::OnPointerUp(PointerEventData& data) {
 }
 
 void Joystick::Follow(const PointerEventData& data) {
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
+    RectTransform* rect = ownRect.Get(this);
     if (!rect) return;
     const std::optional<Vector2> local =
         RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, data.position, nullptr);
@@ -86,7 +86,7 @@ void Joystick::Follow(const PointerEventData& data) {
 
 float Joystick::Reach() const {
     if (radius > 0) return radius;
-    const auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    const RectTransform* rect = ownRect.Get(this);
     if (!rect) return 0;
     const Rect area = rect->GetRect();
     return std::min(std::abs(area.width), std::abs(area.height)) / 2;

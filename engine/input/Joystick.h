@@ -5,11 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class CharacterController;
-class RectTransform;
 
 // The on-screen movement stick, on a UI object whose graphic takes the touches. A finger pressed on it
 // and dragged deflects the stick by its offset from the rectangle's centre, up to `radius` (canvas
@@ -80,6 +80,7 @@ private:
     Handle<CharacterController> controller;
     Handle<Transform> cameraTransform;
     Handle<RectTransform> thumb;
+    RectTransform::Of ownRect;
     int finger = kNoFinger;
     Vector2 touchAxis = Vector2::zero();
     bool moveEnabled = true;

@@ -65,12 +65,19 @@ void UiDrawBuilder::Build() {
     indices.clear();
     commands.clear();
     for (const UIDrawItem& item : items) {
-        if (auto* image = dynamic_cast<Image*>(item.graphic))
-            AddImage(*image, item);
-        else if (auto* text = dynamic_cast<Text*>(item.graphic))
-            AddText(*text, item);
-        else if (auto* raw = dynamic_cast<RawImage*>(item.graphic))
-            AddRawImage(*raw, item);
+        switch (item.graphic->GetKind()) {
+        case Graphic::Kind::Image:
+            AddImage(static_cast<Image&>(*item.graphic), item);
+            break;
+        case Graphic::Kind::Text:
+            AddText(static_cast<Text&>(*item.graphic), item);
+            break;
+        case Graphic::Kind::RawImage:
+            AddRawImage(static_cast<RawImage&>(*item.graphic), item);
+            break;
+        case Graphic::Kind::Other:
+            break;
+        }
     }
 }
 

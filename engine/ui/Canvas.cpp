@@ -19,18 +19,18 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::FitToScreen() {
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
-    if (!rect) return;
+    RectTransform* own = rect.Get(this);
+    if (!own) return;
     const float scale = ScaleFactor();
     const Vector2 size{static_cast<float>(Screen::width) / scale, static_cast<float>(Screen::height) / scale};
     const Vector3 scale3{scale, scale, 1.0f};
-    if (!Vector3::Exact(rect->LocalScale(), scale3)) rect->SetLocalScale(scale3);
-    if (!(rect->AnchorMin() == Vector2::zero()) || !(rect->AnchorMax() == Vector2::zero()))
-        rect->SetAnchors(Vector2::zero(), Vector2::zero());
-    if (!(rect->Pivot() == Vector2{0.5f, 0.5f})) rect->SetPivot({0.5f, 0.5f});
-    if (!Vector2::Exact(rect->SizeDelta(), size)) rect->SetSizeDelta(size);
+    if (!Vector3::Exact(own->LocalScale(), scale3)) own->SetLocalScale(scale3);
+    if (!(own->AnchorMin() == Vector2::zero()) || !(own->AnchorMax() == Vector2::zero()))
+        own->SetAnchors(Vector2::zero(), Vector2::zero());
+    if (!(own->Pivot() == Vector2{0.5f, 0.5f})) own->SetPivot({0.5f, 0.5f});
+    if (!Vector2::Exact(own->SizeDelta(), size)) own->SetSizeDelta(size);
     const Vector3 centre{static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2, 0};
-    if (!Vector3::Exact(rect->Position(), centre)) rect->SetPosition(centre);
+    if (!Vector3::Exact(own->Position(), centre)) own->SetPosition(centre);
 }
 
 void Canvas::Awake() {

@@ -2,12 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
 
 #include <vector>
 
 namespace engine {
-
-class RectTransform;
 
 // A screen-space overlay root for UI. Its rectangle covers the screen; world units below it are screen
 // pixels (origin bottom left). Scales with the screen from the reference resolution, blending the width
@@ -22,6 +21,7 @@ public:
     bool worldSpace = false;
 
     float ScaleFactor() const;
+    RectTransform* GetRectTransform() const { return rect.Get(this); }
     // Fits the canvas rectangle to the current screen size.
     void FitToScreen();
 
@@ -39,6 +39,8 @@ private:
     // Enabled and active canvases, kept as they change so that the per-frame UI passes do not scan
     // every object of the scene.
     static std::vector<Canvas*>& Registry();
+
+    RectTransform::Of rect;
 };
 
 } // namespace engine

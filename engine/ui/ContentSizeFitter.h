@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -17,9 +18,12 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool ControlsSelf() const override { return true; }
+    void AddInputs(LayoutInputs& inputs) const override;
 
 private:
     void Fit(int axis);
+
+    RectTransform::Of rect;
 };
 
 } // namespace engine

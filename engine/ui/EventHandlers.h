@@ -1,58 +1,60 @@
 #pragma once
 
+#include "engine/ui/UIComponents.h"
+
 namespace engine {
 
 struct PointerEventData;
 
 // Interfaces a component implements to receive UI pointer events. Events go to the nearest object up the
 // hierarchy from the hit object that has a component implementing the interface.
-class IPointerEnterHandler {
+class IPointerEnterHandler : UIComponents::Listed {
 public:
     virtual void OnPointerEnter(PointerEventData& data) = 0;
     virtual ~IPointerEnterHandler() = default;
 };
-class IPointerExitHandler {
+class IPointerExitHandler : UIComponents::Listed {
 public:
     virtual void OnPointerExit(PointerEventData& data) = 0;
     virtual ~IPointerExitHandler() = default;
 };
-class IPointerDownHandler {
+class IPointerDownHandler : UIComponents::Listed {
 public:
     virtual void OnPointerDown(PointerEventData& data) = 0;
     virtual ~IPointerDownHandler() = default;
 };
-class IPointerUpHandler {
+class IPointerUpHandler : UIComponents::Listed {
 public:
     virtual void OnPointerUp(PointerEventData& data) = 0;
     virtual ~IPointerUpHandler() = default;
 };
-class IPointerClickHandler {
+class IPointerClickHandler : UIComponents::Listed {
 public:
     virtual void OnPointerClick(PointerEventData& data) = 0;
     virtual ~IPointerClickHandler() = default;
 };
 // Sent on press to the object that would take a drag, before any drag starts.
-class IInitializePotentialDragHandler {
+class IInitializePotentialDragHandler : UIComponents::Listed {
 public:
     virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
     virtual ~IInitializePotentialDragHandler() = default;
 };
-class IBeginDragHandler {
+class IBeginDragHandler : UIComponents::Listed {
 public:
     virtual void OnBeginDrag(PointerEventData& data) = 0;
     virtual ~IBeginDragHandler() = default;
 };
-class IDragHandler {
+class IDragHandler : UIComponents::Listed {
 public:
     virtual void OnDrag(PointerEventData& data) = 0;
     virtual ~IDragHandler() = default;
 };
-class IEndDragHandler {
+class IEndDragHandler : UIComponents::Listed {
 public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
     virtual ~IEndDragHandler() = default;
 };
-class IScrollHandler {
+class IScrollHandler : UIComponents::Listed {
 public:
     virtual void OnScroll(PointerEventData& data) = 0;
     virtual ~IScrollHandler() = default;

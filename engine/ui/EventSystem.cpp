@@ -36,13 +36,17 @@ void EventSystem::Reset() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+    // The list's room is kept from call to call (a call made from inside a hit test finds none kept).
+    static std::vector<UIDrawItem> kept;
+    std::vector<UIDrawItem> items = std::move(kept);
+    UIDrawList::Collect(items, true);
     std::vector<RaycastResult> hits;
-    const std::vector<UIDrawItem> items = UIDrawList::Collect(true);
     for (size_t i = items.size(); i-- > 0;) {
         Graphic* graphic = items[i].graphic;
         if (!graphic->raycastTarget || !graphic->Raycast(screenPoint, nullptr)) continue;
         hits.push_back({graphic->GetGameObject(), screenPoint, static_cast<int>(i)});
     }
+    kept = std::move(items);
     return hits;
 }
 

@@ -3,17 +3,23 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponents.h"
+
+#include <vector>
 
 namespace engine {
 
-// Delivery of UI events to the components that implement a handler interface.
+// Delivery of UI events to the components that implement a handler interface, found in the cached
+// component lists of UI objects.
 class ExecuteEvents {
 public:
     // Whether the object has an enabled component implementing H.
     template <class H> static bool CanHandle(const GameObject* object) {
         if (!object || !object->ActiveInHierarchy()) return false;
-        for (H* handler : object->GetComponents<H>()) {
-            if (Live(handler)) return true;
+        UIComponents plain;
+        for (const auto& handler : HandlersOf<H>(object, plain)) {
+            if (handler.Live()) return true;
         }
         return false;
     }
@@ -29,8 +35,11 @@ public:
     // Calls `call` on every enabled H of the object; returns whether there was one.
     template <class H, class Call> static bool Execute(GameObject* object, Call call) {
         if (!CanHandle<H>(object)) return false;
-        for (H* handler : object->GetComponents<H>()) {
-            if (Live(handler)) call(*handler);
+        // A copy: a handler may add or remove components.
+        UIComponents plain;
+        const std::vector<UIComponents::Entry<H>> handlers = HandlersOf<H>(object, plain);
+        for (const auto& handler : handlers) {
+            if (handler.Live()) call(*handler.component);
         }
         return true;
     }
@@ -43,9 +52,14 @@ public:
     }
 
 private:
-    template <class H> static bool Live(H* handler) {
-        auto* behaviour = dynamic_cast<Behaviour*>(handler);
-        return !behaviour || behaviour->Enabled();
+    // From the object's RectTransform, or read into `plain` for an object with a plain transform.
+    template <class H>
+    static const std::vector<UIComponents::Entry<H>>& HandlersOf(const GameObject* object,
+                                                                 UIComponents& plain) {
+        if (const RectTransform* rect = RectTransform::From(object->GetTransform()))
+            return rect->Components().Handlers<H>();
+        plain.Collect(object);
+        return plain.Handlers<H>();
     }
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return rect.Get(this);
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -22,15 +22,19 @@ Color Graphic::DrawColor() const {
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, Camera* camera) {
-    RectTransform* rect = GetRectTransform();
-    if (!rect || !Enabled() || !GetGameObject()->ActiveInHierarchy()) return false;
-    if (!RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera)) return false;
-    for (Transform* t = rect; t; t = t->Parent()) {
-        for (RaycastFilter* filter : t->GetGameObject()->GetComponents<RaycastFilter>()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(filter);
-            if (behaviour && !behaviour->Enabled()) continue;
-            if (!filter->IsRaycastLocationValid(screenPoint, camera)) return false;
+    RectTransform* own = GetRectTransform();
+    if (!own || !Enabled() || !GetGameObject()->ActiveInHierarchy()) return false;
+    if (!RectTransformUtility::RectangleContainsScreenPoint(own, screenPoint, camera)) return false;
+    UIComponents plain;
+    RectTransform* r = own;
+    for (Transform* t = own; t; t = t->Parent()) {
+        // Only above a plain transform is the kind of the next one looked up.
+        if (r != t) r = RectTransform::From(t);
+        if (!r) plain.Collect(t->GetGameObject());
+        for (const auto& filter : r ? r->Components().filters : plain.filters) {
+            if (filter.Live() && !filter.component->IsRaycastLocationValid(screenPoint, camera)) return false;
         }
+        if (r) r = r->RectParent();
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -43,6 +44,16 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     }
     const float space = padding.Vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
     SetLayoutInputForAxis(space, space, -1, 1);
+}
+
+void GridLayoutGroup::AddInputs(LayoutInputs& inputs) const {
+    LayoutGroup::AddInputs(inputs);
+    inputs.Add(cellSize);
+    inputs.Add(spacing);
+    inputs.Add(static_cast<int>(startCorner));
+    inputs.Add(static_cast<int>(startAxis));
+    inputs.Add(static_cast<int>(constraint));
+    inputs.Add(constraintCount);
 }
 
 void GridLayoutGroup::SetLayoutHorizontal() {

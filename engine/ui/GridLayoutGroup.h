@@ -23,6 +23,7 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    void AddInputs(LayoutInputs& inputs) const override;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,6 +22,15 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() {
 }
 void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() {
     SetChildrenAlongAxis(1);
+}
+
+void HorizontalOrVerticalLayoutGroup::AddInputs(LayoutInputs& inputs) const {
+    LayoutGroup::AddInputs(inputs);
+    inputs.Add(spacing);
+    inputs.Add(childForceExpandWidth);
+    inputs.Add(childForceExpandHeight);
+    inputs.Add(childControlWidth);
+    inputs.Add(childControlHeight);
 }
 
 void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform* child, int axis, float& min,

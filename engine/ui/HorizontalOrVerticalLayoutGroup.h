@@ -19,6 +19,7 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    void AddInputs(LayoutInputs& inputs) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical(isVertical) {}

@@ -14,6 +14,8 @@ namespace engine {
 // A sprite (or a plain colour when it has none) drawn in the rectangle.
 class Image : public Graphic, public LayoutElementSource {
 public:
+    Image() : Graphic(Kind::Image) {}
+
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.

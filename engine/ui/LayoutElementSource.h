@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/ui/UIComponents.h"
+
 namespace engine {
 
 // What a component tells layouts about the size its object wants. Negative values mean "no opinion".
 // Among several components on one object the highest priority with an opinion wins.
-class LayoutElementSource {
+class LayoutElementSource : UIComponents::Listed {
 public:
     virtual float MinWidth() const { return -1; }
     virtual float PreferredWidth() const { return -1; }

@@ -1,22 +1,49 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform* LayoutGroup::Rect() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return rect.Get(this);
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children.clear();
-    Transform* t = GetTransform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+    for (RectTransform* child : Rect()->ChildRects()) {
         if (child && child->GetGameObject()->ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(child))
             children.push_back(child);
+    }
+}
+
+void LayoutGroup::AddInputs(LayoutInputs& inputs) const {
+    const RectTransform* own = Rect();
+    inputs.Add(own->GetRect());
+    inputs.Add(padding.left);
+    inputs.Add(padding.right);
+    inputs.Add(padding.top);
+    inputs.Add(padding.bottom);
+    inputs.Add(static_cast<int>(childAlignment));
+    for (const RectTransform* child : own->ChildRects()) {
+        if (!child) continue;
+        const bool placed =
+            child->GetGameObject()->ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(child);
+        inputs.Add(placed);
+        if (!placed) continue;
+        inputs.Add(child->AnchorMin());
+        inputs.Add(child->AnchorMax());
+        inputs.Add(child->Pivot());
+        inputs.Add(child->SizeDelta());
+        const Vector3 at = child->LocalPosition();
+        inputs.Add(Vector2{at.x, at.y});
+        for (int axis : {0, 1}) {
+            inputs.Add(LayoutUtility::GetMinSize(child, axis));
+            inputs.Add(LayoutUtility::GetPreferredSize(child, axis));
+            inputs.Add(LayoutUtility::GetFlexibleSize(child, axis));
+        }
     }
 }
 

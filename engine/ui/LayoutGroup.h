@@ -3,14 +3,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutElementSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <array>
 #include <vector>
 
 namespace engine {
-
-class RectTransform;
 
 struct RectOffset {
     int left = 0;
@@ -36,6 +35,7 @@ public:
     float FlexibleHeight() const override { return totalFlexible[1]; }
 
     void CalculateLayoutInputHorizontal() override;
+    void AddInputs(LayoutInputs& inputs) const override;
 
 protected:
     RectTransform* Rect() const;
@@ -49,6 +49,7 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float position);
 
 private:
+    RectTransform::Of rect;
     std::vector<RectTransform*> children;
     std::array<float, 2> totalMin{};
     std::array<float, 2> totalPreferred{};

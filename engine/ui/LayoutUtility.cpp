@@ -14,12 +14,11 @@ template <class Read> float Combine(const RectTransform* rect, Read read) {
     if (!rect) return 0;
     float best = 0;
     int bestPriority = -1000000;
-    for (LayoutElementSource* source : rect->GetGameObject()->GetComponents<LayoutElementSource>()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(source);
-        if (behaviour && !behaviour->Enabled()) continue;
-        const float value = read(*source);
+    for (const auto& source : rect->Components().sources) {
+        if (!source.Live()) continue;
+        const float value = read(*source.component);
         if (value < 0) continue;
-        const int priority = source->LayoutPriority();
+        const int priority = source.component->LayoutPriority();
         if (priority > bestPriority) {
             best = value;
             bestPriority = priority;
@@ -53,7 +52,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     if (!rect) return true;
-    for (LayoutElement* element : rect->GetGameObject()->GetComponents<LayoutElement>()) {
+    for (const LayoutElement* element : rect->Components().elements) {
         if (element->Enabled() && element->ignoreLayout) return true;
     }
     return false;

@@ -7,19 +7,18 @@ namespace engine {
 
 namespace {
 
-bool InsideOwnRect(const Component* mask, Vector2 screenPoint, Camera* camera) {
-    auto* rect = dynamic_cast<const RectTransform*>(mask->GetTransform());
+bool Inside(const RectTransform* rect, Vector2 screenPoint, Camera* camera) {
     return !rect || RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera);
 }
 
 } // namespace
 
 bool Mask::IsRaycastLocationValid(Vector2 screenPoint, Camera* camera) {
-    return InsideOwnRect(this, screenPoint, camera);
+    return Inside(rect.Get(this), screenPoint, camera);
 }
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, Camera* camera) {
-    return InsideOwnRect(this, screenPoint, camera);
+    return Inside(rect.Get(this), screenPoint, camera);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/RaycastFilter.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -13,11 +14,17 @@ public:
     bool showMaskGraphic = true;
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* camera) override;
+
+private:
+    RectTransform::Of rect;
 };
 
 class RectMask2D : public Behaviour, public RaycastFilter {
 public:
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* camera) override;
+
+private:
+    RectTransform::Of rect;
 };
 
 } // namespace engine

@@ -14,6 +14,8 @@ struct TextureHandle {
 
 class RawImage : public Graphic {
 public:
+    RawImage() : Graphic(Kind::RawImage) {}
+
     TextureHandle texture;
     Rect uvRect{0, 0, 1, 1};
 };

@@ -1,14 +1,85 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/GameObject.h"
+
+#include <unordered_set>
+
 namespace engine {
 
-Rect RectTransform::RectOf(const Transform* transform) {
-    auto* rect = dynamic_cast<const RectTransform*>(transform);
+namespace {
+
+Rect RectOf(const RectTransform* rect) {
     return rect ? rect->GetRect() : Rect{0, 0, 0, 0};
 }
 
+// Never freed: rectangles may outlive the statics of this file at exit.
+std::unordered_set<const Transform*>& AllRects() {
+    static auto* rects = new std::unordered_set<const Transform*>;
+    return *rects;
+}
+
+} // namespace
+
+RectTransform::RectTransform() {
+    AllRects().insert(this);
+}
+
+RectTransform::~RectTransform() {
+    AllRects().erase(this);
+}
+
+RectTransform* RectTransform::From(Transform* transform) {
+    return AllRects().contains(transform) ? static_cast<RectTransform*>(transform) : nullptr;
+}
+
+RectTransform* RectTransform::RectParent() const {
+    Transform* parent = Parent();
+    if (parent != seenParent || (parent && parent->GetInstanceID() != seenParentId)) {
+        seenParent = parent;
+        seenParentId = parent ? parent->GetInstanceID() : 0;
+        rectParent = From(parent);
+    }
+    return rectParent;
+}
+
+const std::vector<RectTransform*>& RectTransform::ChildRects() const {
+    const size_t count = static_cast<size_t>(ChildCount());
+    bool same = count == seenChildren.size();
+    for (size_t i = 0; same && i < count; ++i) {
+        const Transform* child = GetChild(static_cast<int>(i));
+        same = child == seenChildren[i] && child->GetInstanceID() == seenChildIds[i];
+    }
+    if (same) return childRects;
+    seenChildren.clear();
+    seenChildIds.clear();
+    childRects.clear();
+    for (size_t i = 0; i < count; ++i) {
+        Transform* child = GetChild(static_cast<int>(i));
+        seenChildren.push_back(child);
+        seenChildIds.push_back(child->GetInstanceID());
+        childRects.push_back(From(child));
+    }
+    return childRects;
+}
+
+const UIComponents& RectTransform::Components() const {
+    if (componentsGeneration != UIComponents::Generation()) {
+        components.Collect(GetGameObject());
+        componentsGeneration = UIComponents::Generation();
+    }
+    return components;
+}
+
+RectTransform* RectTransform::Of::Get(const Component* component) const {
+    if (!known) {
+        rect = From(component->GetTransform());
+        known = true;
+    }
+    return rect;
+}
+
 Rect RectTransform::ParentRect() const {
-    return RectOf(Parent());
+    return RectOf(RectParent());
 }
 
 Rect RectTransform::RectFor(const Rect& parentRect) const {
@@ -22,7 +93,22 @@ Vector2 RectTransform::ReferencePoint(const Rect& parentRect) const {
 }
 
 Rect RectTransform::GetRect() const {
-    return RectFor(ParentRect());
+    if (rectGeneration != geometryGeneration) {
+        cachedRect = RectFor(ParentRect());
+        rectGeneration = geometryGeneration;
+    }
+    return cachedRect;
+}
+
+void RectTransform::SetGeometry(Vector2 min, Vector2 max, Vector2 newPivot, Vector2 delta) {
+    if (Vector2::Exact(min, anchorMin) && Vector2::Exact(max, anchorMax) && Vector2::Exact(newPivot, pivot) &&
+        Vector2::Exact(delta, sizeDelta))
+        return;
+    anchorMin = min;
+    anchorMax = max;
+    pivot = newPivot;
+    sizeDelta = delta;
+    ++geometryGeneration;
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -38,28 +124,30 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 template <class Change> void RectTransform::ChangeKeepingAnchoredPosition(Change change) {
     const Vector2 anchored = AnchoredPosition();
     const Rect oldRect = GetRect();
-    change();
+    Vector2 min = anchorMin, max = anchorMax, newPivot = pivot, delta = sizeDelta;
+    change(min, max, newPivot, delta);
+    SetGeometry(min, max, newPivot, delta);
     SetAnchoredPosition(anchored);
     ChildrenFollow(oldRect);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { anchorMin = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2& min, Vector2&, Vector2&, Vector2&) { min = v; });
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { anchorMax = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2&, Vector2& max, Vector2&, Vector2&) { max = v; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    ChangeKeepingAnchoredPosition([&] {
-        anchorMin = min;
-        anchorMax = max;
+    ChangeKeepingAnchoredPosition([&](Vector2& newMin, Vector2& newMax, Vector2&, Vector2&) {
+        newMin = min;
+        newMax = max;
     });
 }
 void RectTransform::SetPivot(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { pivot = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2&, Vector2&, Vector2& newPivot, Vector2&) { newPivot = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    ChangeKeepingAnchoredPosition([&] { sizeDelta = v; });
+    ChangeKeepingAnchoredPosition([&](Vector2&, Vector2&, Vector2&, Vector2& delta) { delta = v; });
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -104,9 +192,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Vector2 anchored = AnchoredPosition();
     anchored[i] = fromEnd ? -inset - size * (1.0f - pivot[i]) : inset + size * pivot[i];
     const Rect oldRect = GetRect();
-    anchorMin = min;
-    anchorMax = max;
-    sizeDelta = delta;
+    SetGeometry(min, max, pivot, delta);
     SetAnchoredPosition(anchored);
     ChildrenFollow(oldRect);
 }
@@ -125,7 +211,8 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
-    if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(oldParent));
+    ++geometryGeneration;
+    if (!worldPositionStays) KeepAnchoredPositionUnder(RectOf(From(oldParent)));
 }
 
 void RectTransform::KeepAnchoredPositionUnder(const Rect& oldParentRect) {
@@ -138,9 +225,8 @@ void RectTransform::KeepAnchoredPositionUnder(const Rect& oldParentRect) {
 
 void RectTransform::ChildrenFollow(const Rect& oldRect) {
     if (oldRect == GetRect()) return;
-    for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
-            child->KeepAnchoredPositionUnder(oldRect);
+    for (RectTransform* child : ChildRects()) {
+        if (child) child->KeepAnchoredPositionUnder(oldRect);
     }
 }
 

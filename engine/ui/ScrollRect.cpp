@@ -27,7 +27,7 @@ Vector2 Position2(const RectTransform* rect) {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return rect.Get(this);
 }
 
 Rect ScrollRect::ViewBounds() const {

@@ -5,11 +5,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
-
-class RectTransform;
 
 // Moves a content rectangle inside a viewport by dragging (also drags forwarded to it by children that
 // handle the pointer themselves), with elastic or clamped edges and inertia after release.
@@ -56,6 +55,7 @@ public:
 
 private:
     RectTransform* View() const;
+    RectTransform::Of rect;
     Rect ViewBounds() const;
     Rect ContentBounds() const;
     // How far the content must move to stop leaving empty space in the viewport.

@@ -80,7 +80,7 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateFromPointer(const PointerEventData& data) {
     // The handle (or fill) moves inside its parent rectangle; that is the track the pointer follows.
     RectTransform* moving = handleRect ? handleRect.Get() : fillRect.Get();
-    auto* track = moving ? dynamic_cast<RectTransform*>(moving->Parent()) : nullptr;
+    RectTransform* track = moving ? moving->RectParent() : nullptr;
     if (!track) return;
     const auto local =
         RectTransformUtility::ScreenPointToLocalPointInRectangle(track, data.position, nullptr);

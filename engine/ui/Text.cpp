@@ -5,19 +5,24 @@
 
 namespace engine {
 
+bool Text::Matches(const Key& key, float wrapWidth) const {
+    return key.wrapWidth == wrapWidth && key.fontSize == fontSize && key.richText == supportRichText &&
+           key.lineSpacing == lineSpacing && key.color == color && key.text == text;
+}
+
 const TextLayout& Text::LayoutFor(float wrapWidth) const {
-    Key key{text, fontSize, supportRichText, wrapWidth, lineSpacing, color};
-    if (hasCache && key == cachedKey) return cached;
+    Cached& slot = cache[wrapWidth > 0 ? 1 : 0];
+    if (slot.filled && Matches(slot.key, wrapWidth)) return slot.layout;
     std::vector<TextRun> runs;
     if (supportRichText) {
         runs = RichText::Parse(text, fontSize, color);
     } else if (!text.empty()) {
         runs.push_back(TextRun{text, fontSize, color});
     }
-    cached = TextLayout::Build(runs, Font::Default(), wrapWidth, lineSpacing);
-    cachedKey = std::move(key);
-    hasCache = true;
-    return cached;
+    slot.layout = TextLayout::Build(runs, Font::Default(), wrapWidth, lineSpacing);
+    slot.key = Key{text, fontSize, supportRichText, wrapWidth, lineSpacing, color};
+    slot.filled = true;
+    return slot.layout;
 }
 
 const TextLayout& Text::Layout() const {

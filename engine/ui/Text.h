@@ -5,6 +5,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace engine {
 // sizes come from the font's real metrics.
 class Text : public Graphic, public LayoutElementSource {
 public:
+    Text() : Graphic(Kind::Text) {}
+
     enum class HorizontalOverflow { Wrap, Overflow };
 
     std::string text;
@@ -39,13 +42,18 @@ private:
         float wrapWidth;
         float lineSpacing;
         Color color;
-        bool operator==(const Key&) const = default;
+    };
+    // One layout unwrapped (the preferred width) and one at the last wrap width (drawing, heights),
+    // so that a layout pass asking for both builds neither again.
+    struct Cached {
+        Key key{};
+        TextLayout layout;
+        bool filled = false;
     };
     const TextLayout& LayoutFor(float wrapWidth) const;
+    bool Matches(const Key& key, float wrapWidth) const;
 
-    mutable Key cachedKey{};
-    mutable TextLayout cached;
-    mutable bool hasCache = false;
+    mutable std::array<Cached, 2> cache;
 };
 
 } // namespace engine

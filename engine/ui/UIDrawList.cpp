@@ -24,25 +24,33 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-bool Clips(const GameObject* object) {
-    auto* mask = object->GetComponent<Mask>();
-    auto* rectMask = object->GetComponent<RectMask2D>();
-    return (mask && mask->Enabled()) || (rectMask && rectMask->Enabled());
+// A RectTransform answers from its cached components; a plain transform is looked up afresh.
+void Walk(Transform* t, RectTransform* rect, std::optional<Rect> clip, bool includeHidden,
+          const std::optional<Matrix4x4>& toScreen, std::vector<UIDrawItem>& out) {
+    if (!t->GetGameObject()->ActiveInHierarchy()) return;
+    auto own = [&](const UIComponents& parts) {
+        const bool hideOwn =
+            parts.mask && parts.mask->Enabled() && !parts.mask->showMaskGraphic && !includeHidden;
+        for (Graphic* graphic : parts.graphics) {
+            if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip, toScreen});
+        }
+        if (rect && parts.Clips()) clip = Intersect(clip, RectTransformUtility::ScreenBounds(rect));
+    };
+    if (rect) {
+        own(rect->Components());
+    } else {
+        UIComponents plain;
+        plain.Collect(t->GetGameObject());
+        own(plain);
+    }
+    RectTransform::EachChild(t, rect, [&](Transform* child, RectTransform* childRect) {
+        Walk(child, childRect, clip, includeHidden, toScreen, out);
+    });
 }
 
-void Walk(Transform* t, std::optional<Rect> clip, bool includeHidden,
-          const std::optional<Matrix4x4>& toScreen, std::vector<UIDrawItem>& out) {
-    GameObject* object = t->GetGameObject();
-    if (!object->ActiveInHierarchy()) return;
-    auto* mask = object->GetComponent<Mask>();
-    const bool hideOwn = mask && mask->Enabled() && !mask->showMaskGraphic && !includeHidden;
-    for (Graphic* graphic : object->GetComponents<Graphic>()) {
-        if (graphic->Enabled() && !hideOwn) out.push_back({graphic, clip, toScreen});
-    }
-    if (auto* rect = dynamic_cast<RectTransform*>(t); rect && Clips(object))
-        clip = Intersect(clip, RectTransformUtility::ScreenBounds(rect));
-    for (int i = 0; i < t->ChildCount(); ++i)
-        Walk(t->GetChild(i), clip, includeHidden, toScreen, out);
+void Walk(Canvas* canvas, bool includeHidden, const std::optional<Matrix4x4>& toScreen,
+          std::vector<UIDrawItem>& out) {
+    Walk(canvas->GetTransform(), canvas->GetRectTransform(), std::nullopt, includeHidden, toScreen, out);
 }
 
 } // namespace
@@ -65,10 +73,10 @@ void UIDrawList::Collect(std::vector<UIDrawItem>& out, bool includeHiddenMaskGra
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [depth, canvas] : seen)
             if (auto toScreen = ScreenMapAt(*camera, canvas->GetTransform()->Position()))
-                Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, toScreen, out);
+                Walk(canvas, includeHiddenMaskGraphics, toScreen, out);
     }
     for (Canvas* canvas : Canvas::ActiveCanvases())
-        Walk(canvas->GetTransform(), std::nullopt, includeHiddenMaskGraphics, std::nullopt, out);
+        Walk(canvas, includeHiddenMaskGraphics, std::nullopt, out);
 }
 
 std::optional<Matrix4x4> UIDrawList::ScreenMapAt(const Camera& camera, Vector3 point) {

@@ -3,6 +3,9 @@
 #include "engine/core/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <functional>
+#include <vector>
+
 using namespace engine;
 
 using RectTransformTest = UITestScene;
@@ -60,6 +63,62 @@ TEST_F(RectTransformTest, ReparentingKeepsAnchoredPositionUnlessWorldPositionSta
     const Vector3 world = Rect(child)->Position();
     Rect(child)->SetParent(Rect(a), true);
     EXPECT_EQ(Rect(child)->Position(), world);
+}
+
+TEST_F(RectTransformTest, StretchedRectanglesFollowEveryChangeAboveThem) {
+    // outer > middle > inner, middle stretched over outer, inner inset 10 on each side of middle.
+    GameObject* outer = Make("outer", nullptr, {0, 0}, {400, 300});
+    GameObject* other = Make("other", nullptr, {0, 0}, {200, 100});
+    GameObject* middle = Make("middle", Rect(outer), {0, 0}, {0, 0});
+    Rect(middle)->SetAnchors({0, 0}, {1, 1});
+    GameObject* inner = Make("inner", Rect(middle), {0, 0}, {-20, -20});
+    Rect(inner)->SetAnchors({0, 0}, {1, 1});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 innerSize;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {380, 280}},
+        {"outer resized",
+         [&] {
+             Rect(outer)->SetSizeDelta({500, 300});
+         },
+         {480, 280}},
+        {"outer pivot",
+         [&] {
+             Rect(outer)->SetPivot({0, 1});
+         },
+         {480, 280}},
+        {"outer from an edge",
+         [&] { Rect(outer)->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 0, 150); },
+         {480, 130}},
+        {"middle anchors",
+         [&] {
+             Rect(middle)->SetAnchors({0.5f, 0}, {1, 1});
+         },
+         {230, 130}},
+        {"middle under another, world position kept",
+         [&] { Rect(middle)->SetParent(Rect(other), true); },
+         {80, 80}},
+        {"other resized",
+         [&] {
+             Rect(other)->SetSizeDelta({300, 100});
+         },
+         {130, 80}},
+        {"middle back, anchored position kept",
+         [&] { Rect(middle)->SetParent(Rect(outer), false); },
+         {230, 130}},
+        {"inner offsets",
+         [&] {
+             Rect(inner)->SetOffsetMax({-40, -10});
+         },
+         {200, 130}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(Rect(inner)->GetRect().Size(), step.innerSize) << step.what;
+    }
 }
 
 TEST_F(RectTransformTest, ScreenPointToLocalPointInRectangle) {
