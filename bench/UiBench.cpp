@@ -15,7 +15,7 @@
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/ui/UIManager.h"
 #include "tests/engine/platform/TempFolder.h"
