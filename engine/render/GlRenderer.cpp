@@ -58,11 +58,6 @@ void SetColor(int location, const Color& c) {
     gl::Uniform3f(location, c.r, c.g, c.b);
 }
 
-Vector3 SunDirection() {
-    const Light* sun = Light::Sun();
-    return sun ? sun->GetTransform()->Forward() : Vector3{0.3f, -0.8f, 0.5f}.Normalized();
-}
-
 Color SunColor() {
     const Light* sun = Light::Sun();
     return sun ? sun->color * sun->intensity : Color{0, 0, 0, 1};
@@ -311,6 +306,7 @@ void GlRenderer::Render(RenderStats& stats) {
     gl::ClearColor(0, 0, 0, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    poses.Gather();
     cameras = Camera::AllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         const bool aTexture = a->targetTexture != nullptr, bTexture = b->targetTexture != nullptr;
@@ -372,10 +368,11 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     setup.viewportWidth = w;
     setup.viewportHeight = h;
 
+    const SceneDrawList::View cull{setup.viewProjection, setup.eye, setup.forward, camera.cullingMask};
     Matrix4x4 lightViewProjection = Matrix4x4::identity();
     const Light* sun = Light::Sun();
     const bool shadows = QualitySettings::shadows && sun && sun->shadows != LightShadows::None &&
-                         RenderShadowMap(setup, camera.cullingMask, lightViewProjection, stats);
+                         RenderShadowMap(cull, lightViewProjection, stats);
 
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     gl::Viewport(x, y, w, h);
@@ -395,11 +392,11 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     if (clear) gl::Clear(clear);
     if (sky) DrawSky(setup);
 
-    SceneDrawList::View cull{setup.viewProjection, setup.eye, setup.forward, camera.cullingMask};
-    scene.Build(cull);
+    scene.Build(poses, cull);
     stats.renderersConsidered += scene.Considered();
     stats.renderersVisible += scene.Visible();
     stats.batches += static_cast<int>(scene.Batches().size());
+    stats.triangles += scene.Triangles();
     DrawScene(setup, shadows, lightViewProjection, stats);
     DrawParticles(setup, camera.cullingMask, stats);
     if (auto* effect = camera.GetComponent<OutlineEffect>(); effect && effect->Enabled())
@@ -407,21 +404,13 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     gl::Disable(GL_SCISSOR_TEST);
 }
 
-bool GlRenderer::RenderShadowMap(const ViewSetup& view, int cullingMask, Matrix4x4& lightViewProjection,
+bool GlRenderer::RenderShadowMap(const SceneDrawList::View& cameraView, Matrix4x4& lightViewProjection,
                                  RenderStats& stats) {
-    const Vector3 direction = SunDirection();
-    const float reach = RenderSettings::shadowDistance;
-    const Vector3 centre = view.eye + view.forward * (reach * 0.4f);
-    const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3::forward() : Vector3::up();
-    const Matrix4x4 lightView =
-        Matrix4x4::TRS(centre - direction * 200.0f, Quaternion::LookRotation(direction, up), Vector3::one())
-            .Inverse();
-    const float half = reach * 0.6f;
-    lightViewProjection = Matrix4x4::Ortho(-half, half, -half, half, 1.0f, 400.0f) * lightView;
-
-    // Only what the camera draws may shade it.
-    casters.BuildShadowCasters({lightViewProjection, centre, direction, cullingMask});
+    const SceneDrawList::View sunView = SceneDrawList::SunShadowView(cameraView);
+    lightViewProjection = sunView.viewProjection;
+    casters.BuildShadowCasters(poses, sunView);
     stats.shadowCasters += casters.Visible();
+    stats.shadowTriangles += casters.Triangles();
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     gl::Viewport(0, 0, kShadowMapSize, kShadowMapSize);
     gl::Disable(GL_SCISSOR_TEST);
@@ -454,7 +443,7 @@ void GlRenderer::DrawSky(const ViewSetup& view) {
     SetColor(skyProgram.Uniform("uTop"), sky.GetColor("_TopColor"));
     SetColor(skyProgram.Uniform("uHorizon"), sky.GetColor("_HorizonColor"));
     SetColor(skyProgram.Uniform("uBottom"), sky.GetColor("_BottomColor"));
-    SetVector(skyProgram.Uniform("uSunDirection"), SunDirection());
+    SetVector(skyProgram.Uniform("uSunDirection"), SceneDrawList::SunDirection());
     SetColor(skyProgram.Uniform("uSunColor"), SunColor());
     gl::BindVertexArray(emptyVao);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
@@ -520,7 +509,7 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
     meshProgram.Use();
     SetMatrix(meshProgram.Uniform("uViewProj"), view.viewProjection);
     SetMatrix(meshProgram.Uniform("uLightViewProj"), lightViewProjection);
-    SetVector(meshProgram.Uniform("uSunDirection"), SunDirection());
+    SetVector(meshProgram.Uniform("uSunDirection"), SceneDrawList::SunDirection());
     SetColor(meshProgram.Uniform("uSunColor"), SunColor());
     SetColor(meshProgram.Uniform("uAmbient"), RenderSettings::ambientLight);
     SetVector(meshProgram.Uniform("uEye"), view.eye);

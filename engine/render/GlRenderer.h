@@ -62,7 +62,7 @@ private:
     unsigned TextureFor(std::uint32_t id);
 
     void RenderCamera(Camera& camera, const Target& target, RenderStats& stats);
-    bool RenderShadowMap(const ViewSetup& view, int cullingMask, Matrix4x4& lightViewProjection,
+    bool RenderShadowMap(const SceneDrawList::View& cameraView, Matrix4x4& lightViewProjection,
                          RenderStats& stats);
     void DrawSky(const ViewSetup& view);
     void DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
@@ -91,6 +91,7 @@ private:
     std::unordered_map<unsigned, unsigned> textures;
     std::vector<unsigned> atlasTextures;
     std::vector<unsigned> atlasVersions;
+    RendererPoses poses;
     SceneDrawList scene;
     SceneDrawList casters;
     std::vector<InstanceData> outlineInstances;
