@@ -18,10 +18,6 @@ Vector3 DivideScale(Vector3 v, Vector3 scale) {
 }
 } // namespace
 
-Vector3 Transform::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
-}
-
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
@@ -29,10 +25,6 @@ void Transform::SetPosition(Vector3 position) {
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition = position;
     MarkChanged();
-}
-
-Quaternion Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -47,10 +39,6 @@ void Transform::SetLocalRotation(Quaternion rotation) {
 void Transform::SetLocalScale(Vector3 scale) {
     localScale = scale;
     MarkChanged();
-}
-
-Vector3 Transform::LossyScale() const {
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -208,12 +196,32 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    if (matrixDirty) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        matrix = parent ? parent->LocalToWorldMatrix() * local : local;
+        matrixDirty = false;
+    }
+    return matrix;
+}
+
+const Transform::WorldPose& Transform::RefreshPose() const {
+    if (parent) {
+        pose.position = parent->TransformPoint(localPosition);
+        pose.rotation = parent->Rotation() * localRotation;
+        pose.lossyScale = Vector3::Scale(parent->LossyScale(), localScale);
+    } else {
+        pose.position = localPosition;
+        pose.rotation = localRotation;
+        pose.lossyScale = localScale;
+    }
+    ++pose.version;
+    poseDirty = false;
+    return pose;
 }
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    poseDirty = matrixDirty = true;
     for (Transform* child : children)
         child->MarkChanged();
 }

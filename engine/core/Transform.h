@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,17 +14,17 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale of a game object relative to its parent, and its place among its
-// siblings. Local values are stored exactly as set; world values are derived through the parents.
-// RectTransform (engine/ui) derives from this class.
+// siblings. Local values are stored exactly as set; world values are derived through the parents and
+// cached until this transform or one above it changes. RectTransform (engine/ui) derives from this class.
 class Transform : public Component {
 public:
     Transform() = default;
 
-    Vector3 Position() const;
+    Vector3 Position() const { return Pose().position; }
     void SetPosition(Vector3 position);
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return Pose().rotation; }
     void SetRotation(Quaternion rotation);
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion rotation);
@@ -35,7 +36,7 @@ public:
     Vector3 LocalScale() const { return localScale; }
     void SetLocalScale(Vector3 scale);
     // World scale as the product of the local scales (ignores skew from rotated parents).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return Pose().lossyScale; }
 
     Vector3 Forward() const { return Rotation() * Vector3::forward(); }
     Vector3 Up() const { return Rotation() * Vector3::up(); }
@@ -90,6 +91,9 @@ public:
 
     // Set whenever this transform or one above it changes; cleared by whoever watches it.
     bool hasChanged = true;
+    // Grows each time the world pose is worked out anew after a change here or above; a watcher that
+    // remembers it knows whether to look again.
+    std::uint32_t WorldVersion() const { return Pose().version; }
 
 protected:
     // Called by SetParent after the parent changed (RectTransform keeps its anchoring through it).
@@ -98,6 +102,14 @@ protected:
 private:
     friend class GameObject;
 
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 lossyScale;
+        std::uint32_t version = 0;
+    };
+    const WorldPose& Pose() const { return poseDirty ? RefreshPose() : pose; }
+    const WorldPose& RefreshPose() const;
     void MarkChanged();
     std::vector<Transform*>& Siblings() const;
     void Unlink();
@@ -107,6 +119,11 @@ private:
     Vector3 localScale = Vector3::one();
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    // World values derived from the above; dirty flags are set through the subtree on every change.
+    mutable WorldPose pose;
+    mutable Matrix4x4 matrix;
+    mutable bool poseDirty = true;
+    mutable bool matrixDirty = true;
 };
 
 } // namespace engine

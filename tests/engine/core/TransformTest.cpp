@@ -2,6 +2,8 @@
 #include "engine/core/CoreFixture.h"
 #include "engine/core/GameObject.h"
 
+#include <functional>
+
 using namespace engine;
 using engine::testing::CoreTest;
 using engine::testing::Recorder;
@@ -208,4 +210,62 @@ TEST_F(TransformTest, ChangesSetHasChangedHereAndBelow) {
     parent->SetLocalPosition({1, 0, 0});
     EXPECT_TRUE(parent->hasChanged);
     EXPECT_TRUE(child->hasChanged);
+}
+
+TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeAbove) {
+    Transform* parent = MakeParent();
+    Transform* middle = GameObject::Create("Middle", parent)->GetTransform();
+    Transform* child = GameObject::Create("Child", middle)->GetTransform();
+    middle->SetLocalPosition({0, 1, 0});
+    child->SetLocalPosition({1, 0, 0});
+    child->SetLocalEulerAngles({0, 0, 30});
+    const std::uint32_t version = child->WorldVersion();
+    EXPECT_EQ(child->WorldVersion(), version) << "reading again works nothing out anew";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"grandparent moved",
+         [&] {
+             parent->SetPosition({5, 0, 0});
+         }},
+        {"grandparent turned",
+         [&] {
+             parent->Rotate({0, 45, 0});
+         }},
+        {"grandparent scaled",
+         [&] {
+             parent->SetLocalScale({1, 3, 1});
+         }},
+        {"middle moved",
+         [&] {
+             middle->SetLocalPosition({0, 2, 0});
+         }},
+        {"middle turned",
+         [&] {
+             middle->SetLocalEulerAngles({10, 0, 0});
+         }},
+        {"middle reparented", [&] { middle->SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint32_t before = child->WorldVersion();
+        const Matrix4x4 beforeMatrix = child->LocalToWorldMatrix();
+        change();
+        EXPECT_NE(child->WorldVersion(), before) << what;
+        EXPECT_FALSE(child->LocalToWorldMatrix() == beforeMatrix) << what;
+        // The cache holds what walking up through the local values gives.
+        Quaternion rotation = child->LocalRotation();
+        Vector3 scale = child->LocalScale();
+        for (const Transform* up = middle; up; up = up->Parent()) {
+            rotation = up->LocalRotation() * rotation;
+            scale = Vector3::Scale(up->LocalScale(), scale);
+        }
+        EXPECT_TRUE(Near(child->Position(), middle->TransformPoint(child->LocalPosition()))) << what;
+        EXPECT_LT(Quaternion::Angle(child->Rotation(), rotation), 0.01f) << what;
+        EXPECT_TRUE(Near(child->LossyScale(), scale)) << what;
+        EXPECT_TRUE(
+            Near(child->LocalToWorldMatrix().MultiplyPoint3x4({0, 2, 1}), child->TransformPoint({0, 2, 1})))
+            << what;
+    }
+    // The local values stay exactly as they were set.
+    EXPECT_TRUE(Vector3::Exact(child->LocalPosition(), {1, 0, 0}));
+    EXPECT_TRUE(Vector3::Exact(middle->LocalPosition(), {0, 2, 0}));
 }
