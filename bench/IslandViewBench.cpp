@@ -35,6 +35,9 @@ public:
         if (!game || game->spot != spot) {
             game.reset();
             game = std::make_unique<IslandGame>(spot);
+            // Ends the game before the engine's own statics go at exit.
+            static const int ending = std::atexit([] { game.reset(); });
+            (void)ending;
         }
         return *game;
     }
@@ -120,14 +123,15 @@ void BM_IslandGlFrame(benchmark::State& state) {
         return;
     }
     std::string error;
-    static auto window = engine::DesktopWindow::Open({"IslandViewBench", 1280, 720, false, false}, error);
-    if (!window || !(engine::Renderer::HasContext() || engine::Renderer::AttachContext())) {
+    auto window = engine::DesktopWindow::Open({"IslandViewBench", 1280, 720, false, false}, error);
+    if (!window || !engine::Renderer::AttachContext()) {
         state.SkipWithError(("no GL window: " + error).c_str());
         return;
     }
     engine::Renderer::Install();
     if (!IslandGame::At(Spot::Raptors).Ready()) {
         state.SkipWithError("the game did not reach the raptors");
+        engine::Renderer::DetachContext();
         return;
     }
     for (auto _ : state) {
@@ -139,6 +143,7 @@ void BM_IslandGlFrame(benchmark::State& state) {
     state.counters["visible"] = stats.renderersVisible;
     state.counters["triangles"] = stats.triangles;
     state.counters["shadowTriangles"] = stats.shadowTriangles;
+    engine::Renderer::DetachContext();
 }
 BENCHMARK(BM_IslandGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
