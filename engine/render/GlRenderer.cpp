@@ -133,7 +133,8 @@ bool GlRenderer::Build(std::string& error) {
 
     gl::GenTextures(1, &shadowDepth);
     gl::BindTexture(GL_TEXTURE_2D, shadowDepth);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+    // 16 bits over the light's 400 m are steps of 6 mm, far finer than the shadow bias: half the memory.
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
                    GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -368,7 +369,8 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     setup.viewportWidth = w;
     setup.viewportHeight = h;
 
-    const SceneDrawList::View cull{setup.viewProjection, setup.eye, setup.forward, camera.cullingMask};
+    const SceneDrawList::View cull{setup.viewProjection, setup.eye, setup.forward, camera.cullingMask,
+                                   projection(1, 1)};
     Matrix4x4 lightViewProjection = Matrix4x4::identity();
     const Light* sun = Light::Sun();
     const bool shadows = QualitySettings::shadows && sun && sun->shadows != LightShadows::None &&
@@ -655,8 +657,13 @@ void GlRenderer::DrawUi(RenderStats& stats) {
         if (atlasVersions[i] == pages[i].version) continue;
         gl::BindTexture(GL_TEXTURE_2D, atlasTextures[i]);
         gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kPageSize, UiAtlas::kPageSize, 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, pages[i].pixels.data());
+        // The storage is made once; later changes are copied into it.
+        if (atlasVersions[i] == 0)
+            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kPageSize, UiAtlas::kPageSize, 0, GL_RGBA,
+                           GL_UNSIGNED_BYTE, pages[i].pixels.data());
+        else
+            gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, UiAtlas::kPageSize, UiAtlas::kPageSize, GL_RGBA,
+                              GL_UNSIGNED_BYTE, pages[i].pixels.data());
         atlasVersions[i] = pages[i].version;
     }
 

@@ -24,6 +24,23 @@ std::uint64_t PipelineBits(const SurfaceState& s) {
            (s.alphaTest ? 2u : 0u) | (s.premultiply ? 1u : 0u);
 }
 
+// Below these shares of the view's height a mesh is drawn as its coarser one, and that as its own.
+constexpr float kCoarseShare = 0.06f;
+constexpr float kCoarserShare = 0.025f;
+
+// The mesh to draw for a pose: a terrain tile's level by distance; a mesh's coarser ones while its
+// bounds look small.
+const Mesh* MeshToDraw(const RendererPoses::Pose& pose, const SceneDrawList::View& view) {
+    const float distance = std::sqrt(pose.bounds.SqrDistance(view.eye));
+    if (pose.tile) return &pose.tile->LevelFor(distance);
+    const Mesh* mesh = pose.mesh;
+    if (!mesh->coarser || view.focal <= 0) return mesh;
+    const float share = pose.bounds.extents.Magnitude() * view.focal / std::max(distance, 1e-3f);
+    for (float limit : {kCoarseShare, kCoarserShare})
+        if (share < limit && mesh->coarser) mesh = mesh->coarser.get();
+    return mesh;
+}
+
 std::uint64_t DepthBits(float depth) {
     return std::bit_cast<std::uint32_t>(std::max(depth, 0.0f));
 }
@@ -32,8 +49,9 @@ std::uint64_t DepthBits(float depth) {
 
 SceneDrawList::View SceneDrawList::ViewOf(const Camera& camera) {
     const Transform* t = camera.GetTransform();
-    return {camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), t->Position(), t->Forward(),
-            camera.cullingMask};
+    const Matrix4x4 projection = camera.ProjectionMatrix();
+    return {projection * camera.WorldToCameraMatrix(), t->Position(), t->Forward(), camera.cullingMask,
+            projection(1, 1)};
 }
 
 Vector3 SceneDrawList::SunDirection() {
@@ -50,8 +68,8 @@ SceneDrawList::View SceneDrawList::SunShadowView(const View& camera) {
         Matrix4x4::TRS(centre - direction * 200.0f, Quaternion::LookRotation(direction, up), Vector3::one())
             .Inverse();
     const float half = reach * 0.6f;
-    return {Matrix4x4::Ortho(-half, half, -half, half, 1.0f, 400.0f) * lightView, centre, direction,
-            camera.cullingMask};
+    return {Matrix4x4::Ortho(-half, half, -half, half, 1.0f, 400.0f) * lightView, camera.eye, direction,
+            camera.cullingMask, camera.focal};
 }
 
 template <class Accept>
@@ -71,8 +89,7 @@ void SceneDrawList::Collect(const RendererPoses& poses, const View& view, bool c
         if (!accept(surface)) continue;
 
         const float depth = Vector3::Dot(pose.bounds.center - view.eye, view.forward);
-        const Mesh* mesh =
-            pose.tile ? &pose.tile->LevelFor(std::sqrt(pose.bounds.SqrDistance(view.eye))) : pose.mesh;
+        const Mesh* mesh = MeshToDraw(pose, view);
         bool isNew = false;
         const std::uint64_t meshId = meshSlots.Number(mesh, isNew) & 0xFFFF;
         const std::uint64_t queue = static_cast<std::uint64_t>(std::clamp(surface.queue, 0, 8191));

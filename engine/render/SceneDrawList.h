@@ -30,7 +30,7 @@ struct DrawBatch {
 
 // The visible renderers of one view, culled, sorted and batched: opaque queues front to back grouped by
 // state and mesh, then queues above 2500 back to front; terrain tiles at the level their distance asks
-// for. Buffers are reused from frame to frame.
+// for, meshes that look small as their coarser ones. Buffers are reused from frame to frame.
 class SceneDrawList {
 public:
     struct View {
@@ -38,12 +38,16 @@ public:
         Vector3 eye;
         Vector3 forward;
         int cullingMask = -1;
+        // The projection's vertical scale (1 / tan(fov / 2)) for sizing things on screen; 0 draws every
+        // mesh at its finest.
+        float focal = 0;
     };
 
     // What a camera drawing to the screen sees.
     static View ViewOf(const Camera& camera);
     // The sun's view of the part of a camera's view its shadows may fall on (RenderSettings::shadowDistance
-    // ahead of the eye), with the camera's mask: only what the camera draws may shade it.
+    // ahead of the eye), with the camera's mask, eye and focal: only what the camera draws may shade it,
+    // at the level of detail the camera draws it.
     static View SunShadowView(const View& camera);
     // The direction the sun shines along (a default when there is none).
     static Vector3 SunDirection();

@@ -154,12 +154,15 @@ std::vector<TerrainTile> TerrainMesh::BuildTiles(const Heightfield& field, const
     if (!Usable(field)) return tiles;
     const int nx = field.samplesX, nz = field.samplesZ;
     const float dx = field.sizeX / (nx - 1), dz = field.sizeZ / (nz - 1);
+    const int across = (nx - 2) / kTileQuads + 1, along = (nz - 2) / kTileQuads + 1;
+    tiles.reserve(static_cast<size_t>(across) * along);
     for (int z0 = 0; z0 + 1 < nz; z0 += kTileQuads)
         for (int x0 = 0; x0 + 1 < nx; x0 += kTileQuads) {
             const int x1 = std::min(x0 + kTileQuads, nx - 1), z1 = std::min(z0 + kTileQuads, nz - 1);
             const float skirt = SkirtDepth(field, x0, z0, x1, z1);
             TerrainTile& tile = tiles.emplace_back();
             tile.size = std::max((x1 - x0) * dx, (z1 - z0) * dz);
+            tile.levels.reserve(kLevelSteps.size());
             for (int step : kLevelSteps)
                 tile.levels.push_back(TileLevel(field, palette, x0, z0, x1, z1, step, skirt));
             tile.bounds = tile.levels.front().bounds;
