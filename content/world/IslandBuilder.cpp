@@ -56,6 +56,8 @@ void BuildTerrain(Transform* parent, const IslandTerrain& terrain) {
     palette.rockSlope = 0.2f;
     auto* renderer = ground->AddComponent<engine::TerrainRenderer>();
     renderer->tiles = engine::TerrainMesh::BuildTiles(shape, palette);
+    // Gentle slopes under a high sun: the ground takes shadows but casts none worth its shadow pass.
+    renderer->castShadows = false;
     renderer->SetSharedMaterial(WorldShapes::SharedMaterial(engine::Color::white()));
 
     ground->AddComponent<engine::TerrainCollider>()->SetHeightField(std::move(field));

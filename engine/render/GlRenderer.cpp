@@ -392,14 +392,13 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     }
     if (camera.clearFlags != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (clear) gl::Clear(clear);
-    if (sky) DrawSky(setup);
 
     scene.Build(poses, cull);
     stats.renderersConsidered += scene.Considered();
     stats.renderersVisible += scene.Visible();
     stats.batches += static_cast<int>(scene.Batches().size());
     stats.triangles += scene.Triangles();
-    DrawScene(setup, shadows, lightViewProjection, stats);
+    DrawScene(setup, shadows, lightViewProjection, sky, stats);
     DrawParticles(setup, camera.cullingMask, stats);
     if (auto* effect = camera.GetComponent<OutlineEffect>(); effect && effect->Enabled())
         DrawOutlines(setup, stats);
@@ -433,9 +432,11 @@ bool GlRenderer::RenderShadowMap(const SceneDrawList::View& cameraView, Matrix4x
     return true;
 }
 
+// At the far plane where nothing opaque was drawn: the sky is shaded only where it shows.
 void GlRenderer::DrawSky(const ViewSetup& view) {
     const Material& sky = *RenderSettings::skybox;
-    gl::Disable(GL_DEPTH_TEST);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
@@ -503,7 +504,7 @@ void GlRenderer::ApplySurface(const SurfaceState& s) {
 }
 
 void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
-                           RenderStats& stats) {
+                           bool sky, RenderStats& stats) {
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::FrontFace(GL_CW);
@@ -556,12 +557,20 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
     const SurfaceState* applied = nullptr;
     for (const DrawBatch& batch : scene.Batches()) {
         const SurfaceState& state = scene.States()[batch.state];
+        if (sky && state.Transparent()) {
+            // Behind the see-through queues, in front of nothing opaque.
+            DrawSky(view);
+            sky = false;
+            meshProgram.Use();
+            applied = nullptr;
+        }
         if (!applied || !applied->SameDraw(state)) {
             ApplySurface(state);
             applied = &state;
         }
         DrawInstanced(*batch.mesh, batch.firstInstance, batch.instanceCount, stats);
     }
+    if (sky) DrawSky(view);
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
 }

@@ -65,7 +65,8 @@ private:
     bool RenderShadowMap(const SceneDrawList::View& cameraView, Matrix4x4& lightViewProjection,
                          RenderStats& stats);
     void DrawSky(const ViewSetup& view);
-    void DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
+    // The scene's batches, with the sky (when `sky`) after the opaque ones.
+    void DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection, bool sky,
                    RenderStats& stats);
     void DrawOutlines(const ViewSetup& view, RenderStats& stats);
     void DrawParticles(const ViewSetup& view, int cullingMask, RenderStats& stats);
