@@ -86,6 +86,10 @@ Mesh TileLevel(const Heightfield& field, const TerrainPalette& palette, int x0, 
     mesh.name = "Terrain";
     const std::vector<int> xs = Samples(x0, x1, step), zs = Samples(z0, z1, step);
     const int columns = static_cast<int>(xs.size()), rows = static_cast<int>(zs.size());
+    // Exactly what the grid and its skirt take: there are hundreds of tiles.
+    const auto borderLength = static_cast<size_t>(2 * (columns - 1 + rows - 1));
+    mesh.vertices.reserve(static_cast<size_t>(columns) * rows + borderLength);
+    mesh.indices.reserve((static_cast<size_t>(columns - 1) * (rows - 1) + borderLength) * 6);
     for (int z : zs)
         for (int x : xs)
             mesh.vertices.push_back(VertexAt(field, palette, x, z));
