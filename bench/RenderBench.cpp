@@ -86,20 +86,16 @@ void BuildHud() {
     }
 }
 
-SceneDrawList::View ViewOf(const Camera& camera) {
-    const Transform* t = camera.GetTransform();
-    return {camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), t->Position(), t->Forward(), -1};
-}
-
 void CullAndBatch(benchmark::State& state) {
     Camera* camera = BuildScene(static_cast<int>(state.range(0)));
     SceneDrawList list;
     for (auto _ : state) {
-        list.Build(ViewOf(*camera));
+        list.Build(SceneDrawList::ViewOf(*camera));
         benchmark::DoNotOptimize(list.Batches().data());
     }
     state.counters["visible"] = list.Visible();
     state.counters["batches"] = static_cast<double>(list.Batches().size());
+    state.counters["triangles"] = list.Triangles();
     Engine::Reset();
 }
 BENCHMARK(CullAndBatch)->Arg(1000)->Arg(3000)->Arg(5000)->Unit(benchmark::kMicrosecond);
@@ -107,7 +103,7 @@ BENCHMARK(CullAndBatch)->Arg(1000)->Arg(3000)->Arg(5000)->Unit(benchmark::kMicro
 void ShadowCasters(benchmark::State& state) {
     Camera* camera = BuildScene(static_cast<int>(state.range(0)));
     SceneDrawList list;
-    SceneDrawList::View view = ViewOf(*camera);
+    SceneDrawList::View view = SceneDrawList::ViewOf(*camera);
     view.viewProjection =
         Matrix4x4::Ortho(-40, 40, -40, 40, 1, 400) *
         Matrix4x4::TRS({0, 150, -100}, Quaternion::Euler(50, -30, 0), Vector3::one()).Inverse();
@@ -117,6 +113,7 @@ void ShadowCasters(benchmark::State& state) {
     }
     state.counters["casters"] = list.Visible();
     state.counters["batches"] = static_cast<double>(list.Batches().size());
+    state.counters["triangles"] = list.Triangles();
     Engine::Reset();
 }
 BENCHMARK(ShadowCasters)->Arg(3000)->Unit(benchmark::kMicrosecond);
@@ -161,6 +158,8 @@ void GlFrame(benchmark::State& state) {
     state.counters["batches"] = stats.batches;
     state.counters["visible"] = stats.renderersVisible;
     state.counters["shadowCasters"] = stats.shadowCasters;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["shadowTriangles"] = stats.shadowTriangles;
     Engine::Reset();
     Renderer::DetachContext();
 }

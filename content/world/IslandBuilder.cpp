@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StandardShader.h"
 #include "engine/render/TerrainMesh.h"
+#include "engine/render/TerrainRenderer.h"
 
 #include <map>
 #include <memory>
@@ -53,10 +54,11 @@ void BuildTerrain(Transform* parent, const IslandTerrain& terrain) {
     palette.sandHeight =
         static_cast<float>(terrain.Settings().seaLevel + terrain.Settings().beachHeight * 0.8);
     palette.rockSlope = 0.2f;
-    ground->AddComponent<engine::MeshFilter>()->mesh =
-        std::make_shared<engine::Mesh>(engine::TerrainMesh::Build(shape, palette));
-    ground->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        WorldShapes::SharedMaterial(engine::Color::white()));
+    auto* renderer = ground->AddComponent<engine::TerrainRenderer>();
+    renderer->tiles = engine::TerrainMesh::BuildTiles(shape, palette);
+    // Gentle slopes under a high sun: the ground takes shadows but casts none worth its shadow pass.
+    renderer->castShadows = false;
+    renderer->SetSharedMaterial(WorldShapes::SharedMaterial(engine::Color::white()));
 
     ground->AddComponent<engine::TerrainCollider>()->SetHeightField(std::move(field));
     ground->AddComponent<engine::NavMeshSource>();

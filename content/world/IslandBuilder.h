@@ -15,7 +15,7 @@ namespace castaway {
 std::optional<IslandLayout> LoadIslandLayout();
 
 // Fills "BigScene": "Terrain" (layer "Terrain", height-field collider, a navigation source, the ground
-// mesh), the sea and the lake as "Water" (layer "Water", trigger boxes at the surface), the invisible
+// in tiles), the sea and the lake as "Water" (layer "Water", trigger boxes at the surface), the invisible
 // "Boundary" walls at the island's border and "Prop3D" with every world resource under "Tree",
 // "Mineral", "Plant" and "Pickup". False (nothing built) when the layout cannot be loaded.
 bool BuildIsland(engine::Transform* bigScene);

@@ -58,11 +58,6 @@ void SetColor(int location, const Color& c) {
     gl::Uniform3f(location, c.r, c.g, c.b);
 }
 
-Vector3 SunDirection() {
-    const Light* sun = Light::Sun();
-    return sun ? sun->GetTransform()->Forward() : Vector3{0.3f, -0.8f, 0.5f}.Normalized();
-}
-
 Color SunColor() {
     const Light* sun = Light::Sun();
     return sun ? sun->color * sun->intensity : Color{0, 0, 0, 1};
@@ -138,7 +133,8 @@ bool GlRenderer::Build(std::string& error) {
 
     gl::GenTextures(1, &shadowDepth);
     gl::BindTexture(GL_TEXTURE_2D, shadowDepth);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+    // 16 bits over the light's 400 m are steps of 6 mm, far finer than the shadow bias: half the memory.
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
                    GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -311,6 +307,7 @@ void GlRenderer::Render(RenderStats& stats) {
     gl::ClearColor(0, 0, 0, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    poses.Gather();
     cameras = Camera::AllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         const bool aTexture = a->targetTexture != nullptr, bTexture = b->targetTexture != nullptr;
@@ -372,10 +369,12 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     setup.viewportWidth = w;
     setup.viewportHeight = h;
 
+    const SceneDrawList::View cull{setup.viewProjection, setup.eye, setup.forward, camera.cullingMask,
+                                   projection(1, 1)};
     Matrix4x4 lightViewProjection = Matrix4x4::identity();
     const Light* sun = Light::Sun();
     const bool shadows = QualitySettings::shadows && sun && sun->shadows != LightShadows::None &&
-                         RenderShadowMap(setup, camera.cullingMask, lightViewProjection, stats);
+                         RenderShadowMap(cull, lightViewProjection, stats);
 
     gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     gl::Viewport(x, y, w, h);
@@ -393,35 +392,26 @@ void GlRenderer::RenderCamera(Camera& camera, const Target& target, RenderStats&
     }
     if (camera.clearFlags != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (clear) gl::Clear(clear);
-    if (sky) DrawSky(setup);
 
-    SceneDrawList::View cull{setup.viewProjection, setup.eye, setup.forward, camera.cullingMask};
-    scene.Build(cull);
+    scene.Build(poses, cull);
     stats.renderersConsidered += scene.Considered();
     stats.renderersVisible += scene.Visible();
     stats.batches += static_cast<int>(scene.Batches().size());
-    DrawScene(setup, shadows, lightViewProjection, stats);
+    stats.triangles += scene.Triangles();
+    DrawScene(setup, shadows, lightViewProjection, sky, stats);
     DrawParticles(setup, camera.cullingMask, stats);
     if (auto* effect = camera.GetComponent<OutlineEffect>(); effect && effect->Enabled())
         DrawOutlines(setup, stats);
     gl::Disable(GL_SCISSOR_TEST);
 }
 
-bool GlRenderer::RenderShadowMap(const ViewSetup& view, int cullingMask, Matrix4x4& lightViewProjection,
+bool GlRenderer::RenderShadowMap(const SceneDrawList::View& cameraView, Matrix4x4& lightViewProjection,
                                  RenderStats& stats) {
-    const Vector3 direction = SunDirection();
-    const float reach = RenderSettings::shadowDistance;
-    const Vector3 centre = view.eye + view.forward * (reach * 0.4f);
-    const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3::forward() : Vector3::up();
-    const Matrix4x4 lightView =
-        Matrix4x4::TRS(centre - direction * 200.0f, Quaternion::LookRotation(direction, up), Vector3::one())
-            .Inverse();
-    const float half = reach * 0.6f;
-    lightViewProjection = Matrix4x4::Ortho(-half, half, -half, half, 1.0f, 400.0f) * lightView;
-
-    // Only what the camera draws may shade it.
-    casters.BuildShadowCasters({lightViewProjection, centre, direction, cullingMask});
+    const SceneDrawList::View sunView = SceneDrawList::SunShadowView(cameraView);
+    lightViewProjection = sunView.viewProjection;
+    casters.BuildShadowCasters(poses, sunView);
     stats.shadowCasters += casters.Visible();
+    stats.shadowTriangles += casters.Triangles();
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     gl::Viewport(0, 0, kShadowMapSize, kShadowMapSize);
     gl::Disable(GL_SCISSOR_TEST);
@@ -442,9 +432,11 @@ bool GlRenderer::RenderShadowMap(const ViewSetup& view, int cullingMask, Matrix4
     return true;
 }
 
+// At the far plane where nothing opaque was drawn: the sky is shaded only where it shows.
 void GlRenderer::DrawSky(const ViewSetup& view) {
     const Material& sky = *RenderSettings::skybox;
-    gl::Disable(GL_DEPTH_TEST);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
@@ -454,7 +446,7 @@ void GlRenderer::DrawSky(const ViewSetup& view) {
     SetColor(skyProgram.Uniform("uTop"), sky.GetColor("_TopColor"));
     SetColor(skyProgram.Uniform("uHorizon"), sky.GetColor("_HorizonColor"));
     SetColor(skyProgram.Uniform("uBottom"), sky.GetColor("_BottomColor"));
-    SetVector(skyProgram.Uniform("uSunDirection"), SunDirection());
+    SetVector(skyProgram.Uniform("uSunDirection"), SceneDrawList::SunDirection());
     SetColor(skyProgram.Uniform("uSunColor"), SunColor());
     gl::BindVertexArray(emptyVao);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
@@ -512,7 +504,7 @@ void GlRenderer::ApplySurface(const SurfaceState& s) {
 }
 
 void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
-                           RenderStats& stats) {
+                           bool sky, RenderStats& stats) {
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::FrontFace(GL_CW);
@@ -520,7 +512,7 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
     meshProgram.Use();
     SetMatrix(meshProgram.Uniform("uViewProj"), view.viewProjection);
     SetMatrix(meshProgram.Uniform("uLightViewProj"), lightViewProjection);
-    SetVector(meshProgram.Uniform("uSunDirection"), SunDirection());
+    SetVector(meshProgram.Uniform("uSunDirection"), SceneDrawList::SunDirection());
     SetColor(meshProgram.Uniform("uSunColor"), SunColor());
     SetColor(meshProgram.Uniform("uAmbient"), RenderSettings::ambientLight);
     SetVector(meshProgram.Uniform("uEye"), view.eye);
@@ -565,12 +557,20 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
     const SurfaceState* applied = nullptr;
     for (const DrawBatch& batch : scene.Batches()) {
         const SurfaceState& state = scene.States()[batch.state];
+        if (sky && state.Transparent()) {
+            // Behind the see-through queues, in front of nothing opaque.
+            DrawSky(view);
+            sky = false;
+            meshProgram.Use();
+            applied = nullptr;
+        }
         if (!applied || !applied->SameDraw(state)) {
             ApplySurface(state);
             applied = &state;
         }
         DrawInstanced(*batch.mesh, batch.firstInstance, batch.instanceCount, stats);
     }
+    if (sky) DrawSky(view);
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
 }
@@ -666,8 +666,13 @@ void GlRenderer::DrawUi(RenderStats& stats) {
         if (atlasVersions[i] == pages[i].version) continue;
         gl::BindTexture(GL_TEXTURE_2D, atlasTextures[i]);
         gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kPageSize, UiAtlas::kPageSize, 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, pages[i].pixels.data());
+        // The storage is made once; later changes are copied into it.
+        if (atlasVersions[i] == 0)
+            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kPageSize, UiAtlas::kPageSize, 0, GL_RGBA,
+                           GL_UNSIGNED_BYTE, pages[i].pixels.data());
+        else
+            gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, UiAtlas::kPageSize, UiAtlas::kPageSize, GL_RGBA,
+                              GL_UNSIGNED_BYTE, pages[i].pixels.data());
         atlasVersions[i] = pages[i].version;
     }
 

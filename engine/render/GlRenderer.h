@@ -62,10 +62,11 @@ private:
     unsigned TextureFor(std::uint32_t id);
 
     void RenderCamera(Camera& camera, const Target& target, RenderStats& stats);
-    bool RenderShadowMap(const ViewSetup& view, int cullingMask, Matrix4x4& lightViewProjection,
+    bool RenderShadowMap(const SceneDrawList::View& cameraView, Matrix4x4& lightViewProjection,
                          RenderStats& stats);
     void DrawSky(const ViewSetup& view);
-    void DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
+    // The scene's batches, with the sky (when `sky`) after the opaque ones.
+    void DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection, bool sky,
                    RenderStats& stats);
     void DrawOutlines(const ViewSetup& view, RenderStats& stats);
     void DrawParticles(const ViewSetup& view, int cullingMask, RenderStats& stats);
@@ -91,6 +92,7 @@ private:
     std::unordered_map<unsigned, unsigned> textures;
     std::vector<unsigned> atlasTextures;
     std::vector<unsigned> atlasVersions;
+    RendererPoses poses;
     SceneDrawList scene;
     SceneDrawList casters;
     std::vector<InstanceData> outlineInstances;

@@ -78,7 +78,9 @@ void main() {
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing) normal = -normal;
     float diffuse = max(dot(normal, -uSunDirection), 0.0);
-    float shadow = uShadows == 1 ? mix(1.0, Shadow(normal), uShadowStrength) : 1.0;
+    // Only what the sun reaches (or glints on water) looks up the shadow map.
+    bool sunlit = diffuse > 0.0 || uWater == 1;
+    float shadow = uShadows == 1 && sunlit ? mix(1.0, Shadow(normal), uShadowStrength) : 1.0;
     vec3 ambient = uAmbient * (0.8 + 0.2 * normal.y);
     vec3 color = base.rgb * (ambient + uSunColor * diffuse * shadow);
     vec3 toEye = normalize(uEye - vWorld);

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds; // local space
+    // A lighter shape drawn instead while this one looks small (SceneDrawList); it may have one too.
+    std::shared_ptr<const Mesh> coarser;
 
     void RecalculateBounds();
     void RecalculateNormals();

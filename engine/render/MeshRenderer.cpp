@@ -57,18 +57,17 @@ Bounds MeshRenderer::WorldBounds() const {
 Bounds MeshRenderer::WorldBounds(const Matrix4x4& m) const {
     const Mesh* mesh = DrawnMesh();
     if (!mesh) return Bounds(m.MultiplyPoint3x4(Vector3::zero()), Vector3::zero());
-    // The box around the transformed box: centre moves, extents spread by the absolute axes.
-    const Vector3 c = m.MultiplyPoint3x4(mesh->bounds.center);
-    const Vector3 e = mesh->bounds.extents;
-    Vector3 extents;
-    for (int row = 0; row < 3; ++row) {
-        const float spread =
-            std::abs(m(row, 0)) * e.x + std::abs(m(row, 1)) * e.y + std::abs(m(row, 2)) * e.z;
-        (row == 0 ? extents.x : row == 1 ? extents.y : extents.z) = spread;
-    }
+    return BoundsIn(m, mesh->bounds);
+}
+
+Bounds MeshRenderer::BoundsIn(const Matrix4x4& m, const Bounds& local) {
+    // The centre moves, the extents spread by the absolute axes.
+    const Vector3 e = local.extents;
     Bounds bounds;
-    bounds.center = c;
-    bounds.extents = extents;
+    bounds.center = m.MultiplyPoint3x4(local.center);
+    bounds.extents = {std::abs(m(0, 0)) * e.x + std::abs(m(0, 1)) * e.y + std::abs(m(0, 2)) * e.z,
+                      std::abs(m(1, 0)) * e.x + std::abs(m(1, 1)) * e.y + std::abs(m(1, 2)) * e.z,
+                      std::abs(m(2, 0)) * e.x + std::abs(m(2, 1)) * e.y + std::abs(m(2, 2)) * e.z};
     return bounds;
 }
 

@@ -35,6 +35,8 @@ public:
     // The mesh's bounds in world space (a point at the object's position when there is no mesh).
     Bounds WorldBounds() const;
     Bounds WorldBounds(const Matrix4x4& localToWorld) const;
+    // The box around a local box carried into world space.
+    static Bounds BoundsIn(const Matrix4x4& localToWorld, const Bounds& local);
 
     static const std::vector<MeshRenderer*>& AllEnabled();
 

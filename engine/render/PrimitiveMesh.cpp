@@ -9,8 +9,13 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 24;
-constexpr int kSphereRings = 16;
+// Segments around the y axis and rings from pole to pole of the round shapes, finest first; the
+// sphere and the capsule get a lighter mesh for each further row.
+struct Detail {
+    int segments;
+    int rings;
+};
+constexpr std::array<Detail, 3> kDetails{{{24, 16}, {12, 8}, {8, 6}}};
 
 // A point of a surface of revolution: distance from the y axis, height, and the normal in that plane.
 struct ProfilePoint {
@@ -22,7 +27,9 @@ struct ProfilePoint {
 
 class MeshBuilder {
 public:
-    explicit MeshBuilder(Mesh& mesh) : mesh(mesh) {}
+    MeshBuilder(Mesh& mesh, Detail detail) : detail(detail), mesh(mesh) {}
+
+    const Detail detail;
 
     std::uint32_t Vertex(Vector3 position, Vector3 normal, Vector2 uv) {
         mesh.vertices.push_back({position, normal, uv});
@@ -48,17 +55,17 @@ public:
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         for (size_t k = 0; k < count; ++k) {
             const ProfilePoint& p = profile[k];
-            for (int j = 0; j <= kSegments; ++j) {
-                const float angle = 2 * Mathf::PI * static_cast<float>(j) / kSegments;
+            for (int j = 0; j <= detail.segments; ++j) {
+                const float angle = 2 * Mathf::PI * static_cast<float>(j) / detail.segments;
                 const float c = std::cos(angle), s = std::sin(angle);
                 Vertex({p.radius * c, p.y, p.radius * s},
                        Vector3{p.normalRadial * c, p.normalY, p.normalRadial * s}.Normalized(),
-                       {static_cast<float>(j) / kSegments, static_cast<float>(k) / (count - 1)});
+                       {static_cast<float>(j) / detail.segments, static_cast<float>(k) / (count - 1)});
             }
         }
-        const std::uint32_t stride = kSegments + 1;
+        const auto stride = static_cast<std::uint32_t>(detail.segments + 1);
         for (std::uint32_t k = 0; k + 1 < count; ++k)
-            for (std::uint32_t j = 0; j < kSegments; ++j) {
+            for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(detail.segments); ++j) {
                 const std::uint32_t a = first + k * stride + j;
                 Quad(a, a + 1, a + 1 + stride, a + stride);
             }
@@ -67,12 +74,12 @@ public:
     void Disc(float y, float radius, float facing) {
         const Vector3 normal{0, facing, 0};
         const std::uint32_t centre = Vertex({0, y, 0}, normal, {0.5f, 0.5f});
-        for (int j = 0; j <= kSegments; ++j) {
-            const float angle = 2 * Mathf::PI * static_cast<float>(j) / kSegments;
+        for (int j = 0; j <= detail.segments; ++j) {
+            const float angle = 2 * Mathf::PI * static_cast<float>(j) / detail.segments;
             const float c = std::cos(angle), s = std::sin(angle);
             Vertex({radius * c, y, radius * s}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * s});
         }
-        for (std::uint32_t j = 0; j < kSegments; ++j)
+        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(detail.segments); ++j)
             Triangle(centre, centre + 1 + j, centre + 2 + j);
     }
 
@@ -96,11 +103,11 @@ private:
     Mesh& mesh;
 };
 
-void AddHemisphere(std::vector<ProfilePoint>& out, float centreY, float fromDegrees, float toDegrees) {
-    for (int k = 0; k <= kSphereRings / 2; ++k) {
+void AddHemisphere(std::vector<ProfilePoint>& out, int rings, float centreY, float fromDegrees,
+                   float toDegrees) {
+    for (int k = 0; k <= rings / 2; ++k) {
         const float phi =
-            (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(k) / (kSphereRings / 2)) *
-            Mathf::Deg2Rad;
+            (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(k) / (rings / 2)) * Mathf::Deg2Rad;
         out.push_back({0.5f * std::cos(phi), centreY + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
     }
 }
@@ -109,16 +116,16 @@ void BuildInto(PrimitiveType type, MeshBuilder& b) {
     switch (type) {
     case PrimitiveType::Sphere: {
         std::vector<ProfilePoint> profile;
-        AddHemisphere(profile, 0, -90, 0);
+        AddHemisphere(profile, b.detail.rings, 0, -90, 0);
         profile.pop_back();
-        AddHemisphere(profile, 0, 0, 90);
+        AddHemisphere(profile, b.detail.rings, 0, 0, 90);
         b.Lathe(profile.data(), profile.size());
         break;
     }
     case PrimitiveType::Capsule: {
         std::vector<ProfilePoint> profile;
-        AddHemisphere(profile, -0.5f, -90, 0);
-        AddHemisphere(profile, 0.5f, 0, 90);
+        AddHemisphere(profile, b.detail.rings, -0.5f, -90, 0);
+        AddHemisphere(profile, b.detail.rings, 0.5f, 0, 90);
         b.Lathe(profile.data(), profile.size());
         break;
     }
@@ -155,21 +162,35 @@ void BuildInto(PrimitiveType type, MeshBuilder& b) {
 
 constexpr std::array kNames = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad", "Cone"};
 
-} // namespace
-
-Mesh PrimitiveMesh::Build(PrimitiveType type) {
+Mesh BuildAt(PrimitiveType type, Detail detail) {
     Mesh mesh;
     mesh.name = kNames[static_cast<size_t>(type)];
-    MeshBuilder builder(mesh);
+    MeshBuilder builder(mesh, detail);
     BuildInto(type, builder);
     mesh.RecalculateBounds();
     return mesh;
 }
 
+} // namespace
+
+Mesh PrimitiveMesh::Build(PrimitiveType type) {
+    return BuildAt(type, kDetails.front());
+}
+
 std::shared_ptr<Mesh> PrimitiveMesh::Get(PrimitiveType type) {
     static std::array<std::shared_ptr<Mesh>, kNames.size()> meshes;
     auto& mesh = meshes[static_cast<size_t>(type)];
-    if (!mesh) mesh = std::make_shared<Mesh>(Build(type));
+    if (mesh) return mesh;
+    mesh = std::make_shared<Mesh>(Build(type));
+    if (type == PrimitiveType::Sphere || type == PrimitiveType::Capsule) {
+        Mesh* finer = mesh.get();
+        for (size_t level = 1; level < kDetails.size(); ++level) {
+            auto coarser = std::make_shared<Mesh>(BuildAt(type, kDetails[level]));
+            coarser->bounds = mesh->bounds; // culled and sized like the shape it stands for
+            finer->coarser = coarser;
+            finer = coarser.get();
+        }
+    }
     return mesh;
 }
 

@@ -14,6 +14,7 @@ enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad, Cone };
 class PrimitiveMesh {
 public:
     // One shared mesh per type, built on first use. Renderers holding it draw in one instanced batch.
+    // The sphere and the capsule carry lighter meshes for when they look small (Mesh::coarser).
     static std::shared_ptr<Mesh> Get(PrimitiveType type);
     static Mesh Build(PrimitiveType type);
 };

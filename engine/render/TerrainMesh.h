@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TerrainTile.h"
 
 #include <vector>
 
@@ -32,8 +33,15 @@ struct TerrainPalette {
 
 class TerrainMesh {
 public:
+    // Squares of this many samples' spacings across: 20 x 20 quads, 800 triangles at the finest level.
+    static constexpr int kTileQuads = 20;
+
     // Needs at least 2 x 2 samples and as many heights; otherwise the mesh is empty.
     static Mesh Build(const Heightfield& field, const TerrainPalette& palette = {});
+    // The same ground cut into tiles of kTileQuads (smaller along the far edges), row by row along x,
+    // each at every sample, every 2nd, 4th and 10th; the vertices of every level lie on the samples.
+    // None for a field Build leaves empty.
+    static std::vector<TerrainTile> BuildTiles(const Heightfield& field, const TerrainPalette& palette = {});
 };
 
 } // namespace engine

@@ -24,6 +24,14 @@ namespace {
 constexpr float kPage = static_cast<float>(UiAtlas::kPageSize);
 constexpr int kLargestSprite = 256;
 
+// Glyph sizes in pixels: every whole size up to 32, then steps of an eighth.
+int GlyphSize(float pixels) {
+    constexpr float kExact = 32, kStep = 1.125f;
+    if (pixels <= kExact) return std::max(1, static_cast<int>(std::lround(pixels)));
+    const float steps = std::round(std::log(pixels / kExact) / std::log(kStep));
+    return static_cast<int>(std::lround(kExact * std::pow(kStep, steps)));
+}
+
 Color32 Multiply(Color a, Color b) {
     return (a * b).ToColor32();
 }
@@ -236,7 +244,14 @@ void UiDrawBuilder::AddText(Text& text, const UIDrawItem& item) {
         const Vector2 origin = text.LineOrigin(line);
         const float baseline = origin.y - placed.ascent;
         for (const PlacedRun& run : placed.runs) {
-            const int pixelSize = std::max(1, static_cast<int>(std::lround(run.run.size * scale)));
+            // Drawn at a size of the ladder and fitted to the size on screen: text whose scale changes
+            // (world canvases) asks for a few sizes of glyphs, not a new set at every distance.
+            const float wanted = run.run.size * scale;
+            const int pixelSize = GlyphSize(wanted);
+            const float toPixels =
+                pixelSize == std::lround(wanted)
+                    ? scale
+                    : static_cast<float>(pixelSize) / static_cast<float>(std::max(run.run.size, 1));
             const Color32 c = Multiply(run.run.color, text.tint);
             if (c.a == 0) continue;
             // Glyph advances come from the drawn size; stretch them to the width the layout measured.
@@ -246,7 +261,7 @@ void UiDrawBuilder::AddText(Text& text, const UIDrawItem& item) {
                 if (const GlyphImage* g = glyphs.Find(NextCodePoint(s, i), pixelSize, run.run.bold))
                     drawnWidth += g->advance;
             }
-            const float stretch = drawnWidth > 0 ? run.width / (drawnWidth / scale) : 1.0f;
+            const float stretch = drawnWidth > 0 ? run.width / (drawnWidth / toPixels) : 1.0f;
             const float top = baseline + font.Ascent(run.run.size);
             float pen = origin.x + run.x;
             for (size_t i = 0; i < s.size();) {
@@ -255,10 +270,10 @@ void UiDrawBuilder::AddText(Text& text, const UIDrawItem& item) {
                 if (g->region.width > 0) {
                     const AtlasRegion& a = g->region;
                     Begin(PageTexture(a), false, item);
-                    Quad(m, pen, top - a.height / scale, pen + a.width / scale, top, a.x / kPage,
+                    Quad(m, pen, top - a.height / toPixels, pen + a.width / toPixels, top, a.x / kPage,
                          (a.y + a.height) / kPage, (a.x + a.width) / kPage, a.y / kPage, c);
                 }
-                pen += g->advance / scale * stretch;
+                pen += g->advance / toPixels * stretch;
             }
         }
     }

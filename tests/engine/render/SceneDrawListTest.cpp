@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -134,4 +136,37 @@ TEST(MeshRenderer, OwnMaterialsAreCopiesAndBoundsFollowTheTransform) {
     EXPECT_TRUE(Vector3::Distance(bounds.center, {1, 2, 3}) < 1e-4f);
     EXPECT_TRUE(Vector3::Distance(bounds.Size(), {6, 4, 2}) < 1e-3f);
     Engine::Reset();
+}
+
+TEST_F(SceneDrawListTest, SpheresThatLookSmallAreDrawnLighterAndCastShadowsAsTheyAreDrawn) {
+    const auto sphere = PrimitiveMesh::Get(PrimitiveType::Sphere);
+    ASSERT_TRUE(sphere->coarser && sphere->coarser->coarser);
+    EXPECT_LT(sphere->coarser->indices.size(), sphere->indices.size());
+    EXPECT_LT(sphere->coarser->coarser->indices.size(), sphere->coarser->indices.size());
+    EXPECT_EQ(sphere->coarser->bounds, sphere->bounds);
+    Make(PrimitiveType::Sphere, {0, 0, 3});
+    Make(PrimitiveType::Sphere, {0, 0, 40});
+    Make(PrimitiveType::Sphere, {0, 0, 200});
+    const SceneDrawList::View view = SceneDrawList::ViewOf(*camera);
+    const auto drawn = [](const SceneDrawList& list) {
+        std::set<const Mesh*> meshes;
+        for (const DrawBatch& batch : list.Batches())
+            meshes.insert(batch.mesh);
+        return meshes;
+    };
+    SceneDrawList list, casters;
+    list.Build(view);
+    const std::set<const Mesh*> levels{sphere.get(), sphere->coarser.get(), sphere->coarser->coarser.get()};
+    EXPECT_EQ(drawn(list), levels) << "near, middle and far";
+    EXPECT_EQ(list.Triangles(), static_cast<int>((sphere->indices.size() + sphere->coarser->indices.size() +
+                                                  sphere->coarser->coarser->indices.size()) /
+                                                 3));
+    // Seen from the sun the near and the middle one are drawn as the camera draws them.
+    casters.BuildShadowCasters(SceneDrawList::SunShadowView(view));
+    const std::set<const Mesh*> shadowed = drawn(casters);
+    EXPECT_TRUE(shadowed.contains(sphere.get()));
+    EXPECT_TRUE(shadowed.contains(sphere->coarser.get()));
+    // Without a focal length everything is drawn at its finest.
+    list.Build({view.viewProjection, view.eye, view.forward, -1});
+    EXPECT_EQ(drawn(list), std::set<const Mesh*>{sphere.get()});
 }

@@ -250,3 +250,29 @@ TEST_F(WorldCanvasTest, IsLeftOutBehindTheCameraAndNeverTakesPointerHits) {
     Place({0, 0, -10});
     EXPECT_FALSE(Listed(true));
 }
+
+TEST_F(WorldCanvasTest, TextComingCloserKeepsItsSizeOnScreenDrawnFromAFewGlyphSizes) {
+    GameObject* label = GameObject::CreateWith<RectTransform>("label", panelRect);
+    dynamic_cast<RectTransform*>(label->GetTransform())->SetSizeDelta({100, 100});
+    auto* text = label->AddComponent<Text>();
+    text->text = "80/100";
+    text->fontSize = 30;
+    image->SetEnabled(false);
+    float first = 0;
+    for (float distance = 10; distance >= 3; distance -= 0.02f) {
+        Place({0, 0, distance});
+        builder.Build();
+        ASSERT_FALSE(builder.Commands().empty());
+        Box box;
+        for (const UiCommand& command : builder.Commands()) {
+            const Box b = Extent(command);
+            box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
+                   std::max(box.y1, b.y1)};
+        }
+        // On screen the text shrinks with the distance like the panel it is on.
+        const float sized = (box.y1 - box.y0) * distance;
+        if (first == 0) first = sized;
+        ASSERT_NEAR(sized / first, 1.0f, 0.05f) << "at " << distance << " m";
+    }
+    EXPECT_EQ(builder.Atlas().Pages().size(), 1u) << "glyphs of a few sizes fill one atlas page";
+}
