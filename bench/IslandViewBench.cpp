@@ -12,7 +12,7 @@
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawList.h"
-#include "game/core/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "tests/engine/platform/LoopbackServer.h"
 #include "tests/engine/platform/TempFolder.h"
 
