@@ -4,6 +4,9 @@
 # game-time tests several times quicker than at -O0.
 if(CASTAWAY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # g++ 12 reports std::function members inside std::regex as maybe uninitialized once ASan instruments
+  # them at -O1 (a false positive); the build without sanitizers keeps the warning.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
