@@ -21,7 +21,8 @@ endif()
 set(CASTAWAY_UNITY_BATCH 8 CACHE STRING "Source files in one unity batch")
 
 # castaway_unity(TARGET): batches of CASTAWAY_UNITY_BATCH sources in order. A file with a file-scope
-# `using namespace` ends its batch, so that the directive reaches no other file.
+# `using namespace` ends its batch, so that the directive reaches no other file (read when CMake
+# configures, as it does when a file is added).
 function(castaway_unity target)
   if(NOT CMAKE_UNITY_BUILD)
     return()
@@ -40,6 +41,9 @@ function(castaway_unity target)
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()
+
+# No precompiled headers: beside unity batches a precompiled GoogleTest and json saved about a second a
+# test batch, but g++ 12 then reports libstdc++'s own std::string code (-Warray-bounds) as errors.
 
 # castaway_no_unity(FILE ...): these files of the current folder's targets compile on their own.
 function(castaway_no_unity)
