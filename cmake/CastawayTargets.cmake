@@ -7,6 +7,11 @@ function(castaway_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # In a unity batch every file but the batch itself counts as a header to g++, which then flags a
+  # class using a type of the file's anonymous namespace, as it would in a real header.
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # castaway_library(NAME DIR [DEPS ...]): a static library from every .cpp below DIR.
@@ -15,6 +20,7 @@ function(castaway_library name dir)
   if(sources)
     add_library(${name} STATIC ${sources})
     castaway_warnings(${name})
+    castaway_unity(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()

@@ -33,10 +33,10 @@ using engine::Vector3;
 
 namespace {
 
-// Frames that cover `seconds` at the harness's frame time (at least one for any positive time).
-int FramesFor(float seconds) {
+// Frames of `frameTime` that cover `seconds` (at least one for any positive time).
+int FramesFor(float seconds, float frameTime = Engine::headlessFrameTime) {
     if (!(seconds > 0.0f)) return 0;
-    return std::max(1, static_cast<int>(std::lround(seconds / Engine::headlessFrameTime)));
+    return std::max(1, static_cast<int>(std::lround(seconds / frameTime)));
 }
 
 std::vector<std::string> CommandLineFor(const GameHarness::Options& options) {
@@ -74,6 +74,15 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Wait(float seconds) {
     Frames(FramesFor(seconds));
+}
+
+void GameHarness::Wait(float seconds, float step) {
+    const float fixedStep = engine::Time::fixedDeltaTime;
+    engine::Time::fixedDeltaTime = step;
+    const int count = FramesFor(seconds, step);
+    for (int i = 0; i < count && !engine::Application::isQuitting; ++i)
+        Engine::Frame(step);
+    engine::Time::fixedDeltaTime = fixedStep;
 }
 
 void GameHarness::Frames(int count) {

@@ -44,6 +44,10 @@ public:
     int Fps() const { return fps; }
 
     void Wait(float seconds);
+    // For long stretches where nothing checked depends on the step (a reset time running out): the
+    // same game time in frames of `step` seconds, each with one physics step as long, so far fewer
+    // frames and fixed steps run. The fixed step is restored after.
+    void Wait(float seconds, float step);
     void Frames(int count);
 
     // Pointer verbs at the centre of the object's screen rectangle; false when there is no object.

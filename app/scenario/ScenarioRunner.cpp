@@ -151,8 +151,15 @@ void ScenarioRunner::Check(const ScenarioLine& line, bool ok, const std::string&
 
 bool ScenarioRunner::Wait(const ScenarioLine& line, std::string& error) {
     std::vector<float> n;
-    if (!Arity(line, 1, 1, error) || !Numbers(line, 0, 1, n, error)) return false;
-    harness.Wait(n[0]);
+    if (!Arity(line, 1, 2, error) || !Numbers(line, 0, line.args.size(), n, error)) return false;
+    if (n.size() == 1) {
+        harness.Wait(n[0]);
+    } else if (n[1] > 0) {
+        harness.Wait(n[0], n[1]);
+    } else {
+        error = "wait: the step must be more than 0 s";
+        return false;
+    }
     return true;
 }
 

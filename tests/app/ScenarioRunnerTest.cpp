@@ -3,6 +3,7 @@
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/ScenarioLine.h"
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -107,6 +108,8 @@ TEST_F(ScenarioRunnerTest, LinesThatCannotBeCarriedOutStopTheRun) {
         {"dance\n", "ERROR line 1: unknown verb \"dance\""},
         {"wait 1\ntap missingBt\n", "ERROR line 2: tap: no active object at \"missingBt\""},
         {"wait soon\n", "ERROR line 1: wait: \"soon\" is not a number"},
+        {"wait 300 0\n", "ERROR line 1: wait: the step must be more than 0 s"},
+        {"wait 300 1 2\n", "ERROR line 1: wait takes 1 to 2 arguments, got 3"},
         {"stick 2 0\n", "ERROR line 1: stick: deflections are from -1 to 1"},
         {"key F13\n", "ERROR line 1: key: unknown key \"F13\""},
         {"expect-save progress /gold ~ 3\n", "ERROR line 1: expect-save: unknown comparison \"~\""},
@@ -144,6 +147,31 @@ TEST_F(ScenarioRunnerTest, WaitAdvancesGameTimeFrameByFrame) {
     const int before = engine::Time::frameCount;
     EXPECT_EQ(Run("wait 0.5\nframes 3\n"), ScenarioRunner::Outcome::Passed);
     EXPECT_EQ(engine::Time::frameCount - before, 33);
+}
+
+TEST_F(ScenarioRunnerTest, WaitWithAStepTakesFramesAndPhysicsStepsThatLong) {
+    struct StepCounter : engine::Behaviour {
+        int steps = 0;
+        float stepDelta = 0;
+        void FixedUpdate() override {
+            ++steps;
+            stepDelta = engine::Time::deltaTime;
+        }
+    };
+    auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
+    harness.Frames(1);
+    const int frames = engine::Time::frameCount;
+    const int steps = counter->steps;
+    const float time = engine::Time::time;
+    EXPECT_EQ(Run("wait 10 0.5\n"), ScenarioRunner::Outcome::Passed);
+    EXPECT_EQ(engine::Time::frameCount - frames, 20);
+    EXPECT_EQ(counter->steps - steps, 20);
+    EXPECT_FLOAT_EQ(counter->stepDelta, 0.5f);
+    EXPECT_NEAR(engine::Time::time - time, 10.0f, 1e-3f);
+    // Then back to fifty steps a second.
+    EXPECT_EQ(Run("wait 1\n"), ScenarioRunner::Outcome::Passed);
+    EXPECT_NEAR(counter->steps - steps, 70, 1);
+    EXPECT_FLOAT_EQ(counter->stepDelta, 0.02f);
 }
 
 TEST_F(ScenarioRunnerTest, PathsFollowHierarchyOrderAndSkipInactive) {

@@ -1,4 +1,3 @@
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/items/KnapsackManager.h"
@@ -76,9 +75,7 @@ TEST_F(FellPineTest, APineFelledWithARockAxeGivesItsWoodAndStandsAgainAfterItsRe
     harness->Wait(1);
     EXPECT_FALSE(player->currentProp3D);
 
-    // The reset time in coarse frames: the fixed steps still run every 0.02 s.
-    for (int second = 0; second < 300; ++second)
-        engine::Engine::Frame(1);
+    harness->Wait(300, kLongWaitStep);
     EXPECT_EQ(pine->GetGameObject()->tag, "Prop");
     EXPECT_TRUE(engine::Vector3::Exact(top->LocalPosition(), standing));
     EXPECT_TRUE(top->GetGameObject()->GetComponent<engine::Rigidbody>()->isKinematic);

@@ -118,7 +118,7 @@ TEST_F(GameSceneTest, GiftBagKindsRotateOnlyOnTheDomesticMarket) {
 
 TEST_F(GameSceneTest, TwoMinutesInTheGameSceneAreMarkedOnce) {
     ContinueWith({{"gold", 1}});
-    harness->Wait(120.5f);
+    harness->Wait(120.5f, kLongWaitStep);
     EXPECT_EQ(ReadSave(SaveKind::System)["isAlreadyTwoMinute"], false);
     harness->Wait(1);
     EXPECT_EQ(ReadSave(SaveKind::System)["isAlreadyTwoMinute"], true);

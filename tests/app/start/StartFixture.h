@@ -34,6 +34,8 @@ protected:
     TempFolder data;
     std::unique_ptr<LoopbackServer> timeServer = StartTimeServer();
     std::unique_ptr<castaway::GameHarness> harness;
+    // Frames (and physics steps) of long waits where nothing checked depends on the step.
+    static constexpr float kLongWaitStep = 0.25f;
 
     void TearDown() override { harness.reset(); }
 
