@@ -12,7 +12,6 @@
 
 namespace {
 constexpr const char* kObjectName = "GameManager";
-constexpr const char* kGameSceneName = "GameScene";
 } // namespace
 
 void GameManager::Awake() {
@@ -41,7 +40,7 @@ void GameManager::WatchNetwork() {
 void GameManager::OnApplicationQuit() {
     DataManager* data = DataManager::instance.Get();
     if (!data || data->ConfigError()) return;
-    if (engine::SceneManager::ActiveSceneName() == kGameSceneName)
+    if (engine::SceneManager::ActiveSceneName() == PathData::GameSceneName)
         data->SaveGameData(SaveType::SaveModuleData);
     data->SaveGameData(SaveType::SaveSystemData);
 }

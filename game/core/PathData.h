@@ -96,6 +96,7 @@ public:
     static inline const std::string Event_PopUpPanelNativeAd = "Event_PopUpPanelNativeAd";
 
     // Scene objects, effects and save-file base names.
+    static inline const std::string GameSceneName = "GameScene";
     static inline const std::string Blood = "Blood";
     static inline const std::string B_Cropland_Notdp = "B_Cropland_Notdp";
     static inline const std::string B_Rail_Upgrade = "B_Rail_Upgrade";

@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/PathData.h"
 #include "game/core/SoundManager.h"
 #include "game/core/SoundName.h"
 
 #include <string>
 
 namespace {
-constexpr const char* kGameSceneName = "GameScene";
 constexpr float kLoadedProgress = 0.9f;
 constexpr float kTimedStepSeconds = 0.1f;
 constexpr float kTimedStep = 0.05f;
@@ -36,7 +36,7 @@ void LoadPanel::SetOpenScene(const std::string& sceneName, EventCallBack callBac
     ShowProgress(0, 0);
     nextSceneName = sceneName;
     finishCallBack = std::move(callBack);
-    const bool toGame = sceneName == kGameSceneName;
+    const bool toGame = sceneName == PathData::GameSceneName;
     loading = StartRoutine(toGame ? LoadRealScene() : LoadTimedScene());
     if (toGame && SoundManager::instance)
         SoundManager::instance->PlayBgMusic(SoundName::music_gameScene, 0.3f);

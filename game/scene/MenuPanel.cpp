@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kGameSceneName = "GameScene";
 constexpr int kDebugGold = 100000;
 constexpr int kDebugMountSlots = 9;
 
@@ -40,7 +39,7 @@ void EnterGame(bool isNewGame) {
     // A new game never inherits anything of the record held in memory.
     if (isNewGame) data->saveModuleData = SaveModuleData{};
     data->InitGameModuleData(isNewGame);
-    GameManager::instance->LoadScenes(kGameSceneName, isNewGame ? EventCallBack(&MenuPanel::NewGameFinished)
+    GameManager::instance->LoadScenes(PathData::GameSceneName, isNewGame ? EventCallBack(&MenuPanel::NewGameFinished)
                                                                 : EventCallBack());
 }
 

@@ -22,7 +22,6 @@ constexpr float kBackdropAlpha = 180.0f / 255;
 constexpr float kDimImageAlpha = 60.0f / 255;
 constexpr float kDimTextAlpha = 130.0f / 255;
 constexpr Color kLucentButton{58.0f / 255, 58.0f / 255, 58.0f / 255, 68.0f / 255};
-constexpr const char* kGameSceneName = "GameScene";
 constexpr const char* kRedPointName = "redPoint";
 
 void SetAlpha(engine::Graphic* graphic, float alpha) {
@@ -52,7 +51,7 @@ void CollectRedPoints(Transform* node, std::map<std::string, engine::Handle<Game
 void UI_Ctrl::Init() {
     if (!uiManager) uiManager = UIManager::instance;
     SetTopHierarchy();
-    if (uiManager && !IsHud() && engine::SceneManager::ActiveSceneName() == kGameSceneName)
+    if (uiManager && !IsHud() && engine::SceneManager::ActiveSceneName() == PathData::GameSceneName)
         uiManager->otherPanelShow = true;
 }
 
