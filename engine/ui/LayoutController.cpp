@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-std::vector<LayoutController*>& Registry() {
+std::vector<LayoutController*>& Controllers() {
     static std::vector<LayoutController*> controllers;
     return controllers;
 }
@@ -14,15 +14,15 @@ std::vector<LayoutController*>& Registry() {
 } // namespace
 
 LayoutController::LayoutController() {
-    Registry().push_back(this);
+    Controllers().push_back(this);
 }
 
 LayoutController::~LayoutController() {
-    std::erase(Registry(), this);
+    std::erase(Controllers(), this);
 }
 
 const std::vector<LayoutController*>& LayoutController::All() {
-    return Registry();
+    return Controllers();
 }
 
 } // namespace engine
