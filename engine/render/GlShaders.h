@@ -49,7 +49,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uShadows;
 uniform float uShadowStrength;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2D uShadowMap;
 uniform int uAlphaTest;
 uniform float uCutoff;
 uniform int uPremultiply;
@@ -64,14 +64,12 @@ float Shadow(vec3 normal) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(normal, -uSunDirection), 0.0, 1.0));
-    // Each fetch compares and blends a 2 x 2 block, so four fetches cover the 3 x 3 texels around p.
-    vec2 d = 0.5 / vec2(textureSize(uShadowMap, 0));
-    float depth = p.z - bias;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), depth)) +
-                texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), depth)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), depth)) +
-                texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), depth));
-    return lit * 0.25;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += p.z - bias > texture(uShadowMap, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
+    return lit / 9.0;
 }
 
 void main() {
