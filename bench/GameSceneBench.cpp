@@ -3,16 +3,13 @@
 // so the cost per creature shows whether a frame grows in step with them. The empty island has the
 // areas left unfilled.
 #include "app/Boot.h"
+#include "bench/BenchBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/platform/Settings.h"
-#include "game/core/DataManager.h"
 #include "game/scene/GameScene.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
@@ -24,23 +21,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
 
 constexpr engine::Vector3 kMiddle{300, 0, 300};
 
 bool BootIntoGameScene(const std::filesystem::path& folder) {
-    const std::string dir = folder.string();
-    std::vector<const char*> argv{"castaway", "--headless", "--data-dir", dir.c_str()};
-    if (!engine::Settings::Current().Parse(static_cast<int>(argv.size()), argv.data()).empty()) return false;
-    engine::Log::SetEcho(false);
-    if (!castaway::Boot().empty()) return false;
-    DataManager::instance->InitGameModuleData(true);
-    engine::SceneManager::LoadScene("GameScene");
-    engine::Engine::RunFrames(30);
-    return GameScene::instance && GameScene::instance->player;
+    return bench::BootIntoNewGame(folder) && GameScene::instance->player;
 }
 
 void PlacePlayerInTheMiddle() {

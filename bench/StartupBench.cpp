@@ -1,12 +1,9 @@
 // What the player waits for: launch to the first menu frame that takes a tap, and one frame of the
 // game scene once the island is up.
 #include "app/Boot.h"
+#include "bench/BenchBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Settings.h"
-#include "game/core/DataManager.h"
 #include "game/scene/GameScene.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -14,23 +11,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
-
-bool BootHeadless(const std::filesystem::path& folder) {
-    const std::string dir = folder.string();
-    std::vector<const char*> argv{"castaway", "--headless", "--data-dir", dir.c_str()};
-    if (!engine::Settings::Current().Parse(static_cast<int>(argv.size()), argv.data()).empty()) return false;
-    engine::Log::SetEcho(false);
-    return castaway::Boot().empty();
-}
 
 void BM_LaunchToInteractiveMenu(benchmark::State& state) {
     TempFolder folder;
     for (auto _ : state) {
-        if (!BootHeadless(folder.Path())) {
+        if (!bench::BootHeadless(folder.Path())) {
             state.SkipWithError("boot failed");
             return;
         }
@@ -46,14 +33,7 @@ BENCHMARK(BM_LaunchToInteractiveMenu)->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneFrame(benchmark::State& state) {
     TempFolder folder;
-    if (!BootHeadless(folder.Path())) {
-        state.SkipWithError("boot failed");
-        return;
-    }
-    DataManager::instance->InitGameModuleData(true);
-    engine::SceneManager::LoadScene("GameScene");
-    engine::Engine::RunFrames(30);
-    if (!GameScene::instance) {
+    if (!bench::BootIntoNewGame(folder.Path())) {
         state.SkipWithError("no game scene");
         return;
     }

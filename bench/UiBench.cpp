@@ -1,20 +1,17 @@
 // The game scene's HUD as the player sees it after the island is up: the layout pass, the draw list
 // and the pointer hit test of a frame in which nothing on the HUD changed, with the joystick held.
 #include "app/Boot.h"
+#include "bench/BenchBoot.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/UiDrawBuilder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UITestDriver.h"
-#include "game/core/DataManager.h"
 #include "game/scene/GameScene.h"
 #include "game/core/PathData.h"
 #include "game/ui/UIManager.h"
@@ -22,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -40,16 +36,9 @@ const Hud& GameHud() {
     static TempFolder folder;
     static const Hud hud = [] {
         Hud h;
-        const std::string dir = folder.Path().string();
-        std::vector<const char*> argv{"castaway", "--headless", "--data-dir", dir.c_str()};
-        if (!engine::Settings::Current().Parse(static_cast<int>(argv.size()), argv.data()).empty()) return h;
-        engine::Log::SetEcho(false);
-        if (!castaway::Boot().empty()) return h;
-        DataManager::instance->InitGameModuleData(true);
-        engine::SceneManager::LoadScene("GameScene");
-        engine::Engine::RunFrames(30);
+        if (!bench::BootIntoNewGame(folder.Path())) return h;
         const auto* joystick = engine::GameObject::FindObjectOfType<engine::Joystick>();
-        if (!GameScene::instance || !joystick) return h;
+        if (!joystick) return h;
         h.stick = engine::UITestDriver::CenterOf(joystick->GetGameObject());
         engine::Input::TouchDown(kStickFinger, h.stick);
         engine::Engine::Frame();
