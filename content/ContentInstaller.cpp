@@ -1,5 +1,6 @@
 #include "content/ContentInstaller.h"
 
+#include "content/buildings/BuildingContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/effects/EffectContent.h"
 #include "content/player/PlayerContent.h"
@@ -22,6 +23,7 @@ void InstallContent() {
     InstallCreatureContent();
     InstallUIContent();
     InstallEffectContent();
+    InstallBuildingContent();
     ADManager::RegisterResource();
     LifetimeObjects::Register();
     engine::Resources::Register("UIPanel/MenuPanel", BuildMenuPanel);

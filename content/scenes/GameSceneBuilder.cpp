@@ -1,6 +1,7 @@
 #include "content/scenes/GameSceneBuilder.h"
 
 #include "content/audio/GameClips.h"
+#include "content/buildings/BuildingContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/scenes/BossAreaBuilder.h"
 #include "content/scenes/LifetimeObjects.h"
@@ -143,6 +144,7 @@ void BuildGameScene() {
     BuildMountPoints(scene, rootObject->GetTransform());
 
     scene->buildings = GameObject::Create("Buildings")->GetTransform();
+    castaway::CreateBuildMananger(scene->buildings.Get(), scene->croplands.Get(), scene->nativeBuildings.Get());
     scene->enemyList = GameObject::Create("EnemyList")->GetTransform();
     scene->dieList = GameObject::Create("DieEnemys")->GetTransform();
     GameObject::Create("EffectList");

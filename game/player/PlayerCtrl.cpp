@@ -1,4 +1,5 @@
 #include "game/player/PlayerCtrl.h"
+#include "game/building/BuildMananger.h"
 
 #include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
@@ -334,8 +335,11 @@ void PlayerCtrl::Atk() {
         if (currentMount) currentMount->Attack();
         return;
     }
-    // In the building view the button places the carried building (building placement).
-    if (currentViewState == ViewState::BulidingHalf) return;
+    // In the building view the button places the carried building.
+    if (currentViewState == ViewState::BulidingHalf) {
+        if (BuildMananger::instance) BuildMananger::instance->PutDownBuilding();
+        return;
+    }
     if (currentViewState == ViewState::AtkHalf || IsMeleeWeapon())
         SwitchState(PlayerState::Atk);
     else if (cameraContrlos)

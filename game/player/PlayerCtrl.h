@@ -143,6 +143,11 @@ private:
     void ExitEnemy(engine::GameObject* other);
     void EnterMount(engine::GameObject* other);
     void EnterPortal(engine::GameObject* portal);
+    // The building kind of a touched collider's tag; the move and interaction buttons of a building.
+    static void TouchBuildingTag(engine::GameObject* other);
+    // False while a building is carried: the rest of the contact is not handled.
+    bool EnterBuilding(engine::GameObject* other);
+    void ExitBuilding(engine::GameObject* other);
     void TravelThroughPortal(engine::Handle<engine::GameObject> portal);
 
     TriggerContacts contacts;

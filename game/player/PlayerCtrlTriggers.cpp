@@ -54,6 +54,8 @@ void PlayerCtrl::OnTriggerEnter(engine::Collider* other) {
         EnterMount(object);
     else if (object->CompareTag("Prop"))
         EnterProp(object);
+    TouchBuildingTag(object);
+    if (!EnterBuilding(object)) return;
     if (HasParentNamed(object, "BossScenes")) EnterPortal(object);
 }
 
@@ -69,6 +71,7 @@ void PlayerCtrl::OnTriggerExit(engine::Collider* other) {
         EventListener::Dispatch(PathData::Event_UpdateExitFollowButtonUpActive, false);
         EventListener::Dispatch(PathData::Event_UpdateFollowButtonUpActive, false);
     }
+    ExitBuilding(object);
 }
 
 void PlayerCtrl::EnterProp(GameObject* other) {

@@ -1,5 +1,7 @@
 #include "game/ui/KnapsackList.h"
 
+#include "game/building/BuildMananger.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -255,7 +257,7 @@ void KnapsackList::OnOkButtonClick() {
         propGameCtrl && propGameCtrl->use_bt_text ? propGameCtrl->use_bt_text->text : "";
     if (entry && prop) {
         if (label == kUseLabel && prop->IsConsumable()) ConsumeProp(*entry, *prop);
-        if (label == kUseLabel && prop->IsBuliding()) UseBuilding(*prop);
+        if (label == kUseLabel && prop->IsBuliding()) UseBuilding(*entry, *prop);
         if (label == kEquipLabel) OnEquipmentUp(HostKnapsackPanel());
         if (label == kUnloadLabel) OnEquipmentDischarge(HostKnapsackPanel(), *entry);
     }
@@ -287,9 +289,21 @@ void KnapsackList::ConsumeProp(const ItemGridData& entry, const KnapsackModule::
     UpdateItemGridDatas(true);
 }
 
-void KnapsackList::UseBuilding(const KnapsackModule::Prop& prop) {
-    // Placement belongs to the building subsystem; it takes the item when the building is put down.
-    engine::Log::Info("放置建筑：" + std::string(KnapsackModule::EnumName(prop.PropID())));
+void KnapsackList::UseBuilding(const ItemGridData& entry, const KnapsackModule::Prop& prop) {
+    // The building is carried now; its item goes from the pocket once it is put down.
+    if (BuildMananger* build = BuildMananger::instance.Get()) {
+        build->CreateBuilding(std::string(KnapsackModule::EnumName(prop.PropID())));
+        if (build->isPickUp) {
+            engine::Handle<KnapsackList> self = this;
+            build->currentList = BuildMananger::ItemList{entry.propID, [self, entry] {
+                                                             if (!self || !KnapsackManager::Knapsack_Pocket)
+                                                                 return;
+                                                             KnapsackManager::ReductionSingleProp(
+                                                                 *KnapsackManager::Knapsack_Pocket, entry, 1);
+                                                             self->UpdateItemGridDatas(true);
+                                                         }};
+        }
+    }
     if (parentPanel && parentPanel->GetGameObject()->name == PathData::UIPanel_KnapsackPanel)
         UIManager::HideCoreSystemPanel();
     if (GuidanceMananger::instance && GuidanceMananger::GuideStep() == 11)

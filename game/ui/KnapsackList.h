@@ -122,7 +122,8 @@ private:
     // Redraws after an item was removed: the recipe list keeps its filter, others show their own list.
     void ShowAfterChange();
     void ConsumeProp(const KnapsackModule::ItemGridData& entry, const KnapsackModule::Prop& prop);
-    void UseBuilding(const KnapsackModule::Prop& prop);
+    // Carries the building of the entry; the entry loses one item when it is put down.
+    void UseBuilding(const KnapsackModule::ItemGridData& entry, const KnapsackModule::Prop& prop);
     void MakeSlots();
 
     bool showsOwnList = true;

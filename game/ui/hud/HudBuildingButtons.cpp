@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/building/BuildMananger.h"
+#include "game/building/BuildingData.h"
 #include "game/core/ConstantData.h"
 #include "game/core/PathData.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/HudWidgets.h"
 
@@ -41,6 +43,18 @@ void HudBuildingButtons::UpdateBuldingBtns(bool isBuilding) {
     HudWidgets::SetActive(hud.exitBuild_bt.Get(), isBuilding);
 }
 
+namespace {
+
+// A storage box opens its own container in the loot window.
+void OpenStorage(GameObject* box) {
+    const auto* marker = box ? box->GetComponent<BuildingData>() : nullptr;
+    const auto contents = marker && marker->buildData ? marker->buildData->knapsackData : nullptr;
+    if (GameObject* panel = UIManager::ShowUIPanel(PathData::UIPanel_PickupAssetsPanel))
+        if (auto* loot = panel->GetComponent<PickupAssetsPanel>()) loot->SetData(PropID::B_Storage, contents);
+}
+
+} // namespace
+
 void HudBuildingButtons::Interact() {
     const BuildMananger* build = BuildMananger::instance.Get();
     if (!build) {
@@ -60,7 +74,7 @@ void HudBuildingButtons::Interact() {
         UIManager::ShowUIPanel(PathData::UIPanel_ForgePanel);
         return;
     case BuildingType::Storage:
-        UIManager::ShowPickupAssetsPanel(PropID::B_Storage);
+        OpenStorage(build->currentObj.Get());
         return;
     case BuildingType::Warehouse:
         UIManager::ShowUIPanel(PathData::UIPanel_PickupAssetsPanel);
