@@ -14,7 +14,6 @@
 #include "engine/ui/Material.h"
 #include "game/building/BuildingData.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
 #include "game/core/Screens.h"
 #include "game/core/SoundManager.h"
@@ -42,7 +41,8 @@ constexpr engine::Color kBlue{0, 0.3f, 1, 0.4f};
 constexpr engine::Color kRed{1, 0, 0, 0.4f};
 
 PlayerCtrl* Player() {
-    return GameWorld::instance ? GameWorld::instance->player.Get() : nullptr;
+    GameObject* player = GameObject::FindWithTag("Player");
+    return player ? player->GetComponent<PlayerCtrl>() : nullptr;
 }
 
 } // namespace

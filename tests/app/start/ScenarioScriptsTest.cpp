@@ -108,3 +108,19 @@ TEST(ScenarioScripts, AVideoClosedEarlyPaysNothingAndIsLogged) {
     EXPECT_NE(analytics->find("\"name\":\"loading\""), std::string::npos) << *analytics;
     EXPECT_NE(analytics->find("\"name\":\"startGame\""), std::string::npos) << *analytics;
 }
+
+// The camp scripts played one after the other on one data folder: the game quit after the workbench
+// went down, and the continued game finds it where it was.
+TEST(ScenarioScripts, TheWorkbenchPutDownStandsInTheContinuedGame) {
+    const auto timeServer = StartTimeServer();
+    const auto scenarios = std::filesystem::path(CASTAWAY_SOURCE_DIR) / "tests" / "scenarios";
+    TempFolder data;
+    std::filesystem::copy_file(scenarios / "build-camp-workbench.progress.json",
+                               data / "json_saveModuleData.json");
+    const ScriptRun placed =
+        PlayScript(scenarios / "build-camp-workbench.txt", data.Path(), timeServer->Url("/"));
+    ASSERT_EQ(placed.exitCode, 0) << placed.output;
+    const ScriptRun continued =
+        PlayScript(scenarios / "build-camp-free.txt", data.Path(), timeServer->Url("/"));
+    EXPECT_EQ(continued.exitCode, 0) << continued.output;
+}
