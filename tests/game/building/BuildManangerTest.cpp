@@ -194,4 +194,13 @@ TEST_F(BuildMananger_, SavedBuildingsStandAgainInTheNextSession) {
     EXPECT_EQ(furnace->GetComponent<BuildingData>()->buildData, Save().buildData[0]);
 }
 
+TEST_F(BuildMananger_, TheAttackButtonPutsDownInTheBuildingView) {
+    Carry("B_Bed");
+    ASSERT_EQ(player->currentViewState, ViewState::BulidingHalf);
+    player->Atk();
+    EXPECT_FALSE(build->isPickUp);
+    EXPECT_EQ(Save().buildData.size(), 1u);
+    EXPECT_EQ(player->currentState, PlayerState::Idle) << "no swing while putting down";
+}
+
 } // namespace
