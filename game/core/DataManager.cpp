@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
@@ -53,6 +54,9 @@ void DataManager::InitGameSystemData() {
 
 void DataManager::InitGameModuleData(bool isReset) {
     if (isReset) {
+        // Reading the old file first sets it aside when it cannot be used; it is never overwritten.
+        SaveModuleData old;
+        JsonMangaer::LoadJsonData(old, PathData::json_saveModuleData);
         StartNewGame();
         return;
     }
@@ -107,13 +111,12 @@ bool DataManager::SaveGameData(SaveType type) {
 }
 
 bool DataManager::WriteGameData(SaveType type) {
-    switch (type) {
-    case SaveType::SaveModuleData:
-        return JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
-    case SaveType::SaveSystemData:
-        return JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
-    }
-    return false;
+    const bool written = type == SaveType::SaveModuleData
+                             ? JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData)
+                             : JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
+    if (!written && failedSaves++ == 0)
+        Screens::Get().ShowToast("无法存档：" + engine::DataFolder::Current().string(), false);
+    return written;
 }
 
 JsonMangaer::LoadResult DataManager::LoadGameData(SaveType type) {
