@@ -254,6 +254,18 @@ TEST_F(ScenarioRunnerTest, TreePrintsTheActiveObjectsWithTheirPathsAndTexts) {
     EXPECT_EQ(out.str(), "ERROR line 1: tree: no active object at \"Panel/nothing\"\n");
 }
 
+TEST_F(ScenarioRunnerTest, ChecksAfterQuitThatHoldPassTheScript) {
+    ASSERT_TRUE(engine::SafeFile::WriteAtomic(harness.SavePath(SaveKind::Progress), R"({"gold": 120})"));
+    engine::Log::Info("岛上的一天");
+    EXPECT_EQ(Run("quit\n"
+                  "expect-save progress /gold == 120\n"
+                  "expect-save progress /gold < 200\n"
+                  "expect-log \"岛上的一天\"\n"),
+              ScenarioRunner::Outcome::Passed);
+    EXPECT_EQ(out.str(), "3 passed, 0 failed\n");
+    EXPECT_TRUE(harness.Quitting());
+}
+
 TEST_F(ScenarioRunnerTest, AfterQuitTheFilesAndTheLogAreReadAndAnythingElseIsAnError) {
     ASSERT_TRUE(engine::SafeFile::WriteAtomic(harness.SavePath(SaveKind::Progress), R"({"gold": 120})"));
     engine::Log::Info("岛上的一天");
