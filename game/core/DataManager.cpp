@@ -111,9 +111,17 @@ bool DataManager::SaveGameData(SaveType type) {
 }
 
 bool DataManager::WriteGameData(SaveType type) {
-    const bool written = type == SaveType::SaveModuleData
-                             ? JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData)
-                             : JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
+    bool written = false;
+    switch (type) {
+    case SaveType::SaveModuleData:
+        written = JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
+        break;
+    case SaveType::SaveSystemData:
+        written = JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
+        break;
+    default:
+        return false;
+    }
     if (!written && failedSaves++ == 0)
         Screens::Get().ShowToast("无法存档：" + engine::DataFolder::Current().string(), false);
     return written;
