@@ -20,7 +20,7 @@ public:
     void Update() override;
 
     // Asked before a new game replaces a saved one.
-    static constexpr const char* kOverwriteQuestion = "开始新游戏会覆盖当前的存档，确定要重新开始吗？";
+    static constexpr const char* kOverwriteQuestion = "开始新游戏将覆盖当前存档，确定吗？";
 
     void OnButtonClick(const std::string& buttonName);
 
