@@ -50,7 +50,8 @@ const char* CommandLine::HeadlessUsage() {
            "  --seed N              seed the game's random generator\n"
            "  --ads N               ad type of the simulated ad service, 0 (none) to 3\n"
            "  --ad-result R         rewarded videos: complete, fail, close or ask (default complete)\n"
-           "  --time-server URL     web server whose Date header gives the clock; without it the system clock\n"
+           "  --time-server URL     web server whose Date header gives the clock; without it the system "
+           "clock\n"
            "                        is used and the game plays offline\n";
 }
 

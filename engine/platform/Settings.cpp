@@ -64,13 +64,13 @@ std::string WebAddress(std::string_view value) {
 }
 
 constexpr std::array kRules = {
-    Rule{"data-dir", true, SomeText},      Rule{"script", true, SomeText},
-    Rule{"screenshot", true, SomeText},     Rule{"seed", true, AtLeast<INT_MIN>},
-    Rule{"fps", true, AtLeast<1>},         Rule{"frames", true, AtLeast<0>},
-    Rule{"ads", true, AdType},             Rule{"ad-result", true, VideoResult},
-    Rule{"window", true, WindowText},      Rule{"time-server", true, WebAddress},
-    Rule{"headless", false, nullptr},      Rule{"fullscreen", false, nullptr},
-    Rule{"help", false, nullptr},          Rule{"version", false, nullptr},
+    Rule{"data-dir", true, SomeText},   Rule{"script", true, SomeText},
+    Rule{"screenshot", true, SomeText}, Rule{"seed", true, AtLeast<INT_MIN>},
+    Rule{"fps", true, AtLeast<1>},      Rule{"frames", true, AtLeast<0>},
+    Rule{"ads", true, AdType},          Rule{"ad-result", true, VideoResult},
+    Rule{"window", true, WindowText},   Rule{"time-server", true, WebAddress},
+    Rule{"headless", false, nullptr},   Rule{"fullscreen", false, nullptr},
+    Rule{"help", false, nullptr},       Rule{"version", false, nullptr},
 };
 
 const Rule* FindRule(std::string_view key) {

@@ -89,7 +89,8 @@ void MenuPanel::StartNewGame() {
         EnterGame(true);
         return;
     }
-    UIManager::ShowPopUpPanel(PopUpType::HINT, kOverwriteQuestion, [] {}, [] { EnterGame(true); });
+    UIManager::ShowPopUpPanel(
+        PopUpType::HINT, kOverwriteQuestion, [] {}, [] { EnterGame(true); });
 }
 
 void MenuPanel::NewGameFinished() {

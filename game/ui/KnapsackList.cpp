@@ -355,8 +355,8 @@ void KnapsackList::AfterColumnChange(int index, PropID before) {
     if (KnapsackModule::IsEquipment(before)) weapons->DischargeEquipment(before);
     if (KnapsackModule::IsEquipment(now.propID)) weapons->SwitchEquipment(now.propID);
     if (index == kMainWeaponIndex)
-        weapons->SwitchWeapon(KnapsackModule::IsWeapon(now.propID) ? now : ItemGridData(PropID::W_Fist, 1, 0, 0, 0),
-                              true);
+        weapons->SwitchWeapon(
+            KnapsackModule::IsWeapon(now.propID) ? now : ItemGridData(PropID::W_Fist, 1, 0, 0, 0), true);
     // The screen's attack, defence and speed follow what was put on at once.
     if (KnapsackPanel* screen = HostKnapsackPanel()) screen->UpdatePlayerBodyStrengthProperty();
 }

@@ -1,9 +1,9 @@
 #include "engine/core/Camera.h"
-#include "game/player/CameraControls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/Prop3D.h"
+#include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
 #include "tests/app/start/StartFixture.h"
 
@@ -65,7 +65,8 @@ TEST_F(FellPineTest, APineFelledWithARockAxeGivesItsWoodAndStandsAgainAfterItsRe
     player->cameraContrlos->SetEnabled(false);
     engine::Vector3 push = pine->body_top->Right();
     push.y = 0;
-    const engine::Vector3 view = pine->body_top->Position() + push.Normalized() * 9.0f + engine::Vector3(0, 3, 0);
+    const engine::Vector3 view =
+        pine->body_top->Position() + push.Normalized() * 9.0f + engine::Vector3(0, 3, 0);
     camera->GetTransform()->SetPosition(view);
     const engine::Vector3 topBefore = pine->body_top->Position() + pine->body_top->Up() * 4.0f;
     Strike();

@@ -32,7 +32,8 @@ TEST_P(NoNetworkLayoutTest, TheNoticesPartsStandApartInItsWindowOnScreen) {
     EXPECT_NEAR(window.x + window.width / 2, width / 2.0f, 1.0f);
     EXPECT_NEAR(window.y + window.height / 2, height / 2.0f, 1.0f);
     for (const auto& [name, rect] : rects)
-        EXPECT_TRUE(rect.x >= window.x && rect.y >= window.y && rect.x + rect.width <= window.x + window.width &&
+        EXPECT_TRUE(rect.x >= window.x && rect.y >= window.y &&
+                    rect.x + rect.width <= window.x + window.width &&
                     rect.y + rect.height <= window.y + window.height)
             << name;
 }

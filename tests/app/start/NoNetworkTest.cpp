@@ -1,7 +1,7 @@
 #include "engine/platform/Network.h"
+#include "game/core/LocalTime.h"
 #include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
-#include "game/core/LocalTime.h"
 #include "tests/app/start/StartFixture.h"
 
 #include <chrono>
@@ -53,8 +53,8 @@ TEST_F(NoNetworkTest, AnUnreachableTimeServerShowsTheNoticeWhoseRetryFindsItBack
     timeServer = StartTimeServer(port);
     ASSERT_EQ(timeServer->Port(), port);
     // Just after a failed request: without the retry the next one would come a second later.
-    ASSERT_TRUE(PlayUntil([] { return engine::Network::State() == engine::Network::Reachability::Unreachable; },
-                          600));
+    ASSERT_TRUE(PlayUntil(
+        [] { return engine::Network::State() == engine::Network::Reachability::Unreachable; }, 600));
     ASSERT_TRUE(harness->Tap("NotNetworkPanel/retry_bt"));
     EXPECT_TRUE(PlayUntil([this] { return !NoticeShown(); }, 30));
     EXPECT_TRUE(harness->Find("newGameBt"));

@@ -14,8 +14,9 @@ namespace {
 class SavingTroubleTest : public StartFixture {
 protected:
     int SaveNotices() const {
-        return static_cast<int>(std::count_if(UIManager::shownToasts.begin(), UIManager::shownToasts.end(),
-                                              [](const std::string& text) { return text.starts_with("无法存档"); }));
+        return static_cast<int>(
+            std::count_if(UIManager::shownToasts.begin(), UIManager::shownToasts.end(),
+                          [](const std::string& text) { return text.starts_with("无法存档"); }));
     }
     std::vector<std::filesystem::path> SetAsideFiles() const {
         std::vector<std::filesystem::path> found;

@@ -310,8 +310,8 @@ TEST_F(PanelPrefabsTest, ToastsUpTogetherStandApartTheNewestAtTheAuthoredPlace) 
     ASSERT_EQ(shown.size(), 3u);
     ScreenLayout::ExpectApartAndOnScreen(shown, engine::Screen::width, engine::Screen::height);
     // The newest sits lowest, where a single toast appears.
-    const auto lowest = std::min_element(shown.begin(), shown.end(),
-                                         [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
+    const auto lowest = std::min_element(
+        shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
     EXPECT_EQ(lowest->first, "纤维x1");
     // Once they have hidden, the next one comes back to that place.
     for (int i = 0; i < 200; ++i)
