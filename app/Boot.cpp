@@ -29,7 +29,6 @@ std::string Boot() {
         return "cannot open the data folder " +
                engine::DataFolder::Resolve(settings.GetString("data-dir", "")).string();
     engine::Application::persistentDataPath = folder->string();
-    DataManager::failedSaves = 0;
     engine::Preferences::Open(*folder);
     if (settings.Has("seed"))
         engine::Random::InitState(static_cast<std::uint32_t>(settings.GetInt("seed", 0)));

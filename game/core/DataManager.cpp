@@ -34,7 +34,10 @@ int AddClamped(int current, int delta, int max) {
 } // namespace
 
 void DataManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        failedSaves = 0;
+    }
     configError = PropData::InitDataConfigs();
     if (configError) {
         engine::Log::Error("配置表加载失败: " + *configError);

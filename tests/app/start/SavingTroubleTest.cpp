@@ -39,21 +39,27 @@ TEST_F(SavingTroubleTest, AFolderThatCannotTakeTheSavesIsToldOnceAndTheGameGoesO
     harness->Wait(3);
     harness->Key(engine::KeyCode::H);
     harness->Wait(1);
+    harness->Key(engine::KeyCode::H);
+    harness->Wait(1);
     EXPECT_EQ(SaveNotices(), 1);
     const auto notice = std::find_if(UIManager::shownToasts.begin(), UIManager::shownToasts.end(),
                                      [](const std::string& text) { return text.starts_with("无法存档"); });
     ASSERT_NE(notice, UIManager::shownToasts.end());
     EXPECT_NE(notice->find(data.Path().string()), std::string::npos) << *notice;
-    EXPECT_GE(DataManager::failedSaves, 1);
-    // Still playing: the damage key took its health.
-    EXPECT_EQ(harness->Text("GamePanel/hpProgress/progress"), "70/100");
+    EXPECT_GE(DataManager::failedSaves, 2);
+    // Still playing: the damage key took its health twice.
+    EXPECT_EQ(harness->Text("GamePanel/hpProgress/progress"), "50/100");
     EXPECT_GE(castaway::ExitCode(0), 1);
 }
 
 TEST_F(SavingTroubleTest, AWritableFolderEndsTheRunWithTheGivenCode) {
     Boot();
+    UIManager::shownToasts.clear();
     EnterGameWith("newGameBt");
+    harness->Key(engine::KeyCode::H);
+    harness->Wait(1);
     EXPECT_EQ(SaveNotices(), 0);
+    EXPECT_EQ(DataManager::failedSaves, 0);
     EXPECT_EQ(castaway::ExitCode(0), 0);
 }
 
