@@ -230,6 +230,21 @@ TEST_F(NetWorkTimeTest, ServerDownChangesNothingAndLogsNothing) {
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
+TEST_F(NetWorkTimeTest, WithoutAServerTheDeviceClockAnswersAtOnceAndNothingIsAsked) {
+    const char* noServer[] = {"castaway"};
+    ASSERT_EQ(engine::Settings::Current().Parse(1, noServer), "");
+    auto* clock = engine::GameObject::Create("GameManager")->AddComponent<NetWorkTime>();
+    const auto epoch = LocalTime::ToUtc(LocalTime::DateTime{}).time_since_epoch().count();
+    const auto expected = [&] { return LocalTime::Now().time_since_epoch().count() - epoch; };
+    EXPECT_FALSE(clock->UsesServer());
+    EXPECT_LE(std::abs(clock->currentTimeToSeconds - expected()), 1);
+    clock->Retry();
+    RunFrames(130); // two seconds of frames: the clock moves on with the device's
+    EXPECT_LE(std::abs(clock->currentTimeToSeconds - expected()), 1);
+    EXPECT_LE(std::chrono::abs(clock->WebNowTime() - LocalTime::Now()), seconds(1));
+    EXPECT_EQ(engine::Network::State(), engine::Network::Reachability::Unknown);
+}
+
 TEST_F(NetWorkTimeTest, OneRequestInFlightStartedEverySecond) {
     DateServer server;
     server.SetDate("Tue, 05 Mar 2024 01:02:03 GMT");
