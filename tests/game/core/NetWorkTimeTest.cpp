@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Settings.h"
 
@@ -243,6 +244,19 @@ TEST_F(NetWorkTimeTest, WithoutAServerTheDeviceClockAnswersAtOnceAndNothingIsAsk
     EXPECT_LE(std::abs(clock->currentTimeToSeconds - expected()), 1);
     EXPECT_LE(std::chrono::abs(clock->WebNowTime() - LocalTime::Now()), seconds(1));
     EXPECT_EQ(engine::Network::State(), engine::Network::Reachability::Unknown);
+}
+
+TEST_F(NetWorkTimeTest, RetryAsksAgainAtOnce) {
+    DateServer server;
+    server.SetDate("Tue, 05 Mar 2024 01:02:03 GMT");
+    auto* clock = StartClock(server.Url());
+    ASSERT_TRUE(RunUntil([&] { return clock->currentTimeToSeconds != 0; }));
+    const int answered = server.requests;
+    const float retriedAt = engine::Time::unscaledTime;
+    clock->Retry();
+    ASSERT_TRUE(RunUntil([&] { return server.requests > answered; }));
+    // Far sooner than the second between requests.
+    EXPECT_LT(engine::Time::unscaledTime - retriedAt, NetWorkTime::kRequestInterval / 2);
 }
 
 TEST_F(NetWorkTimeTest, OneRequestInFlightStartedEverySecond) {
