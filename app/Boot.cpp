@@ -11,6 +11,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/UISystems.h"
+#include "game/core/DataManager.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace castaway {
 
@@ -33,10 +37,11 @@ std::string Boot() {
 
     static bool systemsInstalled = false;
     if (!systemsInstalled) {
-        // The network watch reads reachability from the outcome of the game's recent requests.
+        // The network watch reads reachability from the outcome of the game's recent requests; with
+        // the device's clock (no --time-server) the game needs no network and counts as reachable.
         engine::Engine::AddSystem(engine::EnginePhase::Input, [] {
             engine::Application::internetReachability =
-                engine::Network::InternetReachable()
+                !engine::Settings::Current().Has("time-server") || engine::Network::InternetReachable()
                     ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                     : engine::NetworkReachability::NotReachable;
         });
@@ -51,6 +56,13 @@ std::string Boot() {
 void Shutdown() {
     if (!engine::Application::isQuitting) engine::Application::Quit();
     engine::Engine::Reset();
+}
+
+int ExitCode(int result) {
+    if (DataManager::failedSaves == 0) return result;
+    std::fprintf(stderr, "castaway: the game could not save to %s (%d failed writes)\n",
+                 engine::DataFolder::Current().c_str(), DataManager::failedSaves);
+    return std::max(result, 1);
 }
 
 } // namespace castaway

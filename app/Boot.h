@@ -13,4 +13,8 @@ std::string Boot();
 // Ends a run: quitting behaviours hear OnApplicationQuit, then every object is destroyed.
 void Shutdown();
 
+// The exit code of a finished run: `result`, or at least 1 when saves could not be written (said on
+// stderr with the data folder).
+int ExitCode(int result);
+
 } // namespace castaway

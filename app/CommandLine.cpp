@@ -31,9 +31,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     line.fps = settings.GetInt("fps", line.fps);
     line.script = settings.GetString("script", "");
     line.screenshot = settings.GetString("screenshot", "");
-    if (settings.Has("screenshot") && line.screenshot.empty())
-        line.errors.push_back("--screenshot needs a file name");
-    else if (!line.screenshot.empty() && line.headless)
+    if (!line.screenshot.empty() && line.headless)
         line.errors.push_back("--screenshot needs the window; leave out --headless");
     if (const auto window = settings.Window()) {
         line.windowWidth = window->width;
@@ -44,14 +42,17 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 const char* CommandLine::HeadlessUsage() {
     return "  --headless            run without a window, audio or input devices\n"
-           "  --frames N            with --headless: run N frames, then quit\n"
-           "  --script FILE         with --headless: run a scenario script; exit non-zero on a failed step\n"
+           "  --frames N            run N frames, then quit\n"
+           "  --script FILE         play a scenario script (in the window when there is a display and no\n"
+           "                        --headless); exit 1 on a failed expectation, 2 on an error\n"
            "  --fps N               frames per second (headless: the fixed frame step; default 60)\n"
            "  --data-dir DIR        keep saves and preferences in DIR\n"
            "  --seed N              seed the game's random generator\n"
-           "  --ads N               ad type of the simulated ad service (0 none .. 3)\n"
+           "  --ads N               ad type of the simulated ad service, 0 (none) to 3\n"
            "  --ad-result R         rewarded videos: complete, fail, close or ask (default complete)\n"
-           "  --time-server URL     HTTPS server whose Date header gives the web clock\n";
+           "  --time-server URL     web server whose Date header gives the clock; without it the system "
+           "clock\n"
+           "                        is used and the game plays offline\n";
 }
 
 const char* CommandLine::Usage() {

@@ -42,7 +42,7 @@ int RunHeadless(const castaway::CommandLine& line) {
         engine::Engine::Frame();
     }
     castaway::Shutdown();
-    return 0;
+    return castaway::ExitCode(0);
 }
 
 // Plays a scenario script: headless, or in the window (where `screenshot` works) when there is a display

@@ -93,11 +93,15 @@ GameObject* BuildNotNetworkPanel() {
     GameObject* root = MakeFullScreen(PathData::UIPanel_NotNetworkPanel);
     root->AddComponent<engine::Image>()->color = Color(0, 0, 0, 0.6f);
     auto* panel = root->AddComponent<NotNetworkPanel>();
-    engine::Image* window = MakeImage("window", root->GetTransform(), {0, 0}, {800, 420}, kWindow);
-    engine::Image* spinner = MakeImage("load", window->GetTransform(), {0, 60}, {120, 120}, Color::white());
+    engine::Image* window = MakeImage("window", root->GetTransform(), {0, 0}, {800, 540}, kWindow);
+    engine::Image* spinner = MakeImage("load", window->GetTransform(), {0, 150}, {120, 120}, Color::white());
     spinner->SetSprite("UI/loading");
     panel->load = spinner;
-    MakeText("Text", window->GetTransform(), {0, -100}, {740, 120}, "网络连接已断开，请检查网络设置", 38);
+    MakeText("Text", window->GetTransform(), {0, 10}, {740, 120}, "网络连接已断开，请检查网络设置", 38);
+    MakeButton(NotNetworkPanel::kRetryButton, window->GetTransform(), {-180, -170}, {300, 100},
+               Color(0.3f, 0.6f, 0.35f, 1), "重试");
+    MakeButton(NotNetworkPanel::kQuitButton, window->GetTransform(), {180, -170}, {300, 100},
+               Color(0.8f, 0.3f, 0.25f, 1), "退出游戏");
     return root;
 }
 

@@ -38,8 +38,19 @@ template <int Minimum> std::string AtLeast(std::string_view value) {
     return "expects a whole number" + (Minimum == INT_MIN ? std::string() : " >= " + std::to_string(Minimum));
 }
 
-std::string AnyText(std::string_view) {
-    return {};
+std::string SomeText(std::string_view value) {
+    return value.empty() ? "expects a non-empty value" : std::string();
+}
+
+std::string AdType(std::string_view value) {
+    const auto number = ParseInt(value);
+    return number && *number >= 0 && *number <= 3 ? std::string() : "expects an ad type from 0 to 3";
+}
+
+std::string VideoResult(std::string_view value) {
+    for (const std::string_view result : {"complete", "fail", "close", "ask"})
+        if (value == result) return {};
+    return "expects complete, fail, close or ask";
 }
 
 std::string WindowText(std::string_view value) {
@@ -53,11 +64,13 @@ std::string WebAddress(std::string_view value) {
 }
 
 constexpr std::array kRules = {
-    Rule{"data-dir", true, AnyText},      Rule{"script", true, AnyText},
-    Rule{"seed", true, AtLeast<INT_MIN>}, Rule{"fps", true, AtLeast<1>},
-    Rule{"frames", true, AtLeast<0>},     Rule{"ads", true, AtLeast<0>},
-    Rule{"window", true, WindowText},     Rule{"time-server", true, WebAddress},
-    Rule{"headless", false, nullptr},     Rule{"fullscreen", false, nullptr},
+    Rule{"data-dir", true, SomeText},   Rule{"script", true, SomeText},
+    Rule{"screenshot", true, SomeText}, Rule{"seed", true, AtLeast<INT_MIN>},
+    Rule{"fps", true, AtLeast<1>},      Rule{"frames", true, AtLeast<0>},
+    Rule{"ads", true, AdType},          Rule{"ad-result", true, VideoResult},
+    Rule{"window", true, WindowText},   Rule{"time-server", true, WebAddress},
+    Rule{"headless", false, nullptr},   Rule{"fullscreen", false, nullptr},
+    Rule{"help", false, nullptr},       Rule{"version", false, nullptr},
 };
 
 const Rule* FindRule(std::string_view key) {
@@ -88,6 +101,9 @@ std::string Settings::Parse(int argc, const char* const* argv) {
         const Rule* rule = FindRule(key);
         if (rule && !rule->needsValue) {
             if (value) return "--" + std::string(key) + " takes no value";
+            // A word after a switch is no value of it, and nothing else takes it.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--"))
+                return "--" + std::string(key) + " takes no value, got " + Quoted(args[i + 1]);
         } else if (!value && i + 1 < args.size() && !args[i + 1].starts_with("--")) {
             value = args[++i];
         }

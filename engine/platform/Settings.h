@@ -16,8 +16,9 @@ struct WindowSize {
 // The command line as a key-value store. Options are "--key value" or "--key=value"; "--headless" and
 // "--fullscreen" are switches, and any other "--key" not followed by a value is a switch too.
 // Known options are checked while parsing: --seed N (any int), --fps N (>= 1), --frames N (>= 0),
-// --ads N (>= 0), --window WxH (both >= 1), --time-server URL (http:// or https://), and --data-dir,
-// --script, --time-server need a value.
+// --ads N (0..3), --ad-result complete|fail|close|ask, --window WxH (both >= 1), --time-server URL
+// (http:// or https://), --data-dir, --script and --screenshot (not empty); the switches
+// --headless, --fullscreen, --help and --version take no value and refuse a word after them.
 class Settings {
 public:
     // Parses the arguments after the program name. Returns an error message naming the option, or an empty

@@ -174,10 +174,8 @@ int ADManager::getGGType() {
 void ADManager::showVideo(EventCallBack success, EventCallBack failure) {
     action = std::move(success);
     falsecb = std::move(failure);
-    if (ggtype != 0)
-        Native("showVideo");
-    else
-        onVideoComplete();
+    // Also without ads (type 0) the native side answers: a simulated video ends as it is told to.
+    Native("showVideo");
 }
 
 void ADManager::onVideoComplete() {

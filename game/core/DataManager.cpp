@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
@@ -33,7 +34,10 @@ int AddClamped(int current, int delta, int max) {
 } // namespace
 
 void DataManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        failedSaves = 0;
+    }
     configError = PropData::InitDataConfigs();
     if (configError) {
         engine::Log::Error("配置表加载失败: " + *configError);
@@ -53,6 +57,9 @@ void DataManager::InitGameSystemData() {
 
 void DataManager::InitGameModuleData(bool isReset) {
     if (isReset) {
+        // Reading the old file first sets it aside when it cannot be used; it is never overwritten.
+        SaveModuleData old;
+        JsonMangaer::LoadJsonData(old, PathData::json_saveModuleData);
         StartNewGame();
         return;
     }
@@ -107,13 +114,20 @@ bool DataManager::SaveGameData(SaveType type) {
 }
 
 bool DataManager::WriteGameData(SaveType type) {
+    bool written = false;
     switch (type) {
     case SaveType::SaveModuleData:
-        return JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
+        written = JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
+        break;
     case SaveType::SaveSystemData:
-        return JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
+        written = JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
+        break;
+    default:
+        return false;
     }
-    return false;
+    if (!written && failedSaves++ == 0)
+        Screens::Get().ShowToast("无法存档：" + engine::DataFolder::Current().string(), false);
+    return written;
 }
 
 JsonMangaer::LoadResult DataManager::LoadGameData(SaveType type) {

@@ -43,6 +43,10 @@ public:
         int exceptionsAtStart;
     };
 
+    // Writes of a record that failed since the manager woke (the data folder cannot be written); the
+    // first one is told to the player on screen, the game goes on, and a headless run ends non-zero.
+    static inline int failedSaves = 0;
+
     SaveModuleData saveModuleData;
     SaveSystemData saveSystemData;
     std::string saveVersion = kSaveVersion;

@@ -31,9 +31,8 @@ void GameManager::Update() {
 
 void GameManager::WatchNetwork() {
     if (engine::Application::internetReachability != engine::NetworkReachability::NotReachable) return;
-    const engine::GameObject* shown = Screens::Get().GetExistUIPanel(PathData::UIPanel_NotNetworkPanel);
-    if (shown && shown->ActiveSelf()) return;
-    Screens::Get().ShowUIPanel(PathData::UIPanel_NotNetworkPanel);
+    if (networkNotice && networkNotice->ActiveSelf()) return;
+    networkNotice = Screens::Get().ShowUIPanel(PathData::UIPanel_NotNetworkPanel);
     engine::Log::Info("无网络连接。");
 }
 

@@ -8,6 +8,10 @@
 
 class NetWorkTime;
 
+namespace engine {
+class GameObject;
+}
+
 // Lives for the whole run on the object "GameManager" with the data, timer and web-clock services:
 // brings up the loading screen for scene changes, watches the network, and writes the save files when
 // the application quits.
@@ -29,4 +33,7 @@ public:
 
 private:
     void WatchNetwork();
+
+    // The no-network notice while it is up (it destroys itself when the network is back).
+    engine::Handle<engine::GameObject> networkNotice;
 };

@@ -54,15 +54,24 @@ LocalTime::DateTime NetWorkTime::FormattingGMT(std::string_view text) {
 
 void NetWorkTime::Awake() {
     if (!instance) instance = this;
-    server = engine::Settings::Current().GetString("time-server", kDefaultServer);
+    server = engine::Settings::Current().GetString("time-server", "");
     nextRequestTime = engine::Time::unscaledTime;
+    if (!UsesServer()) SetClock(LocalTime::Now());
 }
 
 void NetWorkTime::Update() {
     client.Poll();
     if (engine::Time::unscaledTime < nextRequestTime) return;
     nextRequestTime = engine::Time::unscaledTime + kRequestInterval;
-    if (!inFlight) Request();
+    if (!UsesServer())
+        SetClock(LocalTime::Now());
+    else if (!inFlight)
+        Request();
+}
+
+void NetWorkTime::Retry() {
+    if (!UsesServer()) return;
+    nextRequestTime = engine::Time::unscaledTime;
 }
 
 void NetWorkTime::Request() {
@@ -82,7 +91,11 @@ void NetWorkTime::OnResponse(const engine::HttpResponse& response) {
     const auto webTime = FormattingGMT(date->second);
     // A date that cannot be read is no time at all: keep the clock as it was.
     if (webTime == LocalTime::MinValue()) return;
-    _webNowTime = webTime;
+    SetClock(webTime);
+}
+
+void NetWorkTime::SetClock(LocalTime::DateTime time) {
+    _webNowTime = time;
     const auto epoch = LocalTime::ToUtc(LocalTime::DateTime{});
     currentTimeToSeconds = _webNowTime.time_since_epoch().count() - epoch.time_since_epoch().count();
 }

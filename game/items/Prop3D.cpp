@@ -1,5 +1,6 @@
 #include "game/items/Prop3D.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -36,6 +37,9 @@ using KnapsackModule::PropID;
 namespace {
 
 // Rocks and ores that crumble with a sound as they fade.
+// Squared horizontal length below which a direction gives no turn.
+constexpr float kMinTurnLength = 0.01f;
+
 constexpr std::array<PropID, 7> kSmashed = {PropID::D_Rock_M,      PropID::D_IronOrg_M,   PropID::D_IronOrg_B,
                                             PropID::D_CopperOrg_M, PropID::D_CopperOrg_B, PropID::D_GoldOrg_M,
                                             PropID::D_GoldOrg_B};
@@ -169,6 +173,7 @@ void Prop3D::HideProp() {
 void Prop3D::FellTree() {
     body_top_pos = body_top->LocalPosition();
     body_top_rot = body_top->LocalEulerAngles();
+    FaceTopAwayFromView();
     const TopParts top = PartsOf(body_top.Get());
     if (top.push) top.push->SetEnabled(true);
     if (top.body) {
@@ -181,6 +186,20 @@ void Prop3D::FellTree() {
     KnapsackManager::SavePlayerPropData(propID, 1, KnapsackModule::PropGetType::Gether);
     // The felled tree counts for missions across a restart too.
     if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+}
+
+void Prop3D::FaceTopAwayFromView() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    // The top is pushed along its own x axis: turn it about the vertical so that it falls away from
+    // the view (and the player in front of it), never over the camera.
+    engine::Vector3 away = body_top->Position() - camera->GetTransform()->Position();
+    engine::Vector3 push = body_top->Right();
+    away.y = 0;
+    push.y = 0;
+    if (away.SqrMagnitude() < kMinTurnLength || push.SqrMagnitude() < kMinTurnLength) return;
+    body_top->Rotate(engine::Vector3::up(), engine::Vector3::SignedAngle(push, away, engine::Vector3::up()),
+                     engine::Space::World);
 }
 
 void Prop3D::TipBucket() {

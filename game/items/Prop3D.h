@@ -79,5 +79,6 @@ public:
 private:
     engine::Routine FadeRoutine();
     void FellTree();
+    void FaceTopAwayFromView();
     void TipBucket();
 };

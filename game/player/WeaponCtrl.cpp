@@ -83,17 +83,22 @@ void WeaponCtrl::ShowWeaponModel(std::string_view name) {
 void WeaponCtrl::SetCurrentWeaponHp(ItemGridData& itemGridData, int hpValue) {
     if (itemGridData.propID == PropID::Null || itemGridData.propID == PropID::W_Fist) return;
     itemGridData.hp += hpValue;
+    const auto& column = KnapsackManager::Knapsack_EquipmentColumn;
+    const bool inHand = column && &itemGridData == &column->propDataList[Variable::mainWeaponIndex];
     if (itemGridData.hp <= 0) {
         itemGridData.propID = PropID::Null;
         itemGridData.count = 0;
-        const auto& column = KnapsackManager::Knapsack_EquipmentColumn;
         const ItemGridData* main = column ? &column->propDataList[Variable::mainWeaponIndex] : nullptr;
         if (main && main->propID != PropID::Null)
             SwitchWeapon(*main, true);
         else
             SwitchWeapon(ItemGridData(PropID::W_Fist, 1, 0, kBareHandsHp, 0), true);
         Screens::Get().ShowToast("武器已损坏", false);
+    } else if (inHand && DataManager::instance) {
+        // The saved weapon is the one in hand: it wears with it.
+        DataManager::instance->saveModuleData.saveWeapon = itemGridData;
     }
+    if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
     EventListener::Dispatch(PathData::Event_UpdateGameCtrlMainButton);
 }
 

@@ -61,7 +61,7 @@ void MenuPanel::Update() {
 
 void MenuPanel::OnButtonClick(const std::string& buttonName) {
     if (buttonName == "newGameBt")
-        EnterGame(true);
+        StartNewGame();
     else if (buttonName == "continueBt")
         EnterGame(false);
     else if (buttonName == "setting_bt") {
@@ -82,6 +82,15 @@ void MenuPanel::OnButtonClick(const std::string& buttonName) {
         engine::Application::Quit();
     else
         engine::Log::Info("未知按钮名称：" + buttonName);
+}
+
+void MenuPanel::StartNewGame() {
+    if (!ProgressFileExists()) {
+        EnterGame(true);
+        return;
+    }
+    UIManager::ShowPopUpPanel(
+        PopUpType::HINT, kOverwriteQuestion, [] {}, [] { EnterGame(true); });
 }
 
 void MenuPanel::NewGameFinished() {

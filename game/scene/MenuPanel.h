@@ -19,8 +19,13 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // Asked before a new game replaces a saved one.
+    static constexpr const char* kOverwriteQuestion = "开始新游戏将覆盖当前存档，确定吗？";
+
     void OnButtonClick(const std::string& buttonName);
 
+    // Starts a new game, after asking when a saved game would be replaced.
+    static void StartNewGame();
     // Run when a new game's loading bar is full: the debug build starts rich.
     static void NewGameFinished();
 };

@@ -368,11 +368,11 @@ void KnapsackList::AfterColumnChange(int index, PropID before) {
     if (now.propID == before) return;
     if (KnapsackModule::IsEquipment(before)) weapons->DischargeEquipment(before);
     if (KnapsackModule::IsEquipment(now.propID)) weapons->SwitchEquipment(now.propID);
-    if (index != kMainWeaponIndex) return;
-    if (KnapsackModule::IsWeapon(now.propID))
-        weapons->SwitchWeapon(now, true);
-    else
-        weapons->SwitchWeapon(ItemGridData(PropID::W_Fist, 1, 0, 0, 0), true);
+    if (index == kMainWeaponIndex)
+        weapons->SwitchWeapon(
+            KnapsackModule::IsWeapon(now.propID) ? now : ItemGridData(PropID::W_Fist, 1, 0, 0, 0), true);
+    // The screen's attack, defence and speed follow what was put on at once.
+    if (KnapsackPanel* screen = HostKnapsackPanel()) screen->UpdatePlayerBodyStrengthProperty();
 }
 
 void KnapsackList::OnSeparateButtonClick() {

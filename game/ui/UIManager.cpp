@@ -25,6 +25,7 @@
 #include "game/ui/GamePanel.h"
 #include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
+#include "game/ui/Toast.h"
 #include "game/ui/UI_Ctrl.h"
 
 #include <algorithm>
@@ -183,6 +184,9 @@ void UIManager::ShowToast(std::string_view str, bool isAstrict) {
     }
     GameObject* toast = self->TakeToastObject(canvas);
     if (!toast) return;
+    for (const auto& shown : self->toastList)
+        if (shown && shown.Get() != toast && shown->ActiveSelf())
+            if (auto* older = shown->GetComponent<Toast>()) older->MakeRoom();
     toast->GetTransform()->SetParent(canvas->GetTransform(), false);
     toast->GetTransform()->SetAsLastSibling();
     UI_Ctrl::SetChildText(toast, std::string(str));

@@ -42,9 +42,12 @@ TEST(CastawayBinary, VersionAndHelpListTheOptions) {
     EXPECT_EQ(version.output.rfind("castaway ", 0), 0u) << version.output;
     Outcome help = RunCastaway("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--frames N", "--script FILE", "--data-dir DIR", "--seed N",
-                               "--fps N", "--ads N", "--time-server URL", "--window WxH", "--fullscreen"})
+    for (const char* option :
+         {"--headless", "--frames N", "--script FILE", "--data-dir DIR", "--seed N", "--fps N", "--ads N",
+          "--ad-result R", "--time-server URL", "--window WxH", "--fullscreen"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    // A script plays in the window as well.
+    EXPECT_EQ(help.output.find("with --headless"), std::string::npos) << help.output;
 }
 
 TEST(CastawayBinary, WithoutADisplaySaysSoInOneLineAndShowsTheHeadlessOptions) {
@@ -62,6 +65,24 @@ TEST(CastawayBinary, BadOptionsAreRejectedWithAMessage) {
         Outcome run = RunCastaway(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("castaway:"), std::string::npos) << arguments << ": " << run.output;
+    }
+}
+
+TEST(CastawayBinary, NonsenseValuesAreRefusedNamingTheOption) {
+    struct Case {
+        const char* arguments;
+        const char* option;
+    };
+    for (const Case& c :
+         {Case{"--ads 7", "--ads"}, Case{"--ads -1", "--ads"}, Case{"--ads two", "--ads"},
+          Case{"--ad-result maybe", "--ad-result"}, Case{"--ad-result", "--ad-result"},
+          Case{"--ad-result --headless", "--ad-result"}, Case{"--data-dir ''", "--data-dir"},
+          Case{"--script ''", "--script"}, Case{"--version X", "--version"}, Case{"--help X", "--help"},
+          Case{"--headless 10", "--headless"}, Case{"--time-server example.com", "--time-server"}}) {
+        Outcome run = RunCastaway(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(std::string("castaway: ") + c.option + " "), std::string::npos)
+            << c.arguments << ": " << run.output;
     }
 }
 
@@ -83,6 +104,16 @@ TEST(CastawayBinary, ScriptExitCodeTellsPassFailAndError) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.lastLine), std::string::npos) << run.output;
     }
+}
+
+TEST(CastawayBinary, AHeadlessRunWhoseSavesFailedEndsNonZeroNamingTheFolder) {
+    TempFolder folder;
+    // A full disk: no file may grow (the signal ignored, the write fails).
+    Outcome run = RunCastaway("--headless --frames 5 --data-dir '" + folder.Path().string() + "'",
+                              "trap '' XFSZ; ulimit -f 0;");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("could not save to " + folder.Path().string()), std::string::npos)
+        << run.output;
 }
 
 TEST(CastawayBinary, ScreenshotRunWritesThePngOfTheLastFrameAndExits) {

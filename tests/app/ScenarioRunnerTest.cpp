@@ -12,6 +12,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/SafeFile.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -228,7 +229,14 @@ TEST_F(ScenarioRunnerTest, ExpectToastSeesToastsSinceThePreviousOne) {
 }
 
 TEST_F(ScenarioRunnerTest, ApplicationReachabilityFollowsTheGamesRequests) {
+    // On the device's clock the game needs no network.
     engine::Network::ReportConnectionFailure();
+    harness.Frames(1);
+    EXPECT_EQ(engine::Application::internetReachability,
+              engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    // With a web clock's server it counts.
+    const char* withServer[] = {"castaway", "--time-server", "http://127.0.0.1:9/"};
+    ASSERT_EQ(engine::Settings::Current().Parse(3, withServer), "");
     harness.Frames(1);
     EXPECT_EQ(engine::Application::internetReachability, engine::NetworkReachability::NotReachable);
     engine::Network::ReportResponse();
@@ -236,6 +244,8 @@ TEST_F(ScenarioRunnerTest, ApplicationReachabilityFollowsTheGamesRequests) {
     EXPECT_EQ(engine::Application::internetReachability,
               engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Network::Reset();
+    const char* noOptions[] = {"castaway"};
+    engine::Settings::Current().Parse(1, noOptions);
 }
 
 TEST_F(ScenarioRunnerTest, TreePrintsTheActiveObjectsWithTheirPathsAndTexts) {
@@ -252,6 +262,18 @@ TEST_F(ScenarioRunnerTest, TreePrintsTheActiveObjectsWithTheirPathsAndTexts) {
     out.str("");
     EXPECT_EQ(Run("tree Panel/nothing\n"), ScenarioRunner::Outcome::Error);
     EXPECT_EQ(out.str(), "ERROR line 1: tree: no active object at \"Panel/nothing\"\n");
+}
+
+TEST_F(ScenarioRunnerTest, ChecksAfterQuitThatHoldPassTheScript) {
+    ASSERT_TRUE(engine::SafeFile::WriteAtomic(harness.SavePath(SaveKind::Progress), R"({"gold": 120})"));
+    engine::Log::Info("岛上的一天");
+    EXPECT_EQ(Run("quit\n"
+                  "expect-save progress /gold == 120\n"
+                  "expect-save progress /gold < 200\n"
+                  "expect-log \"岛上的一天\"\n"),
+              ScenarioRunner::Outcome::Passed);
+    EXPECT_EQ(out.str(), "3 passed, 0 failed\n");
+    EXPECT_TRUE(harness.Quitting());
 }
 
 TEST_F(ScenarioRunnerTest, AfterQuitTheFilesAndTheLogAreReadAndAnythingElseIsAnError) {

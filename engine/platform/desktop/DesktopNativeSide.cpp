@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxAdType = 3;
 constexpr const char* kLogoFile = "logo.png";
 constexpr const char* kExitMessage = "onExitGame";
 
@@ -34,11 +33,8 @@ DesktopNativeSide::Options DesktopNativeSide::Options::FromSettings(const Settin
     Options options;
     options.receiver = std::move(receiver);
     options.pictureFolder = std::filesystem::path(Resources::ContentRoot()) / "ads";
+    // Settings::Parse refuses other values.
     options.adType = settings.GetInt("ads", 0);
-    if (options.adType < 0 || options.adType > kMaxAdType) {
-        Log::Warning("--ads " + std::to_string(options.adType) + " is not an ad type 0..3; using 0");
-        options.adType = 0;
-    }
     static const std::array<std::pair<const char*, VideoResult>, 4> results = {{
         {"complete", VideoResult::Complete},
         {"fail", VideoResult::Fail},
@@ -48,10 +44,7 @@ DesktopNativeSide::Options DesktopNativeSide::Options::FromSettings(const Settin
     const std::string result = settings.GetString("ad-result", "complete");
     const auto found = std::find_if(results.begin(), results.end(),
                                     [&](const auto& entry) { return result == entry.first; });
-    if (found == results.end())
-        Log::Warning("--ad-result \"" + result + "\" is not complete, fail, close or ask; using complete");
-    else
-        options.videoResult = found->second;
+    if (found != results.end()) options.videoResult = found->second;
     return options;
 }
 

@@ -27,8 +27,8 @@ public:
         std::string receiver;                // object name the answers go to
         std::filesystem::path pictureFolder; // the .png pictures native image ads name
 
-        // From --ads 0..3 (default 0) and --ad-result complete|fail|close|ask (default complete); a value
-        // out of range is reported and the default used. Pictures come from <content root>/ads.
+        // From --ads 0..3 (default 0) and --ad-result complete|fail|close|ask (default complete), as
+        // Settings::Parse accepts them. Pictures come from <content root>/ads.
         static Options FromSettings(const Settings& settings, std::string receiver);
     };
 

@@ -1,7 +1,9 @@
+#include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/Prop3D.h"
+#include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
 #include "tests/app/start/StartFixture.h"
 
@@ -55,8 +57,19 @@ protected:
 };
 
 TEST_F(FellPineTest, APineFelledWithARockAxeGivesItsWoodAndStandsAgainAfterItsResetTime) {
-    for (int strike = 0; strike < 5; ++strike)
+    for (int strike = 0; strike < 4; ++strike)
         Strike();
+    // The view held where the top's own push would bring it down on the camera.
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera && player->cameraContrlos);
+    player->cameraContrlos->SetEnabled(false);
+    engine::Vector3 push = pine->body_top->Right();
+    push.y = 0;
+    const engine::Vector3 view =
+        pine->body_top->Position() + push.Normalized() * 9.0f + engine::Vector3(0, 3, 0);
+    camera->GetTransform()->SetPosition(view);
+    const engine::Vector3 topBefore = pine->body_top->Position() + pine->body_top->Up() * 4.0f;
+    Strike();
     // Five strikes of three: twelve wood and three branches (1004), the axe worn by each.
     const auto pocket = SavedPocket();
     EXPECT_EQ(pocket.at(static_cast<int>(PropID::W_Rock_Axe)), 1);
@@ -68,6 +81,15 @@ TEST_F(FellPineTest, APineFelledWithARockAxeGivesItsWoodAndStandsAgainAfterItsRe
     const engine::Vector3 standing = pine->body_top_pos;
     harness->Wait(3);
     EXPECT_GT(engine::Vector3::Distance(top->LocalPosition(), standing), 0.5f) << "the top fell";
+    player->cameraContrlos->SetEnabled(true);
+    // Away from the view: the crown ends farther from the camera, sideways of it at most a little.
+    const engine::Vector3 topAfter = top->Position() + top->Up() * 4.0f;
+    engine::Vector3 fall = topAfter - topBefore;
+    engine::Vector3 away = topBefore - view;
+    fall.y = away.y = 0;
+    EXPECT_GT(engine::Vector3::Dot(fall.Normalized(), away.Normalized()), 0.8f)
+        << "fell by (" << fall.x << ", " << fall.z << ") with the view toward (" << away.x << ", " << away.z
+        << ")";
     // Broken, the pick button stays down even when walking up to it again.
     ASSERT_TRUE(harness->Teleport({533, 32.2f, 508}));
     harness->Wait(1);

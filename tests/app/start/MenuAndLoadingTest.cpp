@@ -31,6 +31,8 @@ TEST_F(MenuAndLoadingTest, NewGameShowsTheBarWithTipsAndReachesTheIslandWithTheH
     WriteProgress({{"gold", 4321}});
     Boot();
     ASSERT_TRUE(harness->Tap("newGameBt"));
+    harness->Wait(0.5f);
+    ASSERT_TRUE(harness->Tap("PopUpPanel/okButton"));
     harness->Wait(1);
     ASSERT_TRUE(harness->Find("LoadPanel"));
     const auto tip = harness->Text("LoadPanel/tips/Text");

@@ -18,13 +18,16 @@
 #include <vector>
 
 // A web clock on the loopback: every answer carries the same Date header.
-inline std::unique_ptr<LoopbackServer> StartTimeServer() {
-    return std::make_unique<LoopbackServer>([](httplib::Server& server) {
-        server.Get("/", [](const httplib::Request&, httplib::Response& response) {
-            response.set_header("Date", "Tue, 05 Mar 2024 01:02:03 GMT");
-            response.set_content("ok", "text/plain");
-        });
-    });
+// With a port it comes up where an earlier one stopped.
+inline std::unique_ptr<LoopbackServer> StartTimeServer(int port = 0) {
+    return std::make_unique<LoopbackServer>(
+        [](httplib::Server& server) {
+            server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+                response.set_header("Date", "Tue, 05 Mar 2024 01:02:03 GMT");
+                response.set_content("ok", "text/plain");
+            });
+        },
+        port);
 }
 
 // The game booted headless in a fresh data folder with a reachable web clock, played through the
@@ -39,8 +42,9 @@ protected:
 
     void TearDown() override { harness.reset(); }
 
-    void Boot(std::vector<std::string> extraArgs = {}) {
-        extraArgs.insert(extraArgs.begin(), {"--time-server", timeServer->Url("/")});
+    // Without the web clock's server (withTimeServer false) the game takes the device's clock.
+    void Boot(std::vector<std::string> extraArgs = {}, bool withTimeServer = true) {
+        if (withTimeServer) extraArgs.insert(extraArgs.begin(), {"--time-server", timeServer->Url("/")});
         // The desktop native side outlives engine resets; each boot gets one with its own ad settings.
         engine::NativeCall::SetSide(nullptr);
         harness = std::make_unique<castaway::GameHarness>(

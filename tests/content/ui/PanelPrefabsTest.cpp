@@ -1,6 +1,7 @@
 #include "content/ui/UIContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Network.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,8 +19,11 @@
 #include "game/ui/DescriptionPanel.h"
 #include "game/ui/DialogPanel.h"
 #include "game/ui/PopUpPanel.h"
+#include "game/ui/Toast.h"
 #include "game/ui/UIFixture.h"
+#include "tests/support/ScreenLayout.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -290,6 +294,34 @@ TEST_F(PanelPrefabsTest, ToastPrefabShowsTheTextWithoutTakingTouches) {
               "背包已满");
     EXPECT_EQ(toast->GetTransform()->GetSiblingIndex(), canvas->GetTransform()->ChildCount() - 1);
     EXPECT_TRUE(UITestDriver::IsHitAt(button, UITestDriver::CenterOf(toast)));
+}
+
+TEST_F(PanelPrefabsTest, ToastsUpTogetherStandApartTheNewestAtTheAuthoredPlace) {
+    UIManager::ShowToast("南瓜种子x1", false);
+    UIManager::ShowToast("纤维x1", false);
+    UIManager::ShowToast("树枝x3", false);
+    for (int i = 0; i < 45; ++i)
+        engine::Engine::Frame();
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (Toast* toast : canvas->GetComponentsInChildren<Toast>())
+        shown.emplace_back(
+            toast->GetTransform()->Find("Text")->GetGameObject()->GetComponent<engine::Text>()->text,
+            ScreenLayout::ScreenRect(toast->GetGameObject()));
+    ASSERT_EQ(shown.size(), 3u);
+    ScreenLayout::ExpectApartAndOnScreen(shown, engine::Screen::width, engine::Screen::height);
+    // The newest sits lowest, where a single toast appears.
+    const auto lowest = std::min_element(
+        shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
+    EXPECT_EQ(lowest->first, "纤维x1");
+    // Once they have hidden, the next one comes back to that place.
+    for (int i = 0; i < 200; ++i)
+        engine::Engine::Frame();
+    UIManager::ShowToast("石头x3", false);
+    GameObject* next = nullptr;
+    for (Toast* toast : canvas->GetComponentsInChildren<Toast>())
+        next = toast->GetGameObject();
+    ASSERT_TRUE(next);
+    EXPECT_FLOAT_EQ(ScreenLayout::ScreenRect(next).y, lowest->second.y);
 }
 
 class SystemPanelTest : public PanelPrefabsTest {

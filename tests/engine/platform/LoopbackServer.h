@@ -12,10 +12,14 @@
 // A real HTTP server on 127.0.0.1 and an ephemeral port, running on its own thread for one test.
 class LoopbackServer {
 public:
-    // Routes are added before the server starts answering.
-    explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes = {}) {
+    // Routes are added before the server starts answering. With a fixedPort the server takes that port
+    // (a server coming back where an earlier one stopped); Port() is 0 when it cannot.
+    explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes = {}, int fixedPort = 0) {
         if (routes) routes(server);
-        port = server.bind_to_any_port("127.0.0.1");
+        if (fixedPort == 0)
+            port = server.bind_to_any_port("127.0.0.1");
+        else
+            port = server.bind_to_port("127.0.0.1", fixedPort) ? fixedPort : 0;
         if (port <= 0) return;
         thread = std::thread([this] { server.listen_after_bind(); });
         // stop() only ends a server that is already running.

@@ -80,12 +80,12 @@ protected:
     Receiver* receiver = nullptr;
 };
 
-TEST(DesktopSideOptions, ReadFromTheCommandLineWithDefaultsForBadValues) {
+TEST(DesktopSideOptions, ReadFromTheCommandLineWithDefaultsAndBadValuesRefused) {
     struct Case {
         std::vector<const char*> args;
         int adType;
         VideoResult result;
-        bool warned;
+        bool refused;
     };
     const Case cases[] = {
         {{}, 0, VideoResult::Complete, false},
@@ -96,16 +96,15 @@ TEST(DesktopSideOptions, ReadFromTheCommandLineWithDefaultsForBadValues) {
         {{"--ad-result", "maybe"}, 0, VideoResult::Complete, true},
     };
     for (const Case& c : cases) {
-        Log::ClearCapture();
         Settings settings;
         std::vector<const char*> args = c.args;
         args.insert(args.begin(), "castaway");
-        ASSERT_EQ(settings.Parse(static_cast<int>(args.size()), args.data()), "");
+        // A refused command line leaves no options: the defaults.
+        EXPECT_EQ(settings.Parse(static_cast<int>(args.size()), args.data()).empty(), !c.refused);
         const auto options = DesktopNativeSide::Options::FromSettings(settings, "ADManager");
         EXPECT_EQ(options.adType, c.adType);
         EXPECT_EQ(options.videoResult, c.result);
         EXPECT_EQ(options.receiver, "ADManager");
-        EXPECT_EQ(Log::Contains("using"), c.warned);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 using engine::Engine;
@@ -25,13 +26,33 @@ struct Outcome {
     }
 };
 
-TEST_F(AdsTest, AdTypeZeroRewardsAtOnceAndSkipsInterstitialsAndBanners) {
+TEST_F(AdsTest, AdTypeZeroPlaysTheVideoAsToldAndSkipsInterstitialsAndBanners) {
+    struct Case {
+        VideoResult result;
+        int succeeded;
+        int failed;
+    };
+    for (const Case& c : {Case{VideoResult::Fail, 0, 1}, Case{VideoResult::Close, 0, 1}}) {
+        SetUp();
+        Start(0, c.result);
+        Outcome told;
+        NativeBridge::Instance().ShowVideoAd(told.Success(), told.Failure());
+        Engine::RunFrames(3);
+        EXPECT_EQ(told.succeeded, c.succeeded);
+        EXPECT_EQ(told.failed, c.failed);
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "成功获得奖励"), 0);
+        TearDown();
+        toasts.clear();
+    }
+    SetUp();
     ADManager* ads = Start(0);
     Outcome outcome;
     NativeBridge::Instance().ShowVideoAd(outcome.Success(), outcome.Failure());
+    Engine::RunFrames(3);
     EXPECT_EQ(outcome.succeeded, 1);
     EXPECT_EQ(outcome.failed, 0);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"成功获得奖励"}));
+    // One toast a video, as with any other ad type.
+    EXPECT_EQ(toasts, (std::vector<std::string>{"观看完整视频可获得奖励", "成功获得奖励"}));
 
     ads->showInsert();
     ads->DelayShowInsert(0.2f);
@@ -40,7 +61,7 @@ TEST_F(AdsTest, AdTypeZeroRewardsAtOnceAndSkipsInterstitialsAndBanners) {
     Engine::RunFor(ads->bannertimejg + 1);
     EXPECT_EQ(side->Count("showInsert"), 0);
     EXPECT_EQ(side->Count("showBanner"), 0);
-    EXPECT_EQ(side->Count("showVideo"), 0);
+    EXPECT_EQ(side->Count("showVideo"), 1);
     EXPECT_EQ(outcome.succeeded, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Settings.h"
 
@@ -228,6 +229,34 @@ TEST_F(NetWorkTimeTest, ServerDownChangesNothingAndLogsNothing) {
     EXPECT_EQ(clock->WebNowTime(), start);
     EXPECT_EQ(clock->currentTimeToSeconds, 0);
     EXPECT_TRUE(engine::Log::Captured().empty());
+}
+
+TEST_F(NetWorkTimeTest, WithoutAServerTheDeviceClockAnswersAtOnceAndNothingIsAsked) {
+    const char* noServer[] = {"castaway"};
+    ASSERT_EQ(engine::Settings::Current().Parse(1, noServer), "");
+    auto* clock = engine::GameObject::Create("GameManager")->AddComponent<NetWorkTime>();
+    const auto epoch = LocalTime::ToUtc(LocalTime::DateTime{}).time_since_epoch().count();
+    const auto expected = [&] { return LocalTime::Now().time_since_epoch().count() - epoch; };
+    EXPECT_FALSE(clock->UsesServer());
+    EXPECT_LE(std::abs(clock->currentTimeToSeconds - expected()), 1);
+    clock->Retry();
+    RunFrames(130); // two seconds of frames: the clock moves on with the device's
+    EXPECT_LE(std::abs(clock->currentTimeToSeconds - expected()), 1);
+    EXPECT_LE(std::chrono::abs(clock->WebNowTime() - LocalTime::Now()), seconds(1));
+    EXPECT_EQ(engine::Network::State(), engine::Network::Reachability::Unknown);
+}
+
+TEST_F(NetWorkTimeTest, RetryAsksAgainAtOnce) {
+    DateServer server;
+    server.SetDate("Tue, 05 Mar 2024 01:02:03 GMT");
+    auto* clock = StartClock(server.Url());
+    ASSERT_TRUE(RunUntil([&] { return clock->currentTimeToSeconds != 0; }));
+    const int answered = server.requests;
+    const float retriedAt = engine::Time::unscaledTime;
+    clock->Retry();
+    ASSERT_TRUE(RunUntil([&] { return server.requests > answered; }));
+    // Far sooner than the second between requests.
+    EXPECT_LT(engine::Time::unscaledTime - retriedAt, NetWorkTime::kRequestInterval / 2);
 }
 
 TEST_F(NetWorkTimeTest, OneRequestInFlightStartedEverySecond) {
