@@ -111,9 +111,15 @@ void MissionManager::OfferReachedMissions() {
     }
 }
 
-void MissionManager::CollectMissionReward(int id) {
+bool MissionManager::IsChainRewardDue(int id) {
     if (!DataManager::instance || id < 0 || static_cast<std::size_t>(id) >= PropData::MissionData().size())
-        return;
+        return false;
+    const auto& states = DataManager::instance->saveModuleData.everyDayMissionList;
+    return static_cast<std::size_t>(id) >= states.size() || states[static_cast<std::size_t>(id)] != 2;
+}
+
+void MissionManager::CollectMissionReward(int id) {
+    if (!IsChainRewardDue(id)) return;
     auto& data = DataManager::instance->saveModuleData;
     if (static_cast<std::size_t>(id) < data.everyDayMissionList.size())
         data.everyDayMissionList[static_cast<std::size_t>(id)] = 2;

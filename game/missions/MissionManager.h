@@ -28,9 +28,11 @@ public:
     // Raises Event_MissionRewardDue for each current chain mission, in order, whose progress is at its
     // target; a collected one ends the walk.
     static void OfferReachedMissions();
+    // Whether chain mission id exists and its reward has not been collected.
+    static bool IsChainRewardDue(int id);
     // The reward of chain mission id was taken: collects it, moves the tutorial on (except at the
     // guide steps that wait for the reward panel), tops up the current missions, saves, refreshes the
-    // mission lines and offers what is due next.
+    // mission lines and offers what is due next. A mission already collected is left alone.
     static void CollectMissionReward(int id);
     // Handler of Event_PropAcquired: checks the achievements, then the mission chain.
     static void OnPropAcquired(KnapsackModule::PropID getPropID);

@@ -1,18 +1,22 @@
 #include "game/rewards/RewardManager.h"
 
+#include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/Screens.h"
 #include "game/items/KnapsackManager.h"
+
+#include <algorithm>
 
 using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropID;
 
 namespace {
 
-void Mail(PropID propID, int count, const char* toast) {
+// A mail entry, saved at once. A strict toast gives way to one already showing; the others wait their turn.
+void Mail(PropID propID, int count, const char* toast, bool isAstrict = true) {
     KnapsackManager::AddPropInEail(propID, count);
     if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
-    Screens::Get().ShowToast(toast, true);
+    Screens::Get().ShowToast(toast, isAstrict);
 }
 
 } // namespace
@@ -31,4 +35,21 @@ void RewardManager::RewardSingle(KnapsackModule::KnapsackData* container, Knapsa
     if (!isShowPanel) return;
     const auto prop = KnapsackManager::GetPropData(line.propID);
     Screens::Get().ShowPopUpPanel(PopUpType::IMG, prop ? prop->Skin() : std::string(), line.count, {}, {});
+}
+
+void RewardManager::RewardMultiple(KnapsackModule::KnapsackData* container,
+                                   const std::vector<PropID>& propIDArr, const std::vector<int>& countArr,
+                                   int multiple) {
+    if (propIDArr.size() != countArr.size()) engine::Log::Error("数据位数不匹配");
+    DataManager::SaveScope saveOnce;
+    const std::size_t lines = std::min(propIDArr.size(), countArr.size());
+    const bool toMail = !container || container == KnapsackManager::Knapsack_Mail.get();
+    for (std::size_t i = 0; i < lines; ++i) {
+        const int n = multiple * countArr[i];
+        if (!toMail && KnapsackManager::IsImpletion(*container, propIDArr[i], n))
+            KnapsackManager::AddProp(*container, propIDArr[i], n, KnapsackModule::PropGetType::Award);
+        else
+            Mail(propIDArr[i], n, "奖励已添加到邮箱中,请前往领取", false);
+    }
+    if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveSystemData);
 }
