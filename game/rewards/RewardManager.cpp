@@ -53,3 +53,35 @@ void RewardManager::RewardMultiple(KnapsackModule::KnapsackData* container,
     }
     if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveSystemData);
 }
+
+bool RewardManager::MailFits(const KnapsackModule::ItemGridData& entry, int multiple) {
+    const auto& pocket = KnapsackManager::Knapsack_Pocket;
+    return entry.propID == PropID::C_Gold ||
+           (pocket && KnapsackManager::IsImpletion(*pocket, entry.propID, entry.count * multiple));
+}
+
+RewardManager::MailTake RewardManager::TakeMail(const KnapsackModule::ItemGridData& entry, int index,
+                                                int multiple) {
+    const auto& mail = KnapsackManager::Knapsack_Mail;
+    if (!mail || !DataManager::instance) return MailTake::Gone;
+    auto& entries = mail->propDataList;
+    auto same = [&entry](const KnapsackModule::ItemGridData& other) {
+        return other.propID == entry.propID && other.count == entry.count && other.hp == entry.hp;
+    };
+    auto found = index >= 0 && static_cast<std::size_t>(index) < entries.size() && same(entries[index])
+                     ? entries.begin() + index
+                     : std::find_if(entries.begin(), entries.end(), same);
+    if (found == entries.end()) return MailTake::Gone;
+    if (!MailFits(*found, multiple)) return MailTake::NoRoom;
+    const KnapsackModule::ItemGridData taken = *found;
+    DataManager::SaveScope saveOnce;
+    entries.erase(found);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].index = entries[i].rawIndex = static_cast<int>(i);
+    DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+    if (taken.propID == PropID::C_Gold)
+        DataManager::instance->UpdateGold(taken.count * multiple);
+    else
+        KnapsackManager::GrantRewardInKnapsackSingle(taken.propID, taken.count * multiple);
+    return MailTake::Taken;
+}
