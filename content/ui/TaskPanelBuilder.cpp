@@ -102,7 +102,7 @@ GameObject* TaskPanelBuilder::BuildTaskRow() {
     fill->raycastTarget = false;
     MakeText("Text", bar->GetTransform(), {0, 0}, {TaskPanel::kProgressWidth, 28}, "", 24,
              TextAnchor::MiddleCenter, Color::white());
-    GameObject* icons = MakeRect("icons", row, {150, 0}, {330, 150});
+    GameObject* icons = MakeRect("icons", row, {170, 0}, {330, 150});
     for (int j = 0; j < 3; ++j) {
         GameObject* icon =
             MakeRect("icon" + std::to_string(j), icons->GetTransform(), {-110.0f + 110 * j, 10}, {100, 130});
