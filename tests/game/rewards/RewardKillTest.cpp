@@ -40,6 +40,10 @@ protected:
     // is left to take.
     static void Play(const std::function<void()>& started) {
         DataManager::instance->InitGameModuleData(false);
+        // Both records are written before the first kill can come, so each game tidies what the one
+        // before it left of either.
+        DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+        DataManager::instance->SaveGameData(SaveType::SaveSystemData);
         started();
         for (bool took = true; took;) {
             took = false;
