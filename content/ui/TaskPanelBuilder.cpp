@@ -92,7 +92,7 @@ GameObject* TaskPanelBuilder::BuildTaskRow() {
     engine::Image* back = MakeImage("0", nullptr, {0, 0}, kTaskRow, kTaskRowBack);
     Transform* row = back->GetTransform();
     MakeText("title", row, {-330, 50}, {640, 56}, "", 38, TextAnchor::MiddleLeft);
-    MakeText("msg", row, {-330, 0}, {640, 44}, "", 26, TextAnchor::MiddleLeft);
+    MakeText("msg", row, {-325, 0}, {650, 44}, "", 25, TextAnchor::MiddleLeft);
     engine::Image* bar =
         MakeImage("progress", row, {-400, -52}, {TaskPanel::kProgressWidth, 28}, kTaskBarBack);
     engine::Image* fill = MakeImage("value", bar->GetTransform(), {0, 0}, {0, 28}, kTaskBarFill);
