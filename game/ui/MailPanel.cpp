@@ -27,7 +27,7 @@ using MailTake = RewardManager::MailTake;
 
 namespace {
 
-constexpr const char* kNoRoom = "背包空间不足！";
+constexpr const char* kMailNoRoom = "背包空间不足！";
 
 const std::vector<ItemGridData>* MailEntries() {
     const auto& mail = KnapsackManager::Knapsack_Mail;
@@ -122,7 +122,7 @@ bool MailPanel::Taken(MailTake outcome, const std::string& toast) {
         if (!toast.empty()) UIManager::ShowToast(toast, false);
         return true;
     case MailTake::NoRoom:
-        UIManager::ShowToast(kNoRoom, true);
+        UIManager::ShowToast(kMailNoRoom, true);
         return false;
     case MailTake::Gone:
         engine::Log::Warning("邮件已领取");
@@ -145,7 +145,7 @@ void MailPanel::OnDoubleGetClick(int index) {
     const ItemGridData* entry = MailEntry(index);
     if (!entry) return;
     if (!RewardManager::MailFits(*entry, 2)) {
-        UIManager::ShowToast(kNoRoom, true);
+        UIManager::ShowToast(kMailNoRoom, true);
         return;
     }
     // The video may end after the rows changed: the entry itself is taken, wherever it is by then.

@@ -93,6 +93,7 @@ void RewardPanel::UpdateView(const std::vector<KnapsackModule::PropID>& propIDs,
                              const std::vector<int>& counts) {
     RequestAds();
     isTaken = false;
+    ++showing;
     HudWidgets::SetActive(ok_bt.Get(), false);
     HudWidgets::SetActive(single_bt.Get(), true);
     HudWidgets::SetActive(double_bt.Get(), true);
@@ -122,9 +123,10 @@ void RewardPanel::OnButtonClick(const std::string& bt_name) {
         Pay(1);
     } else if (bt_name == kDoubleButton) {
         if (isTaken) return;
+        // A video that ends after the panel moved on to another reward pays nothing.
         const engine::Handle<RewardPanel> self(this);
-        NativeBridge::Instance().ShowVideoAd([self] {
-            if (self) self->OnDoubleVideoWatched();
+        NativeBridge::Instance().ShowVideoAd([self, asked = showing] {
+            if (self && self->showing == asked) self->OnDoubleVideoWatched();
         });
     } else if (bt_name == kOkButton || bt_name == kOppoCloseButton) {
         Close();

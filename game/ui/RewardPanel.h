@@ -71,4 +71,6 @@ private:
 
     // This opening's reward was paid, or the panel is closing.
     bool isTaken = false;
+    // Counts the rewards shown, so that a late video knows whether its reward is still the one shown.
+    int showing = 0;
 };

@@ -35,28 +35,28 @@ constexpr float kTaskBannerInterval = 50;
 constexpr int kStateCollected = 2;
 
 // The number a row is named with, or -1.
-int RowIndex(const GameObject* row) {
+int TaskRowIndex(const GameObject* row) {
     int value = -1;
     const std::string& name = row->name;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
     return error == std::errc() && end == name.data() + name.size() ? value : -1;
 }
 
-Transform* Ancestor(Transform* t, int generations) {
+Transform* TaskAncestor(Transform* t, int generations) {
     for (int i = 0; i < generations && t; ++i)
         t = t->Parent();
     return t;
 }
 
-void SetOwnText(Transform* object, const std::string& text) {
+void SetTaskText(Transform* object, const std::string& text) {
     if (engine::Text* label = HudWidgets::TextOf(object)) label->text = text;
 }
 
-Transform* RowsOf(Transform* list) {
+Transform* TaskRowsOf(Transform* list) {
     return list && list->ChildCount() > 0 ? list->GetChild(0) : nullptr;
 }
 
-std::vector<engine::Toggle*> TogglesUnder(Transform* toggles) {
+std::vector<engine::Toggle*> TaskToggles(Transform* toggles) {
     std::vector<engine::Toggle*> found;
     if (!toggles) return found;
     for (int i = 0; i < toggles->ChildCount(); ++i)
@@ -73,10 +73,10 @@ void TaskPanel::Awake() {
     });
     GetherAllRedPoint(GetTransform());
     for (Transform* list : {everyDayItems.Get(), achievementDayItems.Get()})
-        if (Transform* rows = RowsOf(list))
+        if (Transform* rows = TaskRowsOf(list))
             for (int i = 0; i < rows->ChildCount(); ++i)
                 WireRow(rows->GetChild(i)->GetGameObject());
-    for (engine::Toggle* toggle : TogglesUnder(toggles.Get()))
+    for (engine::Toggle* toggle : TaskToggles(toggles.Get()))
         toggle->onValueChanged.AddListener([this](bool isOn) { OnSelectItemToggle(isOn); });
 }
 
@@ -137,7 +137,7 @@ void TaskPanel::WireRow(GameObject* row) {
 }
 
 GameObject* TaskPanel::Row(Transform* list, int i) {
-    Transform* rows = RowsOf(list);
+    Transform* rows = TaskRowsOf(list);
     if (!rows) return nullptr;
     while (rows->ChildCount() <= i) {
         GameObject* row = engine::Resources::Instantiate(kRowResource, rows);
@@ -150,8 +150,8 @@ GameObject* TaskPanel::Row(Transform* list, int i) {
 bool TaskPanel::DrawRow(GameObject* row, const MissionData& mission) {
     Transform* t = row->GetTransform();
     row->name = std::to_string(mission.id);
-    SetOwnText(t->Find("title"), mission.title);
-    SetOwnText(t->Find("msg"), mission.message);
+    SetTaskText(t->Find("title"), mission.title);
+    SetTaskText(t->Find("msg"), mission.message);
     const int progress = MissionManager::Progress(mission);
     const bool reached = progress >= mission.count;
     const int shown = reached ? mission.count : progress;
@@ -175,8 +175,8 @@ bool TaskPanel::DrawRow(GameObject* row, const MissionData& mission) {
             if (Transform* img = icon->GetTransform()->Find("img"))
                 if (auto* image = img->GetGameObject()->GetComponent<engine::Image>())
                     image->sprite = prop ? HudWidgets::Icon(prop->Skin()) : nullptr;
-            SetOwnText(icon->GetTransform()->Find("count"),
-                       "x" + std::to_string(mission.awardCountArr[static_cast<size_t>(j)]));
+            SetTaskText(icon->GetTransform()->Find("count"),
+                        "x" + std::to_string(mission.awardCountArr[static_cast<size_t>(j)]));
         }
     }
     row->SetActive(true);
@@ -184,7 +184,7 @@ bool TaskPanel::DrawRow(GameObject* row, const MissionData& mission) {
 }
 
 void TaskPanel::InitViewVEveryDay() {
-    Transform* rows = RowsOf(everyDayItems.Get());
+    Transform* rows = TaskRowsOf(everyDayItems.Get());
     if (!rows || !DataManager::instance) return;
     const auto& current = DataManager::instance->saveModuleData.currentMissionList;
     const auto& chain = PropData::MissionData();
@@ -205,7 +205,7 @@ void TaskPanel::InitViewVEveryDay() {
 }
 
 void TaskPanel::InitViewAchievement() {
-    Transform* rows = RowsOf(achievementDayItems.Get());
+    Transform* rows = TaskRowsOf(achievementDayItems.Get());
     if (!rows || !DataManager::instance) return;
     const auto& states = DataManager::instance->saveModuleData.achievementMissionList;
     const auto& table = PropData::AchievementData();
@@ -241,10 +241,10 @@ void TaskPanel::OnGetButton(GameObject* button) {
 }
 
 std::optional<std::pair<bool, int>> TaskPanel::Target(GameObject* button) const {
-    Transform* list = Ancestor(button->GetTransform(), 4);
+    Transform* list = TaskAncestor(button->GetTransform(), 4);
     if (!list || (list != everyDayItems.Get() && list != achievementDayItems.Get())) return std::nullopt;
     return std::pair{list == everyDayItems.Get(),
-                     RowIndex(Ancestor(button->GetTransform(), 2)->GetGameObject())};
+                     TaskRowIndex(TaskAncestor(button->GetTransform(), 2)->GetGameObject())};
 }
 
 void TaskPanel::GetAward(GameObject* button, int multiple) {
@@ -264,7 +264,7 @@ void TaskPanel::Collect(bool isChain, int index, int multiple) {
 
 void TaskPanel::OnSelectItemToggle(bool isOn) {
     if (!isOn || !scrollRectList) return;
-    const auto all = TogglesUnder(toggles.Get());
+    const auto all = TaskToggles(toggles.Get());
     for (size_t i = 0; i < all.size() && static_cast<int>(i) < scrollRectList->ChildCount(); ++i)
         scrollRectList->GetChild(static_cast<int>(i))->GetGameObject()->SetActive(all[i]->IsOn());
     RedrawActiveList();

@@ -139,6 +139,19 @@ TEST_F(RewardPanelTest, ARewardNoLongerDueIsNotOpenedOrNotPaid) {
     }
 }
 
+TEST_F(RewardPanelTest, AVideoEndingAfterAnotherRewardCameUpPaysNeither) {
+    StartAds(1, VideoResult::Complete); // the answer comes some frames after the request
+    RewardPanel* panel = Open({PropID::C_Gold}, {500});
+    ASSERT_NE(panel, nullptr);
+    panel->OnButtonClick(RewardPanel::kDoubleButton);
+    panel->UpdateView({PropID::C_Gold}, {7});
+    RunFor(1);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(taken, 0);
+    panel->OnButtonClick(RewardPanel::kSingleButton);
+    EXPECT_EQ(Gold(), 7);
+}
+
 TEST_F(RewardPanelTest, AFailedVideoPaysNothingAndKeepsTheTakeButtons) {
     StartAds(1, VideoResult::Fail);
     RewardPanel* panel = Open({PropID::C_Gold}, {500});
