@@ -248,8 +248,9 @@ bool ScenarioRunner::Teleport(const ScenarioLine& line, std::string& error) {
 bool ScenarioRunner::Screenshot(const ScenarioLine& line, std::string& error) {
     if (!Arity(line, 1, 1, error)) return false;
     if (!screenshot) {
-        error = "screenshot: needs the desktop backend";
-        return false;
+        // Without a window one script still serves: the picture is skipped.
+        out << "screenshot " << line.args[0] << ": no window, skipped\n";
+        return true;
     }
     if (!screenshot(line.args[0])) {
         error = "screenshot: could not write " + Quote(line.args[0]);

@@ -2,7 +2,10 @@
 
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
+#include "content/ui/MailPanelBuilder.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
+#include "content/ui/RewardPanelBuilder.h"
+#include "content/ui/TaskPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
 #include "engine/core/Resources.h"
@@ -28,4 +31,7 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/SeparatePanel", InventoryPrefabs::BuildSeparatePanel);
     engine::Resources::Register("UIPanel/DebugPanel", InventoryPrefabs::BuildDebugPanel);
     engine::Resources::Register("UIPanel/PickupAssetsPanel", BuildPickupAssetsPanel);
+    RewardPanelBuilder::Install();
+    TaskPanelBuilder::Install();
+    MailPanelBuilder::Install();
 }

@@ -8,6 +8,7 @@
 #include "game/core/PropData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/rewards/RewardManager.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ bool PadTo(std::vector<int>& states, std::size_t rows) {
 }
 
 bool IsReached(const MissionData& mission) {
-    return KnapsackManager::GetPropTypeSumCount(mission.missionPropID, mission.propGetType) >= mission.count;
+    return MissionManager::Progress(mission) >= mission.count;
 }
 
 // Marks the mission at position index reached when it is open and its target is met.
@@ -111,9 +112,15 @@ void MissionManager::OfferReachedMissions() {
     }
 }
 
-void MissionManager::CollectMissionReward(int id) {
+bool MissionManager::IsChainRewardDue(int id) {
     if (!DataManager::instance || id < 0 || static_cast<std::size_t>(id) >= PropData::MissionData().size())
-        return;
+        return false;
+    const auto& states = DataManager::instance->saveModuleData.everyDayMissionList;
+    return static_cast<std::size_t>(id) >= states.size() || states[static_cast<std::size_t>(id)] != 2;
+}
+
+void MissionManager::CollectMissionReward(int id) {
+    if (!IsChainRewardDue(id)) return;
     auto& data = DataManager::instance->saveModuleData;
     if (static_cast<std::size_t>(id) < data.everyDayMissionList.size())
         data.everyDayMissionList[static_cast<std::size_t>(id)] = 2;
@@ -124,6 +131,43 @@ void MissionManager::CollectMissionReward(int id) {
     DataManager::instance->SaveGameData(SaveType::SaveModuleData);
     EventListener::Dispatch(PathData::Event_UpdateGamePanelMissionItems);
     OfferReachedMissions();
+}
+
+int MissionManager::Progress(const MissionData& mission) {
+    return KnapsackManager::GetPropTypeSumCount(mission.missionPropID, mission.propGetType);
+}
+
+bool MissionManager::DropStaleMissionIDs() {
+    if (!DataManager::instance) return false;
+    auto& data = DataManager::instance->saveModuleData;
+    const std::vector<int> before = data.currentMissionList;
+    std::erase_if(data.currentMissionList, [](int id) { return !IsChainRewardDue(id); });
+    AddMissionID();
+    return data.currentMissionList != before;
+}
+
+bool MissionManager::CollectOnBoard(bool isChain, int index, int multiple) {
+    if (!DataManager::instance) return false;
+    const auto& table = isChain ? PropData::MissionData() : PropData::AchievementData();
+    auto& data = DataManager::instance->saveModuleData;
+    auto& states = isChain ? data.everyDayMissionList : data.achievementMissionList;
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size() ||
+        static_cast<std::size_t>(index) >= states.size())
+        return false;
+    const MissionData& mission = table[static_cast<std::size_t>(index)];
+    int& state = states[static_cast<std::size_t>(index)];
+    if (state == 2 || !IsReached(mission)) return false;
+    DataManager::SaveScope saveOnce;
+    state = 2;
+    if (isChain) {
+        RemoveMissionID(index);
+        AddMissionID();
+    }
+    DataManager::instance->SaveGameData(SaveType::SaveModuleData);
+    RewardManager::RewardMultiple(KnapsackManager::Knapsack_Pocket.get(), mission.awardPropArr,
+                                  mission.awardCountArr, multiple);
+    EventListener::Dispatch(PathData::Event_UpdateGamePanelMissionItems);
+    return true;
 }
 
 void MissionManager::OnPropAcquired(KnapsackModule::PropID getPropID) {
@@ -148,7 +192,8 @@ public:
             MissionManager::InitMissionData();
             changed = true;
         }
-        return MissionManager::PadMissionStates() || changed;
+        changed = MissionManager::PadMissionStates() || changed;
+        return MissionManager::DropStaleMissionIDs() || changed;
     }
 };
 

@@ -28,10 +28,21 @@ public:
     // Raises Event_MissionRewardDue for each current chain mission, in order, whose progress is at its
     // target; a collected one ends the walk.
     static void OfferReachedMissions();
+    // Whether chain mission id exists and its reward has not been collected.
+    static bool IsChainRewardDue(int id);
     // The reward of chain mission id was taken: collects it, moves the tutorial on (except at the
     // guide steps that wait for the reward panel), tops up the current missions, saves, refreshes the
-    // mission lines and offers what is due next.
+    // mission lines and offers what is due next. A mission already collected is left alone.
     static void CollectMissionReward(int id);
+    // Drops from the current missions the ids past the chain and those already collected, then tops
+    // up; true when the list changed.
+    static bool DropStaleMissionIDs();
+    // Progress of a mission: its counter of (missionPropID, propGetType).
+    static int Progress(const JsonDataModule::MissionData& mission);
+    // Collects on the task board: the achievement or chain mission at index, reached and not yet
+    // collected, is marked collected (a chain mission leaves the current missions, which are topped
+    // up) and its payout paid multiple times, in one save. False, paying nothing, otherwise.
+    static bool CollectOnBoard(bool isChain, int index, int multiple);
     // Handler of Event_PropAcquired: checks the achievements, then the mission chain.
     static void OnPropAcquired(KnapsackModule::PropID getPropID);
 };

@@ -25,6 +25,7 @@
 #include "game/ui/GamePanel.h"
 #include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
+#include "game/ui/RewardPanel.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UI_Ctrl.h"
 
@@ -276,8 +277,8 @@ void UIManager::ShowDescriptionPanel(const KnapsackModule::Prop& prop, engine::V
 }
 
 void UIManager::ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propIDArr,
-                                const std::vector<int>& countArr, EventCallBack /*getSucceedCall*/,
-                                bool isShowMty, bool /*isMissionReward*/) {
+                                const std::vector<int>& countArr, EventCallBack getSucceedCall,
+                                bool isShowMty, bool isMissionReward, std::function<bool()> isStillDue) {
     std::string request = "reward panel:";
     for (size_t i = 0; i < propIDArr.size(); ++i)
         request +=
@@ -288,13 +289,30 @@ void UIManager::ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propI
     HideOppoNativeAd();
     const int guideStep = SavedGuideStep();
     const float delay = isShowMty && guideStep != 2 && guideStep != 6 ? 1.0f : 0.0f;
-    self->StartRoutine(self->ShowRewardPanelLater(delay));
+    self->StartRoutine(
+        self->ShowRewardPanelLater(delay, {propIDArr, countArr, std::move(getSucceedCall), isShowMty,
+                                           isMissionReward, std::move(isStillDue)}));
 }
 
-engine::Routine UIManager::ShowRewardPanelLater(float seconds) {
+engine::Routine UIManager::ShowRewardPanelLater(float seconds, RewardRequest request) {
     co_await engine::WaitForSeconds(seconds);
     Log::Info("延迟调用");
-    ShowUIPanel(PathData::UIPanel_RewardPanel);
+    if (request.isStillDue && !request.isStillDue()) {
+        Log::Info("奖励已领取，不再打开奖励面板");
+        co_return;
+    }
+    // A panel still closing from the last reward is opened again over its close animation.
+    GameObject* existing = GetExistUIPanel(PathData::UIPanel_RewardPanel);
+    const bool wasShown = existing && existing->ActiveSelf();
+    GameObject* object = ShowUIPanel(PathData::UIPanel_RewardPanel);
+    auto* panel = object ? object->GetComponent<RewardPanel>() : nullptr;
+    if (!panel) co_return;
+    panel->isMissionReward = request.isMissionReward;
+    panel->getSucceedCall = std::move(request.getSucceedCall);
+    panel->isStillDue = std::move(request.isStillDue);
+    panel->UpdateView(request.propIDArr, request.countArr);
+    panel->SetForm(request.isShowMty);
+    if (wasShown) panel->OnShown();
 }
 
 GameObject* UIManager::ShowGiftBag(RewardType rewardType) {

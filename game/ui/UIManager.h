@@ -10,6 +10,7 @@
 #include "game/core/records/RewardType.h"
 #include "game/ui/TraceType.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,9 +102,13 @@ public:
     static void ShowDescriptionPanel(const KnapsackModule::Prop& prop, engine::Vector2 pos);
 
     // --- Panels of other subsystems ---
+    // The reward panel, a second later for a mystery or mission reward (at once at the tutorial
+    // steps 2 and 6). getSucceedCall runs when the reward is taken, just before it is paid. isStillDue,
+    // when given, is asked at the opening and at each take: a reward no longer due is not shown or
+    // not paid.
     static void ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propIDArr,
                                 const std::vector<int>& countArr, EventCallBack getSucceedCall,
-                                bool isShowMty, bool isMissionReward);
+                                bool isShowMty, bool isMissionReward, std::function<bool()> isStillDue = {});
     // None when the pocket cannot grow any more (toast "背包已满") or the panel is missing.
     static engine::GameObject* ShowGiftBag(RewardType rewardType);
     static void ShowUpgradePanel();
@@ -128,5 +133,13 @@ private:
     engine::GameObject* TakeToastObject(engine::GameObject* canvas);
     void StartToastGap(float seconds);
     engine::Routine HideDialogLater(engine::Handle<engine::GameObject> bubble, float seconds);
-    engine::Routine ShowRewardPanelLater(float seconds);
+    struct RewardRequest {
+        std::vector<KnapsackModule::PropID> propIDArr;
+        std::vector<int> countArr;
+        EventCallBack getSucceedCall;
+        bool isShowMty = false;
+        bool isMissionReward = true;
+        std::function<bool()> isStillDue;
+    };
+    engine::Routine ShowRewardPanelLater(float seconds, RewardRequest request);
 };

@@ -117,9 +117,12 @@ void HudMissionLines::OfferReward(int m) {
     UIManager::ShowRewardPanel(
         mission->awardPropArr, mission->awardCountArr,
         [self, m] {
-            if (self) self->OnMissionRewardTaken(m);
+            if (self)
+                self->OnMissionRewardTaken(m);
+            else
+                MissionManager::CollectMissionReward(m);
         },
-        true, true);
+        true, true, [m] { return MissionManager::IsChainRewardDue(m); });
 }
 
 void HudMissionLines::OnMissionRewardTaken(int m) {

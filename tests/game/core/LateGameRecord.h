@@ -56,7 +56,8 @@ inline SaveModuleData LateGameRecord(int stamp = 0) {
     for (int i = 0; i < 60; ++i)
         data.propTypeDataList.emplace_back(static_cast<PropID>(1001 + i % 18), 10 * i,
                                            static_cast<PropGetType>(1 + i % 6));
-    data.currentMissionList = {41, 42, 43};
+    // The whole chain collected: no mission is current any more.
+    data.currentMissionList = {};
     data.everyDayMissionList.assign(60, 2);
     data.achievementMissionList.assign(30, 1);
     data.croplandUnlockArr = {true, true, true, false, false, false};

@@ -25,6 +25,9 @@ protected:
                                          Mission(1, PropID::M_Rock, PropGetType::Gether, 5),
                                          Mission(2, PropID::M_Wood, PropGetType::Award, 10),
                                          Mission(3, PropID::C_Berry, PropGetType::Make, 1)};
+        configs["MissionDataConfigs"][2]["awardPropArr"] = {static_cast<int>(PropID::C_Gold),
+                                                            static_cast<int>(PropID::M_Rock)};
+        configs["MissionDataConfigs"][2]["awardCountArr"] = {40, 3};
         configs["AchievementDataConfigs"] = {Mission(0, PropID::M_Wood, PropGetType::Gether, 20),
                                              Mission(1, PropID::M_Rock, PropGetType::Gether, 3),
                                              Mission(2, PropID::C_Berry, PropGetType::Award, 1)};
@@ -170,4 +173,55 @@ TEST_F(MissionManagerTest, UnknownCurrentIdsAndOtherTablesAreIgnored) {
     EXPECT_EQ(Progress().achievementMissionList[0], 0);
     MissionManager::DetectionMissionDoneState(PropData::AchievementData(), PropID::M_Wood);
     EXPECT_EQ(Progress().achievementMissionList[0], 1);
+}
+
+TEST_F(MissionManagerTest, OnContinueIdsPastTheChainOrCollectedAreReplacedInTableOrder) {
+    Progress().guideStep = 13;
+    Progress().everyDayMissionList[0] = 2;
+    Progress().currentMissionList = {9, 0, 1};
+    manager->SaveGameData(SaveType::SaveModuleData);
+    engine::Engine::Reset();
+    DataManager* next = Create();
+    next->InitGameModuleData(false);
+    EXPECT_EQ(next->saveModuleData.currentMissionList, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(OnDisk().currentMissionList, (std::vector<int>{1, 2, 3}));
+}
+
+// Progress counts from the start of the game: a mission made current after its target was met can
+// be collected at once, and only once.
+TEST_F(MissionManagerTest, ABoardCollectPaysOnceAndACounterPastItsTargetIsCollectableAtOnce) {
+    KnapsackManager::AddProp(*pocket, PropID::M_Wood, 15, PropGetType::Award);
+    Progress().guideStep = 13;
+    Progress().everyDayMissionList[0] = 2;
+    Progress().currentMissionList.clear();
+    MissionManager::AddMissionID();
+    ASSERT_EQ(Progress().currentMissionList, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(MissionManager::CollectOnBoard(true, 1, 1)) << "the rock is not gathered yet";
+    ASSERT_TRUE(MissionManager::CollectOnBoard(true, 2, 2));
+    EXPECT_EQ(Progress().gold, 80);
+    EXPECT_EQ(KnapsackManager::GetPropCount(*pocket, PropID::M_Rock), 6);
+    const SaveModuleData saved = OnDisk();
+    EXPECT_EQ(saved.everyDayMissionList[2], 2);
+    EXPECT_EQ(saved.gold, 80);
+    EXPECT_EQ(saved.currentMissionList, (std::vector<int>{1, 3}));
+    EXPECT_FALSE(MissionManager::CollectOnBoard(true, 2, 1));
+    EXPECT_FALSE(MissionManager::IsChainRewardDue(2));
+    EXPECT_EQ(OnDisk().gold, 80);
+
+    Gather(PropID::M_Wood, 20);
+    ASSERT_TRUE(MissionManager::CollectOnBoard(false, 0, 1));
+    EXPECT_EQ(Progress().achievementMissionList[0], 2);
+    EXPECT_FALSE(MissionManager::CollectOnBoard(false, 0, 1));
+    for (int index : {-1, 3, 99})
+        EXPECT_FALSE(MissionManager::CollectOnBoard(false, index, 1)) << index;
+}
+
+TEST_F(MissionManagerTest, CollectingTheLastChainMissionLeavesNoCurrentMission) {
+    Progress().guideStep = 13;
+    Progress().everyDayMissionList = {2, 2, 2, 0};
+    Progress().currentMissionList = {3};
+    KnapsackManager::AddProp(*pocket, PropID::C_Berry, 1, PropGetType::Make);
+    ASSERT_TRUE(MissionManager::CollectOnBoard(true, 3, 1));
+    EXPECT_TRUE(Progress().currentMissionList.empty());
+    EXPECT_TRUE(OnDisk().currentMissionList.empty());
 }

@@ -1,0 +1,99 @@
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "game/core/PathData.h"
+#include "game/items/KnapsackManager.h"
+#include "game/ui/UIManager.h"
+#include "tests/app/start/ScreenSizeFixture.h"
+#include "tests/support/ScreenLayout.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+using engine::GameObject;
+using namespace ScreenLayout;
+
+namespace {
+
+struct Screen {
+    const char* root;   // the full-screen backdrop the screen shows on
+    const char* window; // the window (or row) under it holding the parts
+    std::vector<std::string> parts;
+    bool centred = true;
+};
+
+// Each screen: its backdrop covers the screen, its window sits in the middle, and the parts a player
+// reads and taps lie inside the window, apart from one another.
+class RewardScreensLayoutTest : public ScreenSizeFixture {
+protected:
+    void ExpectLaidOut(const Screen& screen, int width, int height) {
+        GameObject* root = harness->Find(screen.root);
+        ASSERT_NE(root, nullptr) << screen.root;
+        const engine::Rect backdrop = ScreenRect(root);
+        EXPECT_NEAR(backdrop.x, 0, 1) << screen.root;
+        EXPECT_NEAR(backdrop.width, static_cast<float>(width), 1) << screen.root;
+        EXPECT_NEAR(backdrop.height, static_cast<float>(height), 1) << screen.root;
+        GameObject* windowObject = harness->Find(std::string(screen.root) + "/" + screen.window);
+        ASSERT_NE(windowObject, nullptr) << screen.window;
+        const engine::Rect window = ScreenRect(windowObject);
+        if (screen.centred) {
+            EXPECT_NEAR(window.x + window.width / 2, static_cast<float>(width) / 2, 1) << screen.root;
+        }
+        EXPECT_TRUE(Inside(window, static_cast<float>(width), static_cast<float>(height))) << screen.root;
+        std::vector<std::pair<std::string, engine::Rect>> rects;
+        for (const std::string& name : screen.parts) {
+            GameObject* part = harness->Find(std::string(screen.root) + "/" + screen.window + "/" + name);
+            ASSERT_NE(part, nullptr) << name;
+            const engine::Rect r = ScreenRect(part);
+            EXPECT_TRUE(r.x >= window.x - 1 && r.y >= window.y - 1 &&
+                        r.x + r.width <= window.x + window.width + 1 &&
+                        r.y + r.height <= window.y + window.height + 1)
+                << name << " leaves the window of " << screen.root;
+            rects.emplace_back(name, r);
+        }
+        ExpectApartAndOnScreen(rects, width, height);
+    }
+};
+
+TEST_P(RewardScreensLayoutTest, BoardMailAndRewardWindowsAreCentredWithTheirPartsApart) {
+    const auto [width, height] = GetParam();
+    UseScreenSize();
+    Boot();
+    EnterGameWith("newGameBt");
+    KnapsackModule::KnapsackManager::AddPropInEail(KnapsackModule::PropID::C_Water, 5);
+
+    ASSERT_TRUE(harness->Tap("GamePanel/task_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"TaskPanel", "scaleImg", {"title", "close_bt", "toggles", "scrollRectList"}}, width,
+                  height);
+    ExpectLaidOut({"TaskPanel",
+                   "scaleImg/scrollRectList/everyDayItems/content/0",
+                   {"title", "msg", "progress", "icons", "proceed_bt"},
+                   false},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("TaskPanel/scaleImg/close_bt"));
+    harness->Frames(30);
+
+    ASSERT_TRUE(harness->Tap("GamePanel/mail_bt"));
+    harness->Frames(30);
+    ExpectLaidOut(
+        {"CoreSystemPanel", "panels/MailPanel/window", {"title", "countLabel", "count", "gold", "list"}},
+        width, height);
+    ExpectLaidOut({"CoreSystemPanel",
+                   "panels/MailPanel/window/list/items/0",
+                   {"icon", "name", "count", "get_bt", "doubleGet_bt"},
+                   false},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+    harness->Frames(30);
+
+    UIManager::ShowRewardPanel({KnapsackModule::PropID::C_Gold, KnapsackModule::PropID::M_Wood}, {50, 5}, {},
+                               true, true);
+    harness->Frames(90);
+    ExpectLaidOut({"RewardPanel", "scaleImg", {"title", "items", "single_bt", "double_bt"}}, width, height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLayoutTest, ScreenSizes(), ScreenSizeName);
+
+} // namespace
