@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SafeFile.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/ProgressRepair.h"
 #include "game/core/ProgressRules.h"
 #include "game/core/PropData.h"
 #include "game/core/Screens.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 using KnapsackModule::PropID;
@@ -46,6 +49,12 @@ void DataManager::InitGameSystemData() {
     if (engine::Preferences::GetString(kVersionKey) != saveVersion) {
         engine::Preferences::SetString(kVersionKey, saveVersion);
         engine::Log::Info("重置系统数据");
+        // The old record is not read, but a copy is kept before the next save replaces it.
+        const auto path = JsonMangaer::SavePath(PathData::json_saveSystemData);
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            if (const auto aside = engine::SafeFile::SetAside(path))
+                engine::Log::Info("旧系统存档已备份为 " + aside->string());
         return;
     }
     LoadGameData(SaveType::SaveSystemData);
@@ -62,7 +71,7 @@ void DataManager::InitGameModuleData(bool isReset) {
         StartNewGame();
         return;
     }
-    bool repaired = false;
+    bool repaired = ProgressRepair::Repair(saveModuleData);
     for (ProgressRules* rules : ProgressRules::Installed())
         repaired = rules->Loaded() || repaired;
     repaired = InitData() || repaired;
@@ -107,6 +116,11 @@ bool DataManager::SaveGameData(SaveType type) {
 }
 
 bool DataManager::WriteGameData(SaveType type) {
+    if (configError) {
+        // Records made without the tables would replace good files with defaults.
+        engine::Log::Error("配置表加载失败，不写存档");
+        return false;
+    }
     switch (type) {
     case SaveType::SaveModuleData:
         return JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
