@@ -30,9 +30,11 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
 
 std::optional<DecodedImage> DecodePng(std::string_view bytes) {
     // Signature, then the IHDR chunk with the width and height.
-    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR" ||
-        !SizeAllowed(BigEndian32(bytes, 16), BigEndian32(bytes, 20)))
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") {
+        Log::Warning("Image not decoded: the PNG header is missing");
         return std::nullopt;
+    }
+    if (!SizeAllowed(BigEndian32(bytes, 16), BigEndian32(bytes, 20))) return std::nullopt;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
@@ -107,7 +109,8 @@ std::optional<DecodedImage> DecodeJpeg(std::string_view bytes) {
 std::optional<DecodedImage> ImageDecoder::Decode(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return DecodePng(bytes);
     if (bytes.starts_with("\xFF\xD8\xFF")) return DecodeJpeg(bytes);
-    Log::Warning(bytes.empty() ? "Image not decoded: no bytes" : "Image not decoded: not a PNG or JPEG picture");
+    Log::Warning(bytes.empty() ? "Image not decoded: no bytes"
+                               : "Image not decoded: not a PNG or JPEG picture");
     return std::nullopt;
 }
 
