@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PropData::InitDataConfigs(std::string_view(reinterpret_cast<const char*>(data), size));
+    engine::Log::ClearCapture(); // the capture would grow over millions of inputs
     return 0;
 }

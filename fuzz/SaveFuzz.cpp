@@ -65,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (building && building->knapsackData) Play(*building->knapsackData);
     SaveModuleData again;
     JsonMapping::FromJson(JsonReader::Parse(JsonMapping::ToText(progress)), again);
+    engine::Log::ClearCapture(); // the capture would grow over millions of inputs
     return 0;
 }
