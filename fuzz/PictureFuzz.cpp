@@ -13,8 +13,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto image = engine::ImageDecoder::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (image && image->rgba.size() != static_cast<std::size_t>(image->width) * image->height * 4) std::abort();
+    const auto image =
+        engine::ImageDecoder::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (image && image->rgba.size() != static_cast<std::size_t>(image->width) * image->height * 4)
+        std::abort();
     engine::Log::ClearCapture(); // the capture would grow over millions of inputs
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "game/core/JsonMangaer.h"
 
 #include "engine/core/Log.h"
-#include "game/core/JsonReader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SafeFile.h"
+#include "game/core/JsonReader.h"
 
 #include <map>
 

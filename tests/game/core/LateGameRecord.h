@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/game/core/ConfigFixture.h"
 #include "game/core/SaveModuleData.h"
+#include "tests/game/core/ConfigFixture.h"
 
 #include <memory>
 #include <string>
