@@ -79,6 +79,14 @@ bool ContainerRepair::Repair(KnapsackData& knapsackData) {
 
 bool ContainerRepair::Repair(SaveModuleData& progress) {
     bool changed = false;
+    // The weapon in hand is a copy of a slot: one of an unknown item is dropped.
+    auto& weapon = progress.saveWeapon;
+    if (weapon && weapon->propID != PropID::Null && !KnapsackManager::GetPropData(weapon->propID)) {
+        engine::Log::Warning("存档武器已修复: item " + std::to_string(static_cast<int>(weapon->propID)) +
+                             " removed");
+        weapon.reset();
+        changed = true;
+    }
     for (const auto& knapsack : progress.saveKnapsackDataList)
         if (knapsack) changed = Repair(*knapsack) || changed;
     for (const auto& building : progress.buildData)

@@ -10,8 +10,8 @@ namespace KnapsackModule {
 // items or with counts below one are emptied. Each repair is logged.
 class ContainerRepair {
 public:
-    // Every container of the record: the player's and the storage boxes of buildings. True when one
-    // changed.
+    // Every container of the record (the player's and the storage boxes of buildings) and the copy of
+    // the weapon in hand. True when one changed.
     static bool Repair(SaveModuleData& progress);
     static bool Repair(KnapsackData& knapsackData);
 };

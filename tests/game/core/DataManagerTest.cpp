@@ -416,6 +416,7 @@ TEST_F(DataManagerTest, ContinueRepairsWhatNoPlayCanProduceAndSavesTheRepair) {
         EXPECT_EQ(progress.foodFullValue, 0);
         EXPECT_EQ(progress.maxMoistureValue, 100);
         EXPECT_EQ(progress.moistureValue, 50);
+        EXPECT_FALSE(progress.saveWeapon);
         const auto& saved = *progress.saveKnapsackDataList.at(0);
         EXPECT_EQ(saved.name, "背包");
         EXPECT_EQ(std::tuple(saved.row, saved.maxRow, saved.lineNum), std::tuple(3, 3, 5));

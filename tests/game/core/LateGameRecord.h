@@ -66,12 +66,13 @@ inline SaveModuleData LateGameRecord(int stamp = 0) {
     return data;
 }
 
-// Tables the late-game record fits: six-row containers of five and a row for each item it holds, so
-// loading it repairs nothing.
+// Tables the late-game record fits: six-row containers of five and a row for each item it holds (the
+// rifle in hand too), so loading it repairs nothing.
 inline nlohmann::json LateGameConfigs() {
     auto configs = MinimalConfigs();
     for (auto& layout : configs["KnapsackDataConfigs"])
         layout["maxRow"] = 6;
+    configs["WeaponDataConfigs"].push_back({{"propID", 4018}});
     for (int i = 0; i < 18; ++i) {
         configs["MaterialDataConfigs"].push_back({{"propID", 1001 + i}});
         configs["ConsumablesDataConfigs"].push_back({{"propID", 2002 + i}});
