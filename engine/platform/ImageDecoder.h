@@ -14,13 +14,13 @@ struct DecodedImage {
     std::vector<std::uint8_t> rgba;
 };
 
-// PNG, JPEG, BMP, GIF (first frame), TGA and the other formats stb_image reads. Bytes from outside are
-// untrusted: the size is checked from the header before any pixel is decoded.
+// PNG (libpng) and JPEG (libjpeg-turbo) only. Bytes from outside are untrusted: the format is known by
+// its magic bytes and the size read from the header is checked before any pixel is decoded.
 class ImageDecoder {
 public:
     static constexpr int kMaxSide = 4096;
 
-    // None (with the reason logged) for bytes that are not a picture or a picture above kMaxSide.
+    // None (with the reason logged) for bytes that are not a PNG or JPEG picture or one above kMaxSide.
     static std::optional<DecodedImage> Decode(std::string_view bytes);
 };
 

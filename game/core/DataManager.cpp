@@ -4,8 +4,10 @@
 #include "engine/math/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SafeFile.h"
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
+#include "game/core/ProgressRepair.h"
 #include "game/core/ProgressRules.h"
 #include "game/core/PropData.h"
 #include "game/core/Screens.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 using KnapsackModule::PropID;
@@ -50,6 +53,12 @@ void DataManager::InitGameSystemData() {
     if (engine::Preferences::GetString(kVersionKey) != saveVersion) {
         engine::Preferences::SetString(kVersionKey, saveVersion);
         engine::Log::Info("重置系统数据");
+        // The old record is not read, but a copy is kept before the next save replaces it.
+        const auto path = JsonMangaer::SavePath(PathData::json_saveSystemData);
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            if (const auto aside = engine::SafeFile::SetAside(path))
+                engine::Log::Info("旧系统存档已备份为 " + aside->string());
         return;
     }
     LoadGameData(SaveType::SaveSystemData);
@@ -69,7 +78,7 @@ void DataManager::InitGameModuleData(bool isReset) {
         StartNewGame();
         return;
     }
-    bool repaired = false;
+    bool repaired = ProgressRepair::Repair(saveModuleData);
     for (ProgressRules* rules : ProgressRules::Installed())
         repaired = rules->Loaded() || repaired;
     repaired = InitData() || repaired;
@@ -114,6 +123,11 @@ bool DataManager::SaveGameData(SaveType type) {
 }
 
 bool DataManager::WriteGameData(SaveType type) {
+    if (configError) {
+        // Records made without the tables would replace good files with defaults.
+        engine::Log::Error("配置表加载失败，不写存档");
+        return false;
+    }
     bool written = false;
     switch (type) {
     case SaveType::SaveModuleData:

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SafeFile.h"
+#include "game/core/JsonReader.h"
 
 #include <map>
 
@@ -47,7 +48,7 @@ JsonMangaer::LoadResult JsonMangaer::LoadInto(std::string_view fileName,
     std::string problem = "the file cannot be read";
     if (const auto text = engine::SafeFile::Read(path)) {
         try {
-            map(nlohmann::json::parse(*text));
+            map(JsonReader::Parse(*text));
             engine::Log::Info("读档成功！" + path.filename().string() + " " + std::to_string(text->size()) +
                               " bytes");
             return LoadResult::Loaded;

@@ -1,5 +1,6 @@
 #include "game/core/JsonMapping.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -30,9 +31,30 @@ MappingError::MappingError(std::string field, const std::string& problem)
 
 namespace detail {
 
+namespace {
+
+// A short description of a value. A container is serialised only when it holds a few plain values, so
+// a deeply nested one is never walked; long strings are cut before they are escaped.
+std::string Shown(const nlohmann::json& found) {
+    constexpr std::size_t kShown = 40, kFewElements = 8;
+    const bool plainElements = std::none_of(found.begin(), found.end(), [](const nlohmann::json& element) {
+        return element.is_structured() ||
+               (element.is_string() && element.get_ref<const std::string&>().size() > kShown);
+    });
+    if (found.is_structured() && (found.size() > kFewElements || !plainElements))
+        return "of " + std::to_string(found.size()) + (found.is_object() ? " members" : " elements");
+    const nlohmann::json cut = found.is_string() && found.get_ref<const std::string&>().size() > kShown
+                                   ? nlohmann::json(found.get_ref<const std::string&>().substr(0, kShown))
+                                   : found;
+    std::string shown = cut.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > kShown) shown = shown.substr(0, kShown - 3) + "...";
+    return shown;
+}
+
+} // namespace
+
 void ThrowMismatch(const Path& path, const char* expected, const nlohmann::json& found) {
-    std::string shown = found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    const std::string shown = Shown(found);
     throw MappingError(path.Text(),
                        std::string("expected ") + expected + ", found " + found.type_name() + " " + shown);
 }

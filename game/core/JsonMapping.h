@@ -140,8 +140,8 @@ template <class T> void Read(const nlohmann::json& json, T& out, const Path& pat
         if (!json.is_boolean()) detail::ThrowMismatch(path, "true or false", json);
         out = json.get<bool>();
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-        using Int =
-            std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using Int = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                std::type_identity<T>>::type;
         out = static_cast<T>(detail::ReadInteger(path, json, std::numeric_limits<Int>::min(),
                                                  std::numeric_limits<Int>::max()));
     } else if constexpr (std::is_floating_point_v<T>) {

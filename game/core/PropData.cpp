@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/core/JsonMangaer.h"
+#include "game/core/JsonReader.h"
 #include "game/core/TableLookup.h"
 #include "game/core/records/KnapsackType.h"
 
@@ -84,6 +85,20 @@ template <class Row> void Load(const nlohmann::json& document, std::string_view 
             throw std::runtime_error(JsonMangaer::RowError(key, i, *problem));
 }
 
+// Where in the document text that is not JSON failed: table, row and field when it is inside a row.
+std::string SyntaxProblem(const JsonReader::Error& error) {
+    const auto& path = error.Path();
+    if (path.size() >= 2 && !path[0].key.empty() && path[1].key.empty()) {
+        const std::string field = error.PathText(2);
+        return JsonMangaer::RowError(path[0].key, path[1].index,
+                                     (field.empty() ? "" : "field \"" + field + "\": ") +
+                                         "not valid JSON: " + error.Problem());
+    }
+    if (path.size() == 1 && !path[0].key.empty())
+        return JsonMangaer::TableError(path[0].key, error.Problem());
+    return "configuration file is not valid JSON: " + error.Problem();
+}
+
 constexpr std::size_t kContainerKinds =
     KnapsackModule::EnumTable<KnapsackModule::KnapsackType>::entries.size();
 
@@ -98,7 +113,7 @@ std::optional<std::string> PropData::InitDataConfigs() {
 std::optional<std::string> PropData::InitDataConfigs(std::string_view text) {
     Tables tables;
     try {
-        const auto document = nlohmann::json::parse(text);
+        const auto document = JsonReader::Parse(text);
         if (!document.is_object()) return "configuration file: expected one object holding the tables";
         Load(document, "KnapsackDataConfigs", tables.knapsackJsonData);
         if (tables.knapsackJsonData.size() < kContainerKinds)
@@ -122,10 +137,12 @@ std::optional<std::string> PropData::InitDataConfigs(std::string_view text) {
         Load(document, "LotteryEquipmentDataConfigs", tables.lotteryEquipmentData);
         Load(document, "MainBoxDataConfigs", tables.mainBoxDataConfigs);
         Load(document, "PayDataConfigs", tables.payDataConfigs);
-    } catch (const nlohmann::json::parse_error& error) {
-        return std::string("configuration file is not valid JSON: ") + error.what();
+    } catch (const JsonReader::Error& error) {
+        return SyntaxProblem(error);
     } catch (const std::runtime_error& error) {
         return std::string(error.what());
+    } catch (const std::exception& error) {
+        return std::string("configuration file could not be loaded: ") + error.what();
     }
     Loaded() = std::move(tables);
     return std::nullopt;

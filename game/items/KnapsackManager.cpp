@@ -9,6 +9,7 @@
 #include "game/core/PropData.h"
 #include "game/items/BuildingProp.h"
 #include "game/items/ConsumablesProp.h"
+#include "game/items/ContainerRepair.h"
 #include "game/items/EquipmentProp.h"
 #include "game/items/MaterialProp.h"
 #include "game/items/WeaponProp.h"
@@ -297,7 +298,8 @@ bool KnapsackManager::ExpansionKnapsackRow(KnapsackData& knapsackData) {
     return true;
 }
 
-bool KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr, const std::vector<int>& countArr) {
+bool KnapsackManager::DeductKnapsackProp(const std::vector<PropID>& propArr,
+                                         const std::vector<int>& countArr) {
     if (!Knapsack_Pocket || !IsOwnerPropArr(*Knapsack_Pocket, propArr, countArr)) {
         engine::Log::Info("不够扣除");
         return false;
@@ -495,10 +497,12 @@ public:
 
     void NewGame() override { KnapsackManager::InitKnapsackData(); }
     bool Loaded() override {
+        const bool repaired =
+            DataManager::instance && ContainerRepair::Repair(DataManager::instance->saveModuleData);
         KnapsackManager::GetKnapsackData();
         if (KnapsackManager::Knapsack_Pocket && KnapsackManager::Knapsack_EquipmentColumn &&
             KnapsackManager::Knapsack_Mail)
-            return false;
+            return repaired;
         engine::Log::Warning("存档缺少玩家容器，按新游戏创建");
         KnapsackManager::InitKnapsackData();
         return true;

@@ -29,7 +29,18 @@ void AnalyticsEvent(const char* name) {
     if (ADManager::instance) ADManager::instance->onEvent(name);
 }
 
+// A configuration that failed to load stops the game at the menu, its message on screen; the only way
+// on is to quit. True when it did.
+bool ShowConfigError() {
+    const DataManager* data = DataManager::instance.Get();
+    if (!data || !data->ConfigError()) return false;
+    UIManager::ShowPopUpPanel(PopUpType::HINT, "游戏数据损坏，无法开始：" + *data->ConfigError(),
+                              &engine::Application::Quit, &engine::Application::Quit);
+    return true;
+}
+
 void EnterGame(bool isNewGame) {
+    if (ShowConfigError()) return;
     AnalyticsEvent("loading");
     DataManager* data = DataManager::instance.Get();
     if (!data || !GameManager::instance) {
@@ -39,8 +50,8 @@ void EnterGame(bool isNewGame) {
     // A new game never inherits anything of the record held in memory.
     if (isNewGame) data->saveModuleData = SaveModuleData{};
     data->InitGameModuleData(isNewGame);
-    GameManager::instance->LoadScenes(PathData::GameSceneName, isNewGame ? EventCallBack(&MenuPanel::NewGameFinished)
-                                                                : EventCallBack());
+    GameManager::instance->LoadScenes(
+        PathData::GameSceneName, isNewGame ? EventCallBack(&MenuPanel::NewGameFinished) : EventCallBack());
 }
 
 } // namespace
@@ -52,6 +63,7 @@ void MenuPanel::Awake() {
 void MenuPanel::OnEnable() {
     Init();
     if (continueBt) continueBt->SetActive(ProgressFileExists());
+    ShowConfigError();
     if (SoundManager::instance) SoundManager::instance->PlayBgMusic(SoundName::music_menuScene, 0.3f);
 }
 

@@ -109,6 +109,8 @@ TEST_F(ScenarioRunnerTest, LinesThatCannotBeCarriedOutStopTheRun) {
         {"dance\n", "ERROR line 1: unknown verb \"dance\""},
         {"wait 1\ntap missingBt\n", "ERROR line 2: tap: no active object at \"missingBt\""},
         {"wait soon\n", "ERROR line 1: wait: \"soon\" is not a number"},
+        {"teleport nan 0 0\n", "ERROR line 1: teleport: \"nan\" is not a number"},
+        {"wait inf\n", "ERROR line 1: wait: \"inf\" is not a number"},
         {"wait 300 0\n", "ERROR line 1: wait: the step must be more than 0 s"},
         {"wait 300 1 2\n", "ERROR line 1: wait takes 1 to 2 arguments, got 3"},
         {"stick 2 0\n", "ERROR line 1: stick: deflections are from -1 to 1"},

@@ -9,6 +9,7 @@ class DataManagerCrashTest : public DataManagerFixture {};
 // saved, never older than the one seen before; the next process continues from it.
 TEST_F(DataManagerCrashTest, ProgressFileSurvivesTheGameBeingKilledMidSave) {
     engine::Preferences::SetString("saveVersion", DataManager::kSaveVersion);
+    WriteConfigs(LateGameConfigs());
     const SaveModuleData start = LateGameRecord();
     // Written plainly: the children inherit this process's state, and the safe writer tidies each
     // file's leftovers once per process.

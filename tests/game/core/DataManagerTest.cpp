@@ -43,6 +43,16 @@ TEST_F(DataManagerTest, FirstStartSetsTheVersionPreferenceAndKeepsDefaultSetting
     EXPECT_EQ(engine::Preferences::GetString("saveVersion"), "default1.0.6");
     EXPECT_TRUE(manager->saveSystemData.isPlayMusic);
     EXPECT_TRUE(engine::Log::Contains("重置系统数据"));
+    // The record that is not read is kept aside before a save can replace it.
+    manager->SaveGameData(SaveType::SaveSystemData);
+    int kept = 0;
+    for (const auto& name : data.FileNames())
+        if (name.starts_with("json_saveSystemData.corrupt-")) {
+            ++kept;
+            std::ifstream in(data / name);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"isPlayMusic":false})");
+        }
+    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(DataManagerTest, SameVersionLoadsTheSystemRecord) {
@@ -56,6 +66,7 @@ TEST_F(DataManagerTest, SameVersionLoadsTheSystemRecord) {
 
 TEST_F(DataManagerTest, VersionMismatchResetsOnlyTheSystemRecord) {
     engine::Preferences::SetString("saveVersion", "default1.0.3");
+    WriteConfigs(LateGameConfigs());
     WriteSave("json_saveSystemData", R"({"isPlayMusic":false})");
     const std::string progress = JsonMapping::ToText(LateGameRecord());
     WriteSave("json_saveModuleData", progress);
@@ -248,6 +259,35 @@ TEST_F(DataManagerTest, MalformedConfigurationStopsStartUpWithItsLocation) {
     EXPECT_EQ(*Create()->ConfigError(), R"(configuration file "Data/configs" could not be read)");
 }
 
+TEST_F(DataManagerTest, AfterAFailedConfigurationNothingIsWritten) {
+    auto configs = MinimalConfigs();
+    configs.erase("MissionDataConfigs");
+    WriteConfigs(configs);
+    const std::string system = R"({"isPlayMusic":false,"signinDay":4})";
+    WriteSave("json_saveSystemData", system);
+    engine::Preferences::SetString("saveVersion", "default1.0.6");
+    DataManager* manager = Create();
+    ASSERT_TRUE(manager->ConfigError());
+    EXPECT_FALSE(manager->SaveGameData(SaveType::SaveSystemData));
+    EXPECT_FALSE(manager->SaveGameData(SaveType::SaveModuleData));
+    manager->UpdateGold(10);
+    EXPECT_EQ(ReadSave("json_saveSystemData"), system);
+    EXPECT_FALSE(std::filesystem::exists(data / "json_saveModuleData.json"));
+}
+
+TEST_F(DataManagerTest, DeeplyNestedProgressIsSetAsideLikeAnyUnreadableSave) {
+    const std::string nested = R"({"gold":)" + std::string(100000, '[');
+    for (const std::string& text : {nested, nested + "1" + std::string(100000, ']') + "}"}) {
+        WriteSave("json_saveModuleData", text);
+        DataManager* manager = Create();
+        manager->InitGameModuleData(false);
+        EXPECT_EQ(manager->saveModuleData.gold, 0);
+        EXPECT_TRUE(engine::Log::Contains("nested deeper than 64 levels"));
+        EXPECT_EQ(SavedProgress(ReadSave("json_saveModuleData")).gold, 0);
+        engine::Engine::Reset();
+    }
+}
+
 TEST_F(DataManagerTest, SaveTypesWriteTheirOwnFiles) {
     DataManager* manager = Create();
     manager->saveSystemData.signinDay = 6;
@@ -339,4 +379,57 @@ TEST_F(DataManagerTest, ALoadLogsTheFileSizeAndVersionNotItsText) {
     EXPECT_TRUE(engine::Log::Contains("存档版本：default1.0.6"));
     for (const auto& line : engine::Log::Captured())
         EXPECT_EQ(line.text.find("\"saveKnapsackDataList\""), std::string::npos) << line.text;
+}
+
+TEST_F(DataManagerTest, ContinueRepairsWhatNoPlayCanProduceAndSavesTheRepair) {
+    auto configs = MinimalConfigs();
+    configs["MaterialDataConfigs"] = {{{"propID", 1001}}};
+    WriteConfigs(configs);
+    const auto slot = [](int propID, int count, int index) {
+        return nlohmann::json{{"propID", propID}, {"count", count}, {"index", index}, {"rawIndex", index}};
+    };
+    const nlohmann::json pocket = {
+        {"knapsackType", 2},
+        {"id", 1},
+        {"name", "背包"},
+        {"row", 100000},
+        {"maxRow", 100000},
+        {"lineNum", 100000},
+        {"propDataList", {slot(1001, 7, 0), slot(1999, 3, 1), slot(1001, -4, 2), slot(0, 9, 3)}}};
+    const nlohmann::json box = {{"knapsackType", 5}, {"id", 4},      {"row", 2},
+                                {"maxRow", 2},       {"lineNum", 5}, {"propDataList", {slot(1001, 2, 0)}}};
+    WriteSave("json_saveModuleData",
+              nlohmann::json{{"gold", -500},
+                             {"hpValue", 5000},
+                             {"foodFullValue", -3},
+                             {"maxMoistureValue", 0},
+                             {"moistureValue", 50},
+                             {"saveKnapsackDataList", {pocket}},
+                             {"buildData", {{{"propID", 5005}, {"knapsackData", box}}}}}
+                  .dump());
+    DataManager* manager = Create();
+    manager->InitGameModuleData(false);
+    for (const SaveModuleData& progress :
+         {manager->saveModuleData, SavedProgress(ReadSave("json_saveModuleData"))}) {
+        EXPECT_EQ(progress.gold, 0);
+        EXPECT_EQ(progress.hpValue, 100);
+        EXPECT_EQ(progress.foodFullValue, 0);
+        EXPECT_EQ(progress.maxMoistureValue, 100);
+        EXPECT_EQ(progress.moistureValue, 50);
+        EXPECT_FALSE(progress.saveWeapon);
+        const auto& saved = *progress.saveKnapsackDataList.at(0);
+        EXPECT_EQ(saved.name, "背包");
+        EXPECT_EQ(std::tuple(saved.row, saved.maxRow, saved.lineNum), std::tuple(3, 3, 5));
+        ASSERT_EQ(saved.propDataList.size(), 15u);
+        EXPECT_EQ(saved.propDataList[0], KnapsackModule::ItemGridData(PropID::M_Wood, 7, 0, 0, 0));
+        for (std::size_t i = 1; i < saved.propDataList.size(); ++i)
+            EXPECT_EQ(std::pair(saved.propDataList[i].propID, saved.propDataList[i].count),
+                      std::pair(PropID::Null, 0))
+                << i;
+        const auto& stored = *progress.buildData.at(0)->knapsackData;
+        EXPECT_EQ(stored.propDataList,
+                  (std::vector{KnapsackModule::ItemGridData(PropID::M_Wood, 2, 0, 0, 0)}));
+    }
+    EXPECT_TRUE(engine::Log::Contains("存档数值已修复 gold: -500 -> 0"));
+    EXPECT_TRUE(engine::Log::Contains("存档容器已修复 背包 (1): item 1999 x 3 removed"));
 }

@@ -102,6 +102,10 @@ TEST(JsonMappingTest, TypeErrorsNameTheField) {
              Case{R"({"container3D":{"posX":1}})",
                   R"(field "container3D.posX": expected a string, found number 1)"},
              Case{R"([1])", R"(expected an object, found array [1])"},
+             Case{R"({"row":[[[[1]]]]})",
+                  R"(field "row": expected a whole number, found array of 1 elements)"},
+             Case{R"({"name":{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9}})",
+                  R"(field "name": expected a string, found object of 9 members)"},
          })
         EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
 }

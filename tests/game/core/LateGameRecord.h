@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SaveModuleData.h"
+#include "tests/game/core/ConfigFixture.h"
 
 #include <memory>
 #include <string>
@@ -64,4 +65,19 @@ inline SaveModuleData LateGameRecord(int stamp = 0) {
     data.nativeBuildList = {PropTable(PropID::B_Rail, 3), PropTable(PropID::B_Wharf, 2)};
     data.zooItemBookList.assign(23, 2);
     return data;
+}
+
+// Tables the late-game record fits: six-row containers of five and a row for each item it holds (the
+// rifle in hand too), so loading it repairs nothing.
+inline nlohmann::json LateGameConfigs() {
+    auto configs = MinimalConfigs();
+    for (auto& layout : configs["KnapsackDataConfigs"])
+        layout["maxRow"] = 6;
+    configs["WeaponDataConfigs"].push_back({{"propID", 4018}});
+    for (int i = 0; i < 18; ++i) {
+        configs["MaterialDataConfigs"].push_back({{"propID", 1001 + i}});
+        configs["ConsumablesDataConfigs"].push_back({{"propID", 2002 + i}});
+        configs["EquipmentDataConfigs"].push_back({{"propID", 3001 + i}});
+    }
+    return configs;
 }

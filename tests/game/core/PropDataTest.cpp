@@ -155,6 +155,25 @@ TEST(PropDataTest, MalformedConfigurationNamesTableRowAndField) {
               std::string::npos);
 }
 
+TEST(PropDataTest, TextThatIsNotJsonNamesWhereItFailed) {
+    // Numbers beyond a double and nesting beyond the reader's bound fail while the text is read.
+    auto configs = MinimalConfigs();
+    configs["MaterialDataConfigs"] = {{{"propID", 1001}}, {{"propID", 1002}, {"maxCount", 7777}}};
+    std::string text = configs.dump();
+    text.replace(text.find("7777"), 4, "1e400");
+    EXPECT_EQ(PropData::InitDataConfigs(text).value_or(""),
+              R"(configuration table "MaterialDataConfigs", row 1, field "maxCount": )"
+              R"(not valid JSON: number overflow parsing '1e400')");
+    text = configs.dump();
+    text.replace(text.find("7777"), 4, std::string(100000, '['));
+    std::string field = "maxCount";
+    for (int level = 3; level < 64; ++level) // document, table and row come first
+        field += "[0]";
+    EXPECT_EQ(PropData::InitDataConfigs(text).value_or(""),
+              R"(configuration table "MaterialDataConfigs", row 1, field ")" + field +
+                  R"(": not valid JSON: nested deeper than 64 levels)");
+}
+
 TEST(PropDataTest, FailedLoadKeepsTheTablesLoadedBefore) {
     auto configs = MinimalConfigs();
     configs["SigninDataConfigs"] = {{{"propID", 2001}, {"count", 100}}};

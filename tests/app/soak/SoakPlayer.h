@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/scenario/GameHarness.h"
+
+#include <random>
+#include <string>
+
+// A seeded random player: each action taps a live button, drags an item slot, holds the joystick,
+// presses a key or walks to a world object, then lets a little game time pass. The same seed plays the
+// same game.
+class SoakPlayer {
+public:
+    enum class Kind { Tap, Drag, Stick, Key, Goto };
+
+    SoakPlayer(castaway::GameHarness& harness, std::uint32_t seed);
+
+    // One action and the wait after it; what it did is in Last().
+    Kind Act();
+    const std::string& Last() const { return last; }
+
+private:
+    bool TapButton();
+    bool DragSlot();
+    void HoldStick();
+    void PressKey();
+    bool GotoObject();
+    float Uniform(float min, float max);
+
+    castaway::GameHarness& harness;
+    std::mt19937 random;
+    std::string last;
+};
