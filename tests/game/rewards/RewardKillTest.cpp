@@ -30,6 +30,8 @@ nlohmann::json PayingMission(int id, int gold, KnapsackModule::PropID item, int 
 class RewardKillTest : public KnapsackManagerFixture {
 protected:
     void AddTables(nlohmann::json& configs) override {
+        // Gold is an item of its own in mail.
+        configs["ConsumablesDataConfigs"].push_back({{"propID", 2001}, {"name", "金币"}, {"maxCount", 999999}});
         for (int i = 0; i < kMissions; ++i) {
             configs["MissionDataConfigs"].push_back(PayingMission(i, 10 + i, PropID::M_Rock, 1));
             configs["AchievementDataConfigs"].push_back(PayingMission(i, 100 + i, PropID::C_Berry, 2));
