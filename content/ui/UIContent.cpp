@@ -3,6 +3,7 @@
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
+#include "content/ui/TameZooPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
 #include "engine/core/Resources.h"
@@ -28,4 +29,5 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/SeparatePanel", InventoryPrefabs::BuildSeparatePanel);
     engine::Resources::Register("UIPanel/DebugPanel", InventoryPrefabs::BuildDebugPanel);
     engine::Resources::Register("UIPanel/PickupAssetsPanel", BuildPickupAssetsPanel);
+    engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
 }

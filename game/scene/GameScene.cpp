@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 #include "game/mounts/MountCtrl.h"
+#include "game/mounts/MountManager.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -248,6 +249,7 @@ void GameScene::EnterArea(const std::string& sceneName) {
                                                                          start->Rotation());
         else
             player->SetPlayerPosition(start->Position(), start->EulerAngles());
+        MountManager::Instance().UpdateMountPos(start->Position());
     }
     Invoke("ReEnableAfterTravel", kTravelSeconds);
     HideBigMapEnemy(true);
