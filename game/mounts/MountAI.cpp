@@ -311,7 +311,9 @@ void MountAI::SetHp(int value) {
             if (dissolve) dissolve->HurtFade();
             SetMountState(MountAIState::Hurt);
         }
-        if (!IsInjured() && mountAIState == MountAIState::Die) Revive();
+        if (mountAIState == MountAIState::Die &&
+            static_cast<float>(hp) / static_cast<float>(maxHp) >= kInjuredShare)
+            Revive();
     }
     if (DataManager::instance) DataManager::instance->SaveGameData(SaveType::SaveModuleData);
 }
