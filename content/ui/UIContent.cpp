@@ -2,6 +2,7 @@
 
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
+#include "content/ui/MountPanelBuilder.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
 #include "content/ui/TameZooPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
@@ -30,4 +31,5 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/DebugPanel", InventoryPrefabs::BuildDebugPanel);
     engine::Resources::Register("UIPanel/PickupAssetsPanel", BuildPickupAssetsPanel);
     engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
+    engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
 }
