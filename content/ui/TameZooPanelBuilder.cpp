@@ -21,7 +21,7 @@ using namespace UIBuilder;
 
 namespace {
 
-constexpr engine::Vector2 kListSize{5 * 150 + 4 * 14 + 30, 760};
+constexpr engine::Vector2 kListSize{5 * 150 + 4 * 14 + 30, 700};
 constexpr Color kBackdrop{0, 0, 0, 0.55f};
 constexpr Color kPanelTint{0.90f, 0.83f, 0.68f, 1};
 constexpr Color kSlotBack{0.78f, 0.69f, 0.52f, 1};
@@ -48,7 +48,7 @@ GameObject* BuildTameZooPanel() {
     MakeButton("close_bt", window, {830, 450}, {90, 90}, kCancelGrey, "X");
 
     MakeText("pocketTitle", window, {-420, 380}, {600, 60}, "背包", 38);
-    KnapsackList* pocket = InventoryPrefabs::MakeList("knapsackList", window, {-420, -40}, kListSize, true);
+    KnapsackList* pocket = InventoryPrefabs::MakeList("knapsackList", window, {-420, -10}, kListSize, true);
     pocket->knapsacknName = "背包";
     pocket->isDrag = false;
     panel->knapsackList = pocket;
@@ -56,18 +56,18 @@ GameObject* BuildTameZooPanel() {
     panel->feed_bt = MakeButton("cancel_bt", window, {-200, -445}, {240, 80}, kOkGreen, "放 入");
 
     // The creature: portrait with its values, description, liked foods, food slot and progress.
-    Transform* side = MakeImage("zooPanel", window, {430, -20}, {780, 900}, kPanelTint)->GetTransform();
-    engine::Image* portrait = MakeImage("zoo_icon", side, {-230, 300}, {240, 240}, kSlotBack);
+    Transform* side = MakeImage("zooPanel", window, {410, -40}, {700, 820}, kPanelTint)->GetTransform();
+    engine::Image* portrait = MakeImage("zoo_icon", side, {-200, 260}, {240, 240}, kSlotBack);
     portrait->preserveAspect = true;
     panel->zoo_icon = portrait;
-    panel->zooName = MakeText("zooName", side, {160, 380}, {400, 60}, "", 40);
-    Transform* values = MakeRect("values", side, {160, 270}, {440, 140})->GetTransform();
+    panel->zooName = MakeText("zooName", side, {150, 340}, {360, 60}, "", 40);
+    Transform* values = MakeRect("values", side, {150, 230}, {360, 140})->GetTransform();
     panel->hpText = Row(values, 30, "生命:", "hpText");
     panel->atkText = Row(values, -30, "攻击:", "atkText");
-    panel->zooMsgText = MakeText("zooMsgText", side, {0, 110}, {720, 140}, "", 28, TextAnchor::UpperLeft);
+    panel->zooMsgText = MakeText("zooMsgText", side, {0, 70}, {640, 120}, "", 28, TextAnchor::UpperLeft);
 
-    MakeText("likeTitle", side, {-250, 0}, {240, 50}, "喜爱食物:", 32, TextAnchor::MiddleLeft);
-    Transform* likes = MakeRect("likesFoods", side, {90, 0}, {420, 110})->GetTransform();
+    MakeText("likeTitle", side, {-220, -60}, {220, 50}, "喜爱食物:", 32, TextAnchor::MiddleLeft);
+    Transform* likes = MakeRect("likesFoods", side, {100, -60}, {420, 110})->GetTransform();
     for (int i = 0; i < kLikedFoodSlots; ++i) {
         engine::Image* slot = MakeImage("food" + std::to_string(i), likes,
                                         {-140 + 140 * static_cast<float>(i), 0}, {110, 110}, kSlotBack);
@@ -77,21 +77,21 @@ GameObject* BuildTameZooPanel() {
     }
     panel->likesFoods = likes;
 
-    MakeText("foodTitle", side, {-250, -150}, {240, 50}, "投喂:", 32, TextAnchor::MiddleLeft);
-    engine::Image* foodSlot = MakeImage("foodSlot", side, {-40, -150}, {140, 140}, kSlotBack);
+    MakeText("foodTitle", side, {-220, -200}, {220, 50}, "投喂:", 32, TextAnchor::MiddleLeft);
+    engine::Image* foodSlot = MakeImage("foodSlot", side, {-40, -200}, {140, 140}, kSlotBack);
     engine::Image* food =
         MakeImage("food_icon", foodSlot->GetTransform(), {0, 0}, {120, 120}, Color::white());
     food->preserveAspect = true;
     food->GetGameObject()->SetActive(false);
     panel->food_icon = food;
 
-    MakeText("progressTitle", side, {-250, -280}, {240, 50}, "驯服进度:", 32, TextAnchor::MiddleLeft);
-    engine::Image* bar = MakeImage("progressBack", side, {100, -280}, {440, 40}, kBarBack);
-    engine::Image* fill = MakeImage("tameProgress", bar->GetTransform(), {0, 0}, {440, 40}, kBarFill);
+    MakeText("progressTitle", side, {-220, -300}, {220, 50}, "驯服进度:", 32, TextAnchor::MiddleLeft);
+    engine::Image* bar = MakeImage("progressBack", side, {100, -300}, {400, 40}, kBarBack);
+    engine::Image* fill = MakeImage("tameProgress", bar->GetTransform(), {0, 0}, {400, 40}, kBarFill);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
     panel->tameProgress = fill;
-    panel->team_bt = MakeButton("okButton", side, {0, -380}, {300, 90}, kFeedOrange, "喂 食");
+    panel->team_bt = MakeButton("okButton", side, {0, -365}, {300, 90}, kFeedOrange, "喂 食");
     return root;
 }

@@ -54,6 +54,8 @@ void MountAI::Awake() {
     });
     RegisterMethod("HurtAnimEvent", std::function<void()>([this] { HurtAnimEvent(); }));
     RegisterMethod("HurtAnimOverEvent", std::function<void()>([this] { HurtAnimOverEvent(); }));
+    // The walk clips' footsteps: a mount's steps make no sound of their own.
+    RegisterMethod("PlayRunSound", std::function<void()>([] {}));
 }
 
 void MountAI::FixedUpdate() {
