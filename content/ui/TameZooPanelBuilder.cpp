@@ -36,6 +36,16 @@ engine::Text* Row(Transform* parent, float y, const std::string& label, const st
     return MakeText(name, parent, {60, y}, {220, 50}, "", 32, TextAnchor::MiddleLeft);
 }
 
+// The feed buttons are dimmed and restored by tint: their colour lives in a sprite.
+engine::Button* TintedButton(const std::string& name, Transform* parent, engine::Vector2 position,
+                             engine::Vector2 size, Color color, const std::string& label) {
+    const std::string sprite = "UI/tame_" + name;
+    RegisterSprite(sprite, engine::SpriteShape::RoundedRect, color, "", size);
+    engine::Button* button = MakeButton(name, parent, position, size, Color::white(), label);
+    button->GetComponent<engine::Image>()->SetSprite(sprite);
+    return button;
+}
+
 } // namespace
 
 GameObject* BuildTameZooPanel() {
@@ -53,7 +63,7 @@ GameObject* BuildTameZooPanel() {
     pocket->isDrag = false;
     panel->knapsackList = pocket;
     panel->separate_bt = MakeButton("separate_bt", window, {-640, -445}, {240, 80}, kCancelGrey, "拆 分");
-    panel->feed_bt = MakeButton("cancel_bt", window, {-200, -445}, {240, 80}, kOkGreen, "放 入");
+    panel->feed_bt = TintedButton("cancel_bt", window, {-200, -445}, {240, 80}, kOkGreen, "放 入");
 
     // The creature: portrait with its values, description, liked foods, food slot and progress.
     Transform* side = MakeImage("zooPanel", window, {410, -40}, {700, 820}, kPanelTint)->GetTransform();
@@ -85,13 +95,13 @@ GameObject* BuildTameZooPanel() {
     food->GetGameObject()->SetActive(false);
     panel->food_icon = food;
 
-    MakeText("progressTitle", side, {-220, -300}, {220, 50}, "驯服进度:", 32, TextAnchor::MiddleLeft);
-    engine::Image* bar = MakeImage("progressBack", side, {100, -300}, {400, 40}, kBarBack);
+    MakeText("progressTitle", side, {-220, -285}, {220, 50}, "驯服进度:", 32, TextAnchor::MiddleLeft);
+    engine::Image* bar = MakeImage("progressBack", side, {100, -285}, {400, 40}, kBarBack);
     engine::Image* fill = MakeImage("tameProgress", bar->GetTransform(), {0, 0}, {400, 40}, kBarFill);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
     panel->tameProgress = fill;
-    panel->team_bt = MakeButton("okButton", side, {0, -365}, {300, 90}, kFeedOrange, "喂 食");
+    panel->team_bt = TintedButton("okButton", side, {0, -365}, {300, 90}, kFeedOrange, "喂 食");
     return root;
 }

@@ -3,6 +3,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/mounts/MountCtrl.h"
 
+using engine::Vector3;
 using KnapsackModule::PropID;
 
 namespace {
@@ -134,6 +135,44 @@ TEST_F(MountManagerTest, MovedFollowersStandAtTheNewPlaceButADeadOneStays) {
     engine::Engine::RunFrames(2);
     EXPECT_LT(engine::Vector3::Distance(MountAt(0)->GetTransform()->Position(), {5, 0, 20}), 0.5f);
     EXPECT_LT(engine::Vector3::Distance(dead->GetTransform()->Position(), fell), 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+class MountButtonsTest : public MountFixture {};
+
+TEST_F(MountButtonsTest, AtAMountThePlayerIsOfferedFollowOrRestByItsState) {
+    std::vector<std::string> heard;
+    EventListener::On<bool>(PathData::Event_UpdateFollowButtonUpActive,
+                            [&](bool show) { heard.push_back(show ? "follow" : "-follow"); });
+    EventListener::On<bool>(PathData::Event_UpdateExitFollowButtonUpActive,
+                            [&](bool show) { heard.push_back(show ? "rest" : "-rest"); });
+    Restart({{200, false}, {200, true}});
+    RunSeconds(0.5f);
+    heard.clear();
+    PlacePlayer(MountAt(0)->GetTransform()->Position() + Vector3(0, 0, 1.5f));
+    EXPECT_EQ(MountAt(0)->GetComponent<MountCtrl>(), player->currentMount.Get());
+    EXPECT_EQ(heard, (std::vector<std::string>{"-rest", "follow"}));
+    // A dead mount offers nothing.
+    PlacePlayer({40, 0, 40});
+    MountAt(1)->SetHp(-1000);
+    heard.clear();
+    PlacePlayer(MountAt(1)->GetTransform()->Position() + Vector3(0, 0, 1.5f));
+    EXPECT_TRUE(std::find(heard.begin(), heard.end(), "rest") == heard.end());
+    EXPECT_TRUE(std::find(heard.begin(), heard.end(), "follow") == heard.end());
+}
+
+TEST_F(MountButtonsTest, GivingUpAtDeathBringsTheFollowersBesideThePlayer) {
+    Restart({{200, true}});
+    player->PlayerResurgence(false);
+    engine::Engine::RunFrames(2);
+    const Vector3 offset = MountAt(0)->GetTransform()->Position() - player->GetTransform()->Position();
+    EXPECT_GE(offset.x, 4.5f);
+    EXPECT_LE(offset.x, 9.5f);
+    EXPECT_GE(offset.z, 4.5f);
+    EXPECT_LE(offset.z, 9.5f);
 }
 
 } // namespace
