@@ -87,8 +87,8 @@ GameObject* BuildTameZooPanel() {
     }
     panel->likesFoods = likes;
 
-    MakeText("foodTitle", side, {-220, -200}, {220, 50}, "投喂:", 32, TextAnchor::MiddleLeft);
-    engine::Image* foodSlot = MakeImage("foodSlot", side, {-40, -200}, {140, 140}, kSlotBack);
+    MakeText("foodTitle", side, {-220, -190}, {220, 50}, "投喂:", 32, TextAnchor::MiddleLeft);
+    engine::Image* foodSlot = MakeImage("foodSlot", side, {-40, -190}, {140, 140}, kSlotBack);
     engine::Image* food =
         MakeImage("food_icon", foodSlot->GetTransform(), {0, 0}, {120, 120}, Color::white());
     food->preserveAspect = true;

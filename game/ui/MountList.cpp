@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/JsonDataModule/MapAssetsZooData.h"
 #include "game/core/PathData.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/mounts/MountManager.h"
