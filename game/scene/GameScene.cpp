@@ -227,6 +227,7 @@ void GameScene::ReturnToIsland() {
         const Vector3 look(at.x - player->GetTransform()->Position().x, 0,
                            at.z - player->GetTransform()->Position().z);
         player->GetTransform()->SetRotation(engine::Quaternion::LookRotation(look, Vector3::up()));
+        MountManager::Instance().UpdateMountPos(player->GetTransform()->Position());
     }
     PlayMusic(SoundName::music_gameScene, 0.3f);
 }

@@ -73,7 +73,8 @@ void MountList::RefreshCells() {
 
 void MountList::SelectCell(int index) {
     const auto& owned = DataManager::instance->saveModuleData.MountSaveDataList;
-    if (index < 0 || index >= static_cast<int>(owned.size()) || !group || index >= group->ChildCount())
+    if (index < 0 || index >= static_cast<int>(owned.size()) || !owned[static_cast<size_t>(index)] ||
+        !group || index >= group->ChildCount())
         return;
     const bool changed = index != currentIndex;
     currentIndex = index;

@@ -155,3 +155,29 @@ TEST_F(MountPanelTest, TheChosenFoodStartsAgainWhenAnotherMountIsSelected) {
 }
 
 } // namespace
+
+namespace {
+
+class MountPanelBadSaveTest : public MountPanelTest {};
+
+TEST_F(MountPanelBadSaveTest, EmptyAndUnknownRecordsAreKeptAndShownWithoutHarm) {
+    Save().MountSaveDataList = {
+        nullptr, std::make_shared<KnapsackModule::MountSaveData>(PropID::M_Wood, 50, 1, "wood")};
+    Save().CurrentMounts = {nullptr, Save().MountSaveDataList[1]};
+    Restart({{200, true}});
+    EXPECT_EQ(Save().MountSaveDataList.size(), 3u);
+    ASSERT_EQ(Save().CurrentMounts.size(), 1u);
+    EXPECT_EQ(Save().CurrentMounts[0]->soleID, "k0");
+    EXPECT_EQ(MountAt(0), nullptr);
+    EXPECT_NE(MountAt(2), nullptr);
+    MountPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Text(panel, "mountList/zqsl"), "坐骑数量:3/3");
+    Tap(panel, "mountList/group/cell0");
+    Tap(panel, "mountList/group/cell1");
+    EXPECT_EQ(Tag(panel, 1), "injured");
+    Tap(panel, "mountList/group/cell2");
+    EXPECT_EQ(Text(panel, "propMsgPanel/propName"), "迅猛龙");
+}
+
+} // namespace
