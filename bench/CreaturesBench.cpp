@@ -1,15 +1,20 @@
 // A headless frame on the island with every spawn area filled: all creatures patrolling, the player
 // standing in the middle of the island. The crowd variant fills each area with a multiple of its
-// numbers, so a frame's cost can be set against the creatures it carries.
+// numbers, so a frame's cost can be set against the creatures it carries. The follower variant runs
+// the same island side by side without and with nine mounts following the player, who walks a
+// circle, so the mounts' cost is the difference.
 #include "castaway/Version.h"
 #include "content/creatures/CreatureContent.h"
+#include "content/player/PlayerContent.h"
 #include "content/world/IslandBuilder.h"
 #include "content/world/IslandGenerator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/UISystems.h"
@@ -17,18 +22,27 @@
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
+#include "game/mounts/MountAI.h"
+#include "game/player/PlayerCtrl.h"
+
+#include <array>
+#include <cmath>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+constexpr engine::Vector3 kPlayerAt{300, 40, 300};
+
 struct Island {
     int areas = 0;
     int creatures = 0;
     int patrolling = 0;
+    engine::GameObject* player = nullptr;
 };
 
-Island BuildFilledIsland(int times) {
+Island BuildFilledIsland(int times, bool withPlayerCtrl = false) {
     engine::Engine::Reset();
     engine::Log::SetEcho(false);
     engine::InstallUI();
@@ -48,10 +62,17 @@ Island BuildFilledIsland(int times) {
     engine::NavMesh::BuildFromScene();
     engine::GameObject::Create("EnemyList");
     engine::GameObject::Create("DieEnemys");
-    engine::GameObject* player = engine::GameObject::Create("Player");
+    engine::GameObject* player = nullptr;
+    if (withPlayerCtrl) {
+        InstallPlayerContent();
+        player = engine::Resources::Instantiate("Player/Player");
+    } else {
+        player = engine::GameObject::Create("Player");
+    }
     player->tag = "Player";
-    player->GetTransform()->SetPosition({300, 40, 300});
+    player->GetTransform()->SetPosition(kPlayerAt);
     Island island;
+    island.player = player;
     for (EnemyBorn* area : bigScene->GetComponentsInChildren<EnemyBorn>()) {
         for (EnemyCount& kind : area->enemyBorn)
             kind.maxCount *= times;
@@ -87,5 +108,34 @@ void BM_CreatureCrowdFrame(benchmark::State& state) {
     state.counters["patrolling"] = island.patrolling;
 }
 BENCHMARK(BM_CreatureCrowdFrame)->Arg(7)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Kinds that can be owned, one mount each.
+constexpr std::array<const char*, 9> kMounts = {"Z_Ankylo",      "Z_Pterosaur", "Z_Velociraptor",
+                                                "Z_Triceratops", "Z_Mammoth",   "Z_Sarcosuchus",
+                                                "Z_Sinotherium", "Z_DODO",      "Z_Cow"};
+
+void BM_FollowingMountsFrame(benchmark::State& state) {
+    const Island island = BuildFilledIsland(1, true);
+    const int mounts = static_cast<int>(state.range(0));
+    for (int i = 0; i < mounts; ++i) {
+        engine::GameObject* mount = engine::Resources::Instantiate(std::string("Mount/") + kMounts[i]);
+        auto* brain = mount->GetComponent<MountAI>();
+        brain->Teleport(kPlayerAt + engine::Vector3(static_cast<float>(i) * 2 - 8, 0, -6));
+        brain->SetMountOrder(Order::Follow);
+    }
+    engine::Engine::RunFor(2);
+    float angle = 0;
+    for (auto _ : state) {
+        // A 12 m circle at walking pace: the followers keep re-planning and walking.
+        angle += engine::Time::deltaTime * 0.35f;
+        island.player->GetTransform()->SetPosition(kPlayerAt +
+                                                   engine::Vector3(std::cos(angle), 0, std::sin(angle)) * 12);
+        engine::Engine::Frame();
+    }
+    const auto* ctrl = island.player->GetComponent<PlayerCtrl>();
+    state.counters["creatures"] = island.creatures;
+    state.counters["following"] = ctrl ? static_cast<double>(ctrl->followList.size()) : 0;
+}
+BENCHMARK(BM_FollowingMountsFrame)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 } // namespace

@@ -15,10 +15,15 @@
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/Image.h"
+#include "game/core/PropData.h"
+#include "game/core/TableLookup.h"
 #include "game/core/records/EnumNames.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
 #include "game/creatures/HeadHPPanel.h"
+#include "game/mounts/MountAI.h"
+#include "game/mounts/MountCtrl.h"
 
 #include <algorithm>
 #include <string>
@@ -34,6 +39,7 @@ namespace {
 
 // The creature's root is scaled 1 to 1.7 at birth; the agent's radius must stay within the crowd's.
 constexpr float kMaxAgentRadius = engine::NavMeshWorld::kMaxAgentRadius / 1.7f;
+constexpr engine::Color kMountBarBlue{0.2f, 0.55f, 0.95f, 1};
 
 GameObject* Child(const std::string& name, Transform* parent, Vector3 position = Vector3::zero()) {
     GameObject* child = GameObject::Create(name, parent);
@@ -117,6 +123,54 @@ GameObject* Build(const CreatureLook& look) {
     return root;
 }
 
+// A mount of the kind; none for kinds that cannot be owned.
+GameObject* BuildMount(const CreatureLook& look) {
+    const auto* row =
+        FirstRow(PropData::MapAssetsZooData(), &JsonDataModule::MapAssetsZooData::prop, look.kind);
+    if (!row || row->tamePoint <= 0) return nullptr;
+    GameObject* root = GameObject::Create(std::string(KnapsackModule::EnumName(look.kind)));
+    root->tag = "Mount";
+    root->layer = engine::LayerMask::NameToLayer("Mount");
+    Transform* t = root->GetTransform();
+    const float width = BodyWidth(look);
+    const float height = FigureHeight(look);
+    const float length = look.length;
+
+    GameObject* bar = BuildHeadHPPanel(t, height + 0.4f);
+    if (Transform* value = bar->GetTransform()->GetChild(0)->Find("value"))
+        value->GetGameObject()->GetComponent<engine::Image>()->color = kMountBarBlue;
+    bar->GetTransform()->GetChild(0)->GetGameObject()->SetActive(true);
+    GameObject* model = Child("Model", t);
+    BuildCreatureFigure(look, model->GetTransform());
+    BuildSaddle(look, model->GetTransform());
+    Child("AttackPoint", t, {0, look.height * 0.7f, length * 0.45f});
+    GameObject* ridePoint = Child("RidePoint", t, {0, look.height * 0.96f, 0});
+    Child("LeftFoot", ridePoint->GetTransform(), {-width * 0.45f, -look.height * 0.3f, 0});
+    Child("RightFoot", ridePoint->GetTransform(), {width * 0.45f, -look.height * 0.3f, 0});
+    Child("BloodPoint", t, {0, look.height * 0.6f, 0});
+    auto* trigger = Box(root, {0, height / 2, 0}, {width * 1.6f, height, length * 1.2f}, true);
+
+    auto* agent = root->AddComponent<engine::NavMeshAgent>();
+    agent->radius = std::min(width / 2, kMaxAgentRadius);
+    agent->height = height;
+    agent->angularSpeed = 360;
+    CreatureClips clips = look.clips;
+    clips.run = true;
+    root->AddComponent<engine::Animator>()->SetController(CreatureAnimatorController(clips));
+
+    auto* ctrl = root->AddComponent<MountCtrl>();
+    ctrl->trigger = trigger;
+    ctrl->ridePoint = ridePoint->GetTransform();
+    ctrl->isCanFly = look.kind == PropID::Z_Pterosaur;
+    ctrl->canRide = row->isRiding;
+    ctrl->lPos = ridePoint->GetTransform()->GetChild(0)->LocalPosition();
+    ctrl->rPos = ridePoint->GetTransform()->GetChild(1)->LocalPosition();
+    auto* ai = root->AddComponent<MountAI>();
+    ai->prop = look.kind;
+    ai->hpPanel = bar->GetComponent<HeadHPPanel>();
+    return root;
+}
+
 } // namespace
 
 GameObject* BuildCreature(PropID kind) {
@@ -125,9 +179,11 @@ GameObject* BuildCreature(PropID kind) {
 }
 
 void InstallCreatureContent() {
-    for (const CreatureLook& look : CreatureLooks())
-        engine::Resources::Register("Enemy/" + std::string(KnapsackModule::EnumName(look.kind)),
-                                    [&look] { return Build(look); });
+    for (const CreatureLook& look : CreatureLooks()) {
+        const std::string name(KnapsackModule::EnumName(look.kind));
+        engine::Resources::Register("Enemy/" + name, [&look] { return Build(look); });
+        engine::Resources::Register("Mount/" + name, [&look] { return BuildMount(look); });
+    }
 }
 
 void InstallSpawners(Transform* enemyBornPointList) {

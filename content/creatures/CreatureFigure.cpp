@@ -301,4 +301,16 @@ void BuildCreatureFigure(const CreatureLook& look, Transform* model) {
     }
 }
 
+void BuildSaddle(const CreatureLook& look, Transform* model) {
+    const float L = look.length;
+    const float H = look.height;
+    const Color leather{0.42f, 0.24f, 0.12f, 1};
+    Part(model, "Saddle", PrimitiveType::Cube, {0, H * 0.92f, 0}, {L * 0.3f, H * 0.08f, L * 0.28f}, leather);
+    Part(model, "SaddleHorn", PrimitiveType::Cylinder, {0, H * 0.98f, L * 0.12f},
+         {L * 0.05f, H * 0.1f, L * 0.05f}, leather);
+    for (const float side : {-1.0f, 1.0f})
+        Part(model, side < 0 ? "Stirrup_L" : "Stirrup_R", PrimitiveType::Cube,
+             {side * L * 0.17f, H * 0.7f, 0}, {L * 0.03f, H * 0.3f, L * 0.06f}, kDark);
+}
+
 } // namespace castaway

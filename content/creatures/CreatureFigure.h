@@ -10,5 +10,7 @@ namespace castaway {
 
 // Builds the kind's figure from coloured primitive parts under `model`, facing +z, feet at y 0.
 void BuildCreatureFigure(const CreatureLook& look, engine::Transform* model);
+// A saddle with stirrups on the figure's back.
+void BuildSaddle(const CreatureLook& look, engine::Transform* model);
 
 } // namespace castaway

@@ -76,25 +76,6 @@ engine::Text* MakeProperty(const std::string& name, Transform* parent, float y) 
     return label;
 }
 
-PropMsgPanel* MakePropMsgPanel(Transform* parent, Vector2 position, Vector2 size) {
-    engine::Image* back = MakeImage("propMsgPanel", parent, position, size, kWindow);
-    auto* panel = back->GetGameObject()->AddComponent<PropMsgPanel>();
-    Transform* t = back->GetTransform();
-    const float top = size.y / 2;
-    panel->icon = MakeImage("icon", t, {-size.x / 2 + 90, top - 90}, {120, 120}, Color::white());
-    panel->icon->raycastTarget = false;
-    panel->propName =
-        MakeText("propName", t, {60, top - 60}, {size.x - 200, 56}, "", 40, TextAnchor::MiddleLeft);
-    panel->count = MakeText("count", t, {60, top - 120}, {size.x - 200, 44}, "", 30, TextAnchor::MiddleLeft);
-    panel->msg = MakeText("msg", t, {0, top - 230}, {size.x - 40, 130}, "", 28, TextAnchor::UpperLeft);
-    panel->getText = MakeText("getText", t, {0, top - 320}, {size.x - 40, 44}, "", 26, TextAnchor::MiddleLeft,
-                              Color(0.45f, 0.38f, 0.30f, 1));
-    panel->property_value_1 = MakeProperty("property_value_1", t, top - 380);
-    panel->property_value_2 = MakeProperty("property_value_2", t, top - 430);
-    panel->property_value_3 = MakeProperty("property_value_3", t, top - 480);
-    return panel;
-}
-
 PropGameCtrl* MakeActionBar(Transform* parent, Vector2 position) {
     GameObject* bar = MakeRect("propGameCtrl", parent, position, {480, 100});
     auto* ctrl = bar->AddComponent<PropGameCtrl>();
@@ -200,6 +181,25 @@ KnapsackList* InventoryPrefabs::MakeList(const std::string& name, Transform* par
 }
 
 namespace InventoryPrefabs {
+
+PropMsgPanel* MakePropMsgPanel(Transform* parent, Vector2 position, Vector2 size) {
+    engine::Image* back = MakeImage("propMsgPanel", parent, position, size, kWindow);
+    auto* panel = back->GetGameObject()->AddComponent<PropMsgPanel>();
+    Transform* t = back->GetTransform();
+    const float top = size.y / 2;
+    panel->icon = MakeImage("icon", t, {-size.x / 2 + 90, top - 90}, {120, 120}, Color::white());
+    panel->icon->raycastTarget = false;
+    panel->propName =
+        MakeText("propName", t, {60, top - 60}, {size.x - 200, 56}, "", 40, TextAnchor::MiddleLeft);
+    panel->count = MakeText("count", t, {60, top - 120}, {size.x - 200, 44}, "", 30, TextAnchor::MiddleLeft);
+    panel->msg = MakeText("msg", t, {0, top - 230}, {size.x - 40, 130}, "", 28, TextAnchor::UpperLeft);
+    panel->getText = MakeText("getText", t, {0, top - 320}, {size.x - 40, 44}, "", 26, TextAnchor::MiddleLeft,
+                              Color(0.45f, 0.38f, 0.30f, 1));
+    panel->property_value_1 = MakeProperty("property_value_1", t, top - 380);
+    panel->property_value_2 = MakeProperty("property_value_2", t, top - 430);
+    panel->property_value_3 = MakeProperty("property_value_3", t, top - 480);
+    return panel;
+}
 
 void RegisterSprites() {
     RegisterSlotSprite(kUnlockSprite, Color(0.55f, 0.44f, 0.32f, 1));

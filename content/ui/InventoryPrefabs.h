@@ -10,6 +10,7 @@ class Transform;
 } // namespace engine
 
 class KnapsackList;
+class PropMsgPanel;
 
 // Builders of the item slot and the inventory, crafting, split and developer screens, laid out for a
 // 1920 x 1080 landscape screen.
@@ -29,6 +30,8 @@ void RegisterSprites();
 // of cellSize slots that grows downward and scrolls inside the list's rectangle.
 KnapsackList* MakeList(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                        engine::Vector2 size, bool scrolls, float cellSize = kSlotSize);
+// The details panel: icon, name, count, description, where to get it and three property lines.
+PropMsgPanel* MakePropMsgPanel(engine::Transform* parent, engine::Vector2 position, engine::Vector2 size);
 // "UI/item": a 150 x 150 frame with the children "img", "count", "hp"/"value" and "tag".
 engine::GameObject* BuildItemSlot(engine::Transform* parent = nullptr);
 engine::GameObject* BuildKnapsackPanel();

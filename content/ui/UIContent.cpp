@@ -3,8 +3,10 @@
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
 #include "content/ui/MailPanelBuilder.h"
+#include "content/ui/MountPanelBuilder.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
 #include "content/ui/RewardPanelBuilder.h"
+#include "content/ui/TameZooPanelBuilder.h"
 #include "content/ui/TaskPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
@@ -34,4 +36,6 @@ void InstallUIContent() {
     RewardPanelBuilder::Install();
     TaskPanelBuilder::Install();
     MailPanelBuilder::Install();
+    engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
+    engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
 }

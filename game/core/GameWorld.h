@@ -24,6 +24,10 @@ public:
     engine::Handle<PlayerCtrl> player;
     engine::Handle<engine::Transform> enemyList;
     engine::Handle<engine::Transform> dieList;
+    // Its children are the mount points, the homes of the owned mounts.
+    engine::Handle<engine::Transform> mountPointList;
+    // The main island, inactive while the player is in a boss area.
+    engine::Handle<engine::GameObject> bigScene;
     // Filled by the creature pool.
     std::vector<engine::Handle<engine::GameObject>> bigMapEnemyList;
     std::vector<engine::Handle<engine::GameObject>> bossList;

@@ -8,6 +8,9 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/core/SoundManager.h"
+#include "game/mounts/MountAI.h"
+#include "game/mounts/MountCtrl.h"
+#include "game/player/PlayerCtrl.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -50,7 +53,20 @@ float BaseAI::GetDistanceWithTarget(DisUnit disUnit, const GameObject* target, b
 }
 
 GameObject* BaseAI::GetNearTarget() const {
-    return player.Get();
+    GameObject* nearest = player.Get();
+    const auto* ctrl = nearest ? nearest->GetComponent<PlayerCtrl>() : nullptr;
+    if (!ctrl) return nearest;
+    float best = GetDistanceWithTarget(DisUnit::M, nearest, false);
+    for (const auto& mount : ctrl->followList) {
+        if (!mount || mount->mountAIState == MountAIState::Die || mount->canFly) continue;
+        const float d = GetDistanceWithTarget(DisUnit::M, mount->GetGameObject(), false);
+        if (d < best) {
+            best = d;
+            nearest = mount->GetGameObject();
+        }
+    }
+    if (ctrl->currentMount && ctrl->currentMount->isRide) return ctrl->currentMount->GetGameObject();
+    return nearest;
 }
 
 GameObject* BaseAI::GetNearTarget(const std::vector<engine::Collider*>& colliders) const {

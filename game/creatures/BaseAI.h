@@ -56,7 +56,7 @@ public:
     bool CheckTargetIsForword(engine::Vector3 target, bool isLookAt);
     // Flat with `isFly`, else 3-D; centimetres with DisUnit::CM.
     float GetDistanceWithTarget(DisUnit disUnit, const engine::GameObject* target, bool isFly) const;
-    // The object to chase: the player.
+    // The object to chase: the player or a nearer walking follower; the ridden mount while ridden.
     engine::GameObject* GetNearTarget() const;
     // The object of the nearest collider, or none.
     engine::GameObject* GetNearTarget(const std::vector<engine::Collider*>& colliders) const;

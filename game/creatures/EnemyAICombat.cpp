@@ -22,6 +22,7 @@
 #include "game/creatures/HeadHPPanel.h"
 #include "game/creatures/ModelBounds.h"
 #include "game/items/KnapsackManager.h"
+#include "game/mounts/MountAI.h"
 #include "game/player/PlayerCtrl.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ void EnemyAI::StopAllActions() {
 void EnemyAI::Attack() {
     const PlayerCtrl* ctrl = Player();
     if (isAttack || !ctrl || ctrl->currentState == PlayerState::Die) return;
+    if (const auto* mount = attackTarget ? attackTarget->GetComponent<MountAI>() : nullptr;
+        mount && mount->mountAIState == MountAIState::Die) {
+        SetEnemyState(AIState::Patrol);
+        return;
+    }
     StartRoutine(AttackTime());
     canShowHurt = false;
     isAttack = true;
@@ -84,7 +90,9 @@ void EnemyAI::AttackEvent() {
             canFly ? Vector3::zero() : Vector3(0, 0, d / 100 / scale - effectPosObj->LocalPosition().z);
         SpawnBlood(effectPosObj.Get(), at, 0);
     }
-    if (ctrl && attackTarget == ctrl->GetGameObject()) {
+    if (auto* mount = attackTarget->GetComponent<MountAI>()) {
+        mount->SetHp(-atkValue);
+    } else if (ctrl && attackTarget == ctrl->GetGameObject()) {
         ctrl->SetHp(-atkValue, true);
         EventListener::Dispatch(PathData::Event_ShowIndicator, GetTransform()->Position());
     }

@@ -7,7 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/creatures/EnemyAI.h"
+#include "game/mounts/MountAI.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -50,12 +52,20 @@ void HeadHPPanel::UpdateHeadPanel(EnemyAI* enemyAI, bool isDeley) {
     if (isDeley) Invoke(kHideMethod, kHideDelay);
     shown = true;
     Apply();
-    if (text) text->text = "LV" + std::to_string(enemyAI->lv) + " " + enemyAI->aiName;
-    if (engine::RectTransform* bar = Bar(); bar && enemyAI->maxHp > 0) {
-        const float fraction = static_cast<float>(enemyAI->hp) / static_cast<float>(enemyAI->maxHp);
+    ShowValues(enemyAI->lv, enemyAI->aiName, enemyAI->hp, enemyAI->maxHp);
+    currentEnemyAI = enemyAI;
+}
+
+void HeadHPPanel::UpdateHeadPanel(const MountAI* mountAI) {
+    if (mountAI) ShowValues(mountAI->lv, mountAI->aiName, mountAI->hp, mountAI->maxHp);
+}
+
+void HeadHPPanel::ShowValues(int lv, const std::string& name, int hp, int maxHp) {
+    if (text) text->text = "LV" + std::to_string(lv) + " " + name;
+    if (engine::RectTransform* bar = Bar(); bar && maxHp > 0) {
+        const float fraction = static_cast<float>(std::max(hp, 0)) / static_cast<float>(maxHp);
         bar->SetSizeDelta({width * fraction, bar->SizeDelta().y});
     }
-    currentEnemyAI = enemyAI;
 }
 
 void HeadHPPanel::DeleyHide() {

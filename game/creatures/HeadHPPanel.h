@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Image;
@@ -13,6 +14,7 @@ struct Sprite;
 } // namespace engine
 
 class EnemyAI;
+class MountAI;
 
 // The health bar floating over a creature or mount, facing the camera. Child 0 is the health view
 // (its bar image "value"), child 1 the rebirth countdown shown while a creature lies dead.
@@ -35,6 +37,8 @@ public:
 
     // Shows the creature's level, name and health; with isDeley it hides again 3 s later.
     void UpdateHeadPanel(EnemyAI* enemyAI, bool isDeley);
+    // The mount's level, name and health; visibility unchanged.
+    void UpdateHeadPanel(const MountAI* mountAI);
     void DeleyHide();
     void HideHeadPanel();
     // At death: the countdown to rebirth, one step a second.
@@ -48,6 +52,7 @@ private:
     engine::Routine CountDown();
     // Shows the bar with one of its two views.
     void Apply();
+    void ShowValues(int lv, const std::string& name, int hp, int maxHp);
 
     engine::RoutineHandle countDown;
     bool shown = false;

@@ -33,6 +33,7 @@
 #include "game/items/MainBoxAssets.h"
 #include "game/items/Prop3D.h"
 #include "game/mounts/MountCtrl.h"
+#include "game/mounts/MountManager.h"
 #include "game/player/AnimLayer.h"
 #include "game/player/CameraControls.h"
 #include "game/player/WeaponCtrl.h"
@@ -613,6 +614,7 @@ void PlayerCtrl::InitPlayerState() {
         weaponCtrl->SwitchWeapon(*save.saveWeapon, true);
         weaponCtrl->UpdateEquipments();
     }
+    MountManager::Instance().InitMountList();
     // A player saved dead goes through death again.
     if (save.hpValue <= 0) SetHp(-1, true);
 }

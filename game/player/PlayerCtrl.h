@@ -30,6 +30,7 @@ struct RaycastHit;
 } // namespace engine
 
 class CameraControls;
+class MountAI;
 class MountCtrl;
 class Prop3D;
 class WeaponCtrl;
@@ -72,6 +73,8 @@ public:
     // Targets of the current attack, nearest first.
     std::vector<engine::Handle<engine::GameObject>> optionalEnemys;
     engine::Handle<MountCtrl> currentMount;
+    // The live mounts following now.
+    std::vector<engine::Handle<MountAI>> followList;
     engine::Handle<engine::GameObject> targetObj;
     std::string atkFistType;
 

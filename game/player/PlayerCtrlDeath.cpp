@@ -1,5 +1,6 @@
 // PlayerCtrl: dying and coming back.
 #include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/GameWorld.h"
@@ -7,6 +8,7 @@
 #include "game/core/Screens.h"
 #include "game/items/KnapsackManager.h"
 #include "game/mounts/MountCtrl.h"
+#include "game/mounts/MountManager.h"
 #include "game/player/AnimLayer.h"
 #include "game/player/PlayerCtrl.h"
 
@@ -58,6 +60,9 @@ void PlayerCtrl::PlayerResurgence(bool isSaveKnapsackData) {
         if (!engine::GameObject::Find(GameWorld::kBigScene) && GameWorld::instance)
             GameWorld::instance->SwitchGameScenePrefabs(GameWorld::kBigScene);
         SetPlayerPosition(kIslandStart, engine::Vector3::zero());
+        const engine::Vector3 beside(static_cast<float>(engine::Random::Range(5, 10)), 0,
+                                     static_cast<float>(engine::Random::Range(5, 10)));
+        MountManager::Instance().UpdateMountPos(GetTransform()->Position() + beside);
     }
     EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);
 }

@@ -16,6 +16,7 @@
 #include "game/items/KnapsackManager.h"
 #include "game/items/MaterialUtils.h"
 #include "game/items/Prop3D.h"
+#include "game/mounts/MountAI.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
@@ -146,8 +147,13 @@ void PlayerCtrl::EnterMount(GameObject* other) {
     auto* mount = other->GetComponent<MountCtrl>();
     if (!mount) mount = other->GetComponentInParent<MountCtrl>();
     if (!mount || currentState == PlayerState::Ride) return;
+    const auto* brain = mount->GetComponent<MountAI>();
+    if (brain && brain->mountAIState == MountAIState::Die) return;
     if (mount->canRide) EventListener::Dispatch(PathData::Event_UpdateRideButtonUpActive, true, false);
     currentMount = mount;
+    if (!brain) return;
+    EventListener::Dispatch(PathData::Event_UpdateExitFollowButtonUpActive, brain->isFollow);
+    EventListener::Dispatch(PathData::Event_UpdateFollowButtonUpActive, !brain->isFollow);
 }
 
 void PlayerCtrl::EnterPortal(GameObject* portal) {

@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 #include "game/mounts/MountCtrl.h"
+#include "game/mounts/MountManager.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -226,6 +227,7 @@ void GameScene::ReturnToIsland() {
         const Vector3 look(at.x - player->GetTransform()->Position().x, 0,
                            at.z - player->GetTransform()->Position().z);
         player->GetTransform()->SetRotation(engine::Quaternion::LookRotation(look, Vector3::up()));
+        MountManager::Instance().UpdateMountPos(player->GetTransform()->Position());
     }
     PlayMusic(SoundName::music_gameScene, 0.3f);
 }
@@ -248,6 +250,7 @@ void GameScene::EnterArea(const std::string& sceneName) {
                                                                          start->Rotation());
         else
             player->SetPlayerPosition(start->Position(), start->EulerAngles());
+        MountManager::Instance().UpdateMountPos(start->Position());
     }
     Invoke("ReEnableAfterTravel", kTravelSeconds);
     HideBigMapEnemy(true);

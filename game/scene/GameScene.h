@@ -34,8 +34,6 @@ public:
     engine::Handle<engine::Transform> croplands;
     engine::Handle<engine::Transform> buildings;
     engine::Handle<engine::Transform> nativeBuildings;
-    engine::Handle<engine::Transform> mountPointList;
-    engine::Handle<engine::GameObject> bigScene;
     engine::Handle<engine::Camera> mainCamera;
     // Skies: 0 the boss areas, 1 the volcano, 2 the island.
     std::array<std::shared_ptr<engine::Material>, 3> sdkMaterialArr;

@@ -50,26 +50,7 @@ void MaterialPanel::UpdateMaterial(PropID propID) {
             if (hint) hint->GetGameObject()->SetActive(false);
             ShowMakeButton(true);
         }
-        const std::size_t materials = std::min(makeData->propArr.size(), makeData->countArr.size());
-        const auto& pocket = KnapsackManager::Knapsack_Pocket;
-        for (int k = 0; k < materialGraup->ChildCount(); ++k) {
-            engine::Transform* cell = materialGraup->GetChild(k);
-            const bool shown = static_cast<std::size_t>(k) < materials;
-            cell->GetGameObject()->SetActive(shown);
-            if (!shown) continue;
-            const PropID material = makeData->propArr[static_cast<std::size_t>(k)];
-            if (engine::Transform* icon = cell->Find("icon"))
-                if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>()) {
-                    const auto prop = KnapsackManager::GetPropData(material);
-                    image->sprite = prop && AssetsManager::instance
-                                        ? AssetsManager::instance->GetIconSprite2D(prop->Skin())
-                                        : nullptr;
-                }
-            if (engine::Transform* progress = cell->Find("progress"))
-                if (auto* label = progress->GetGameObject()->GetComponent<engine::Text>())
-                    label->text = ProgressText(pocket ? KnapsackManager::GetPropCount(*pocket, material) : 0,
-                                               makeData->countArr[static_cast<std::size_t>(k)]);
-        }
+        ShowMaterials(makeData->propArr, makeData->countArr);
     }
     GuidanceMananger* guide = GuidanceMananger::instance.Get();
     if (!guide) return;
@@ -79,6 +60,38 @@ void MaterialPanel::UpdateMaterial(PropID propID) {
                                lastProp != PropID::C_Barbecue;
     // The guide then points at the forge screen's ok button, which the forge screen registers.
     if (pointCamping || pointBarbecue) lastProp = propID;
+}
+
+void MaterialPanel::UpdateMaterial(const KnapsackModule::MountSaveData& mount) {
+    const auto* row = PropData::GetMountData(mount);
+    if (hint) hint->GetGameObject()->SetActive(false);
+    ShowMakeButton(false);
+    makeData.reset();
+    ShowMaterials(row ? row->propArr : std::vector<PropID>{}, row ? row->countArr : std::vector<int>{});
+}
+
+void MaterialPanel::ShowMaterials(const std::vector<PropID>& propArr, const std::vector<int>& countArr) {
+    if (!materialGraup) return;
+    const std::size_t materials = std::min(propArr.size(), countArr.size());
+    const auto& pocket = KnapsackManager::Knapsack_Pocket;
+    for (int k = 0; k < materialGraup->ChildCount(); ++k) {
+        engine::Transform* cell = materialGraup->GetChild(k);
+        const bool shown = static_cast<std::size_t>(k) < materials;
+        cell->GetGameObject()->SetActive(shown);
+        if (!shown) continue;
+        const PropID material = propArr[static_cast<std::size_t>(k)];
+        if (engine::Transform* icon = cell->Find("icon"))
+            if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>()) {
+                const auto prop = KnapsackManager::GetPropData(material);
+                image->sprite = prop && AssetsManager::instance
+                                    ? AssetsManager::instance->GetIconSprite2D(prop->Skin())
+                                    : nullptr;
+            }
+        if (engine::Transform* progress = cell->Find("progress"))
+            if (auto* label = progress->GetGameObject()->GetComponent<engine::Text>())
+                label->text = ProgressText(pocket ? KnapsackManager::GetPropCount(*pocket, material) : 0,
+                                           countArr[static_cast<std::size_t>(k)]);
+    }
 }
 
 void MaterialPanel::ShowMakeButton(bool isShow) {

@@ -4,10 +4,12 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/core/JsonDataModule/MakeData.h"
+#include "game/core/records/MountSaveData.h"
 #include "game/core/records/PropID.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -45,9 +47,13 @@ public:
     static std::string ProgressText(int have, int need);
 
     void UpdateMaterial(KnapsackModule::PropID propID);
+    // A mount's form: the kind's materials against the pocket, no make button.
+    void UpdateMaterial(const KnapsackModule::MountSaveData& mount);
     void OnMaterialItemDown(int index);
     void OnMaterialItemUp(int index);
 
 private:
     void ShowMakeButton(bool isShow);
+    // Cell k shows material k with "have/need"; cells past the list are hidden.
+    void ShowMaterials(const std::vector<KnapsackModule::PropID>& propArr, const std::vector<int>& countArr);
 };

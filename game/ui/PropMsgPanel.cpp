@@ -10,6 +10,7 @@
 #include "game/items/EquipmentProp.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/WeaponProp.h"
+#include "game/items/ZooProp.h"
 #include "game/ui/KnapsackList.h"
 
 using KnapsackModule::KnapsackManager;
@@ -49,6 +50,17 @@ void PropMsgPanel::ShowPropMessage(KnapsackModule::PropID propID, int itemCount)
     if (property_value_3)
         for (const auto* label : {&property_value_1, &property_value_2, &property_value_3})
             SetProperty(*label, "", "", false);
+}
+
+void PropMsgPanel::ShowPropMessage(const KnapsackModule::MountSaveData& mount) {
+    if (!ShowCommon(mount.propID, 1)) return;
+    const auto prop = KnapsackManager::GetPropData(mount.propID);
+    const auto* zoo = dynamic_cast<const KnapsackModule::ZooProp*>(prop.get());
+    if (count) count->text = "LV.1";
+    SetProperty(property_value_1, "生   命", std::to_string(mount.hp) + "/" + std::to_string(prop->Hp()),
+                true);
+    SetProperty(property_value_2, "攻击力", zoo ? std::to_string(zoo->atkValue) : "", true);
+    SetProperty(property_value_3, "", "", false);
 }
 
 bool PropMsgPanel::ShowCommon(KnapsackModule::PropID propID, int itemCount) {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "game/core/records/ItemGridData.h"
+#include "game/core/records/MountSaveData.h"
 #include "game/core/records/PropID.h"
 
 #include <string>
@@ -39,6 +40,8 @@ public:
     void ShowPropMessage(const KnapsackModule::ItemGridData& entry, KnapsackList* list);
     // A recipe material and the number needed.
     void ShowPropMessage(KnapsackModule::PropID propID, int itemCount);
+    // An owned mount: its level (always 1), health over full health and attack.
+    void ShowPropMessage(const KnapsackModule::MountSaveData& mount);
 
 private:
     // Texts and icon of the item; false when it has no definition.

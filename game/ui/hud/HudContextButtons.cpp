@@ -4,8 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/core/DataManager.h"
-#include "game/items/KnapsackManager.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/mounts/MountManager.h"
 #include "game/player/CameraControls.h"
@@ -13,21 +11,9 @@
 #include "game/ui/GamePanel.h"
 #include "game/ui/UIManager.h"
 
-#include <algorithm>
-
 using engine::Transform;
-using KnapsackModule::KnapsackManager;
 
 namespace {
-
-constexpr float kInjuredShare = 0.3f;
-
-std::shared_ptr<KnapsackModule::MountSaveData> MountRecord(const std::string& soloID) {
-    if (!DataManager::instance || soloID.empty()) return nullptr;
-    for (const auto& record : DataManager::instance->saveModuleData.MountSaveDataList)
-        if (record && record->soleID == soloID) return record;
-    return nullptr;
-}
 
 bool IsFlyButton(const std::string& name) {
     return name == "flyRise_bt" || name == "flyFall_bt";
@@ -55,18 +41,14 @@ void HudContextButtons::Ride() {
 
 void HudContextButtons::FollowMount() {
     const MountCtrl* mount = hud.CurrentMount();
-    const auto record = mount ? MountRecord(mount->soloID) : nullptr;
-    if (!record || !DataManager::instance) return;
-    const auto definition = KnapsackManager::GetPropData(record->propID);
-    const int fullHp = definition ? definition->hp : 0;
-    if (fullHp <= 0 || static_cast<float>(record->hp) / static_cast<float>(fullHp) <= kInjuredShare) {
+    MountManager& roster = MountManager::Instance();
+    const auto record = mount ? roster.GetMountSaveData(mount->soloID) : nullptr;
+    if (!record) return;
+    if (MountManager::IsInjured(*record)) {
         UIManager::ShowToast("当前坐骑生命值过低，无法跟随", true);
         return;
     }
-    auto& deployed = DataManager::instance->saveModuleData.CurrentMounts;
-    if (std::find(deployed.begin(), deployed.end(), record) == deployed.end()) deployed.push_back(record);
-    DataManager::instance->SaveGameData(SaveType::SaveModuleData);
-    MountManager::Instance().SetCurrentMount(record->soleID);
+    roster.DeployMount(record->soleID);
     if (hud.follow_bt) hud.follow_bt->SetActive(false);
 }
 
