@@ -1,10 +1,16 @@
 #include "content/ui/ItemIcons.h"
 
+#include "engine/core/Resources.h"
+#include "engine/platform/ImageDecoder.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/core/PropData.h"
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 using engine::Color;
@@ -41,8 +47,20 @@ Color RarityColour(int rarity) {
     return kRarity[static_cast<std::size_t>(index)];
 }
 
-engine::Sprite Icon(const std::string& name, Color colour) {
+// The shipped picture "icons/<skin>.png" under the content folder, or none.
+std::shared_ptr<const engine::DecodedImage> Picture(std::string_view skin) {
+    const std::filesystem::path path =
+        std::filesystem::path(engine::Resources::ContentRoot()) / "icons" / (std::string(skin) + ".png");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    auto decoded = engine::ImageDecoder::Decode(bytes);
+    return decoded ? std::make_shared<const engine::DecodedImage>(std::move(*decoded)) : nullptr;
+}
+
+engine::Sprite Icon(const std::string& name, std::string_view skin, Color colour) {
     engine::Sprite sprite;
+    sprite.picture = Picture(skin);
     sprite.shape = engine::SpriteShape::RoundedRect;
     sprite.color = colour;
     sprite.glyph = Label(name);
@@ -54,7 +72,7 @@ engine::Sprite Icon(const std::string& name, Color colour) {
 template <class Rows, class ColourOf>
 std::optional<engine::Sprite> Find(const Rows& rows, std::string_view skin, ColourOf colourOf) {
     for (const auto& row : rows)
-        if (row.skin == skin) return Icon(row.name, colourOf(row));
+        if (row.skin == skin) return Icon(row.name, skin, colourOf(row));
     return std::nullopt;
 }
 
