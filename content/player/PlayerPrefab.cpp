@@ -110,7 +110,12 @@ GameObject* BuildPlayer() {
     Child("rightFootTarget", t, Vector3(0.12f, 0, 0));
     GameObject* preview = Child("knapsasckCamera", t, Vector3(0, 1.2f, 2.2f));
     preview->GetTransform()->SetLocalEulerAngles(Vector3(0, 180, 0));
-    preview->AddComponent<engine::Camera>()->depth = 1;
+    auto* previewCamera = preview->AddComponent<engine::Camera>();
+    previewCamera->depth = 1;
+    // Only the castaway, on the inventory's backdrop colour.
+    previewCamera->cullingMask = 1 << player->layer;
+    previewCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+    previewCamera->backgroundColor = engine::Color(0.36f, 0.28f, 0.20f, 1);
     preview->SetActive(false);
 
     // The flamethrower's flame streams from its muzzle; it plays while an attack restarts it.
@@ -124,6 +129,10 @@ GameObject* BuildPlayer() {
     auto* pose = player->AddComponent<CastawayPose>();
     pose->weaponParent = weapons->GetTransform();
     pose->equipmentParent = armour->GetTransform();
+
+    // Every part on the player's layer, so that the preview camera sees all it wears and holds.
+    for (Transform* part : player->GetComponentsInChildren<Transform>(true))
+        part->GetGameObject()->layer = player->layer;
 
     ctrl->Character = body;
     ctrl->weaponParent = weapons->GetTransform();
