@@ -3,7 +3,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Light.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RawImage.h"
@@ -23,6 +25,17 @@ engine::Camera* PreviewCamera() {
     return player->knapsasckCamera->GetComponent<engine::Camera>();
 }
 
+// The angle that puts the camera on the sunny side of the castaway, a little to its right.
+float LitAngle(const engine::Camera& camera) {
+    constexpr float kAside = 30;
+    const engine::Light* sun = engine::Light::Sun();
+    const engine::Transform* player = camera.GetTransform()->Parent();
+    if (!sun || !player) return 0;
+    const Vector3 towardSun = player->InverseTransformDirection(-sun->GetTransform()->Forward());
+    if (towardSun.x * towardSun.x + towardSun.z * towardSun.z < 1e-4f) return 0;
+    return -std::atan2(towardSun.x, towardSun.z) * engine::Mathf::Rad2Deg - kAside;
+}
+
 } // namespace
 
 void CharacterPreview::OnEnable() {
@@ -36,6 +49,7 @@ void CharacterPreview::OnEnable() {
     }
     camera->targetTexture = texture;
     image->texture = texture->Handle();
+    angle = LitAngle(*camera);
     PlaceCamera();
 }
 
