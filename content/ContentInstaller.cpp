@@ -24,7 +24,7 @@ void InstallContent() {
     InstallEffectContent();
     ADManager::RegisterResource();
     LifetimeObjects::Register();
-    engine::Resources::Register("UIPanel/MenuPanel", BuildMenuPanel);
+    InstallMenuPanelContent();
     engine::Resources::Register("UIPanel/LoadPanel", BuildLoadPanel);
     InstallGamePanelContent();
     RegisterMenuScene();
