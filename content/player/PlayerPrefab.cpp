@@ -2,6 +2,7 @@
 
 #include "content/effects/EffectPrefabs.h"
 
+#include "content/player/CastawayFade.h"
 #include "content/player/CastawayFigure.h"
 #include "content/player/CastawayPose.h"
 #include "content/player/HeldModels.h"
@@ -126,6 +127,7 @@ GameObject* BuildPlayer() {
     flame->SetActive(false);
     weaponCtrl->flamethrowerEffect = flame;
 
+    player->AddComponent<CastawayFade>();
     auto* pose = player->AddComponent<CastawayPose>();
     pose->weaponParent = weapons->GetTransform();
     pose->equipmentParent = armour->GetTransform();
