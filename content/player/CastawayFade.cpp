@@ -17,7 +17,7 @@ using engine::Vector3;
 namespace {
 
 // Half the figure's width across the view, as a share of the view's width.
-constexpr float kAcross = 0.1f;
+constexpr float kAcross = 0.05f;
 constexpr float kChest = 1.2f;
 
 } // namespace
