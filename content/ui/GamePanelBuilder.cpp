@@ -1,5 +1,6 @@
 #include "content/ui/GamePanelBuilder.h"
 
+#include "content/ui/IconPictures.h"
 #include "content/ui/UIBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -91,6 +92,25 @@ GameObject* RoundButton(const std::string& name, engine::Transform* parent, Vect
     if (auto* text = object->GetTransform()->Find("Text")->GetGameObject()->GetComponent<engine::Text>())
         text->fontSize = fontSize;
     return object;
+}
+
+// The button's picture from content/icons ("hud_" and its name) above its label, made small; a button
+// without a picture keeps its label in the middle.
+void Symbol(GameObject* button, float size) {
+    auto picture = IconPictures::Load("hud_" + button->name);
+    if (!picture) return;
+    engine::Sprite sprite;
+    sprite.name = "UI/hud_symbol_" + button->name;
+    sprite.color = Color::clear();
+    sprite.picture = std::move(picture);
+    sprite.size = {64, 64};
+    engine::SpriteRegistry::Register(sprite);
+    engine::Image* symbol = Picture("symbol", button->GetTransform(), {0, size * 0.13f},
+                                    {size * 0.46f, size * 0.46f}, Color::white(), sprite.name.c_str());
+    symbol->GetTransform()->SetAsFirstSibling();
+    engine::Transform* label = button->GetTransform()->Find("Text");
+    Rect(label->GetGameObject())->SetAnchoredPosition({0, -size * 0.27f});
+    label->GetGameObject()->GetComponent<engine::Text>()->fontSize = 15;
 }
 
 // A red badge in the button's upper right corner, with its number in "Text".
@@ -237,6 +257,7 @@ void BuildMenus(GamePanel* panel, engine::Transform* t) {
     for (size_t i = 0; i < strip.size(); ++i) {
         GameObject* button = RoundButton(strip[i].name, t, kTopRight, {column(i), kStripY}, kMenuSize, kMenu,
                                          strip[i].label, 20);
+        Symbol(button, kMenuSize);
         if (strip[i].badge) Badge(button, kMenuSize);
         if (strip[i].name == std::string("debug_bt")) button->SetActive(false);
     }
@@ -245,11 +266,12 @@ void BuildMenus(GamePanel* panel, engine::Transform* t) {
     panel->lottery_bt = t->Find("lottery_bt")->GetGameObject();
     panel->shop_bt = t->Find("shop_bt")->GetGameObject();
     panel->make_bt = t->Find("make_bt")->GetGameObject();
-    RoundButton("pay_bt", t, kTopRight, {column(0), kTrayY}, kMenuSize, kGift, "首充", 20);
+    Symbol(RoundButton("pay_bt", t, kTopRight, {column(0), kTrayY}, kMenuSize, kGift, "首充", 20), kMenuSize);
 
     // The gift button: a toggle (not a HUD button) with a mark under it while its tray is open.
     GameObject* gift =
         RoundButton("gift_tg", t, kTopRight, {column(1), kTrayY}, kMenuSize, kGift, "礼包", 20);
+    Symbol(gift, kMenuSize);
     engine::Object::DestroyImmediate(gift->GetComponent<engine::Button>());
     auto* toggle = gift->AddComponent<engine::Toggle>();
     engine::Image* lit =

@@ -1,16 +1,12 @@
 #include "content/ui/ItemIcons.h"
 
-#include "engine/core/Resources.h"
-#include "engine/platform/ImageDecoder.h"
+#include "content/ui/IconPictures.h"
+
 #include "engine/ui/SpriteRegistry.h"
 #include "game/core/PropData.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 using engine::Color;
@@ -47,20 +43,9 @@ Color RarityColour(int rarity) {
     return kRarity[static_cast<std::size_t>(index)];
 }
 
-// The shipped picture "icons/<skin>.png" under the content folder, or none.
-std::shared_ptr<const engine::DecodedImage> Picture(std::string_view skin) {
-    const std::filesystem::path path =
-        std::filesystem::path(engine::Resources::ContentRoot()) / "icons" / (std::string(skin) + ".png");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return nullptr;
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto decoded = engine::ImageDecoder::Decode(bytes);
-    return decoded ? std::make_shared<const engine::DecodedImage>(std::move(*decoded)) : nullptr;
-}
-
 engine::Sprite Icon(const std::string& name, std::string_view skin, Color colour) {
     engine::Sprite sprite;
-    sprite.picture = Picture(skin);
+    sprite.picture = IconPictures::Load(skin);
     sprite.shape = engine::SpriteShape::RoundedRect;
     sprite.color = colour;
     sprite.glyph = Label(name);
