@@ -1,8 +1,13 @@
 #include "content/player/CastawayFade.h"
+#include "content/player/CastawayPose.h"
+#include "content/player/PlayerAnimator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/CalculateUtils.h"
+#include "game/player/AnimLayer.h"
+#include "game/player/PlayerState.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace {
@@ -43,6 +48,34 @@ TEST_F(CastawayTest, AnAxeIsHeldInTheHandAndRaisedOverTheHeadBeforeItFalls) {
     engine::Engine::RunFor(1.2f);
     EXPECT_NEAR(Height("hand_R"), resting, 0.1f);
     EXPECT_LT(engine::Vector3::Distance(axe->Position(), Hand()->Position()), 0.01f);
+}
+
+TEST(CastawayPoseTest, EveryActionTheAnimatorPlaysHasAPose) {
+    const auto controller = PlayerAnimatorController();
+    int posed = 0;
+    for (int layer : {Anim_AllBody, Anim_UpperBody})
+        for (const engine::AnimatorState& state : controller->layers[static_cast<size_t>(layer)].states) {
+            if (state.name == "Empty") continue;
+            CastawayPose::Pose pose;
+            EXPECT_TRUE(CastawayPose::Action(state.name, 0.5f, pose)) << state.name;
+            ++posed;
+        }
+    EXPECT_GT(posed, 20);
+    CastawayPose::Pose pose;
+    EXPECT_FALSE(CastawayPose::Action("Empty", 0.5f, pose));
+}
+
+TEST_F(CastawayTest, ARiderSitsWithThighsForward) {
+    // As a mount seats its rider: in the riding state, waiting for no clip.
+    player->SwitchState(PlayerState::Ride);
+    player->isWaitAnimFinish = true;
+    engine::Engine::RunFrames(2);
+    const engine::Transform* knee = CalculateUtils::FindChlidInAll(player->GetTransform(), "knee_L");
+    const engine::Transform* leg = CalculateUtils::FindChlidInAll(player->GetTransform(), "leg_L");
+    // The knee ahead of the hip and nearly as high.
+    EXPECT_GT(engine::Vector3::Dot(knee->Position() - leg->Position(), player->GetTransform()->Forward()),
+              0.3f);
+    EXPECT_GT(knee->Position().y, leg->Position().y - 0.2f);
 }
 
 TEST_F(CastawayTest, TheFigureFadesWhileItHidesTheCreatureFacedAndNotOtherwise) {
