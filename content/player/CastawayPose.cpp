@@ -1,5 +1,6 @@
 #include "content/player/CastawayPose.h"
 
+#include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -262,9 +263,11 @@ void CastawayPose::LateUpdate() {
     Apply(pose);
     Transform* hand = bones["hand_R"].Get();
     if (weaponParent && hand) {
-        // In the hand, facing where the body faces: a gun points there; a tool lies along the forearm,
-        // hanging down at rest.
+        // In the hand, facing where the body faces: a gun points there (or at what it aims at); a tool
+        // lies along the forearm, hanging down at rest.
         weaponParent->SetPositionAndRotation(hand->Position(), GetTransform()->Rotation());
+        const auto* aim = GetGameObject()->GetComponent<engine::AimIK>();
+        if (twoHanded && aim && aim->IsAiming()) weaponParent->SetRotation(aim->SolvedRotation());
         if (!twoHanded)
             for (int i = 0; i < weaponParent->ChildCount(); ++i)
                 if (Transform* model = weaponParent->GetChild(i); model->GetGameObject()->ActiveSelf())
