@@ -1,6 +1,7 @@
 #include "content/player/CastawayFade.h"
 #include "content/player/CastawayPose.h"
 #include "content/player/PlayerAnimator.h"
+#include "engine/anim/AimIK.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -63,6 +64,22 @@ TEST(CastawayPoseTest, EveryActionTheAnimatorPlaysHasAPose) {
     EXPECT_GT(posed, 20);
     CastawayPose::Pose pose;
     EXPECT_FALSE(CastawayPose::Action("Empty", 0.5f, pose));
+}
+
+TEST_F(CastawayTest, AGunIsHeldForwardAndTurnsToWhatItAimsAt) {
+    Equip(0, PropID::W_Rifle_Gun);
+    HoldMainWeapon();
+    engine::Engine::RunFrames(2);
+    engine::Transform* muzzle = player->weaponParent->Find("W_Rifle_Gun/muzzle");
+    ASSERT_NE(muzzle, nullptr);
+    const engine::Transform* body = player->GetTransform();
+    EXPECT_GT(engine::Vector3::Dot(muzzle->Forward(), body->Forward()), 0.99f);
+    const engine::Vector3 target = muzzle->Position() + body->Forward() * 5 + body->Right() * 5;
+    player->aimIK->SetAimTransform(muzzle);
+    player->aimIK->SetTargetPosition(target);
+    player->aimIK->SetEnabled(true);
+    engine::Engine::RunFrames(2);
+    EXPECT_GT(engine::Vector3::Dot(muzzle->Forward(), (target - muzzle->Position()).Normalized()), 0.99f);
 }
 
 TEST_F(CastawayTest, ARiderSitsWithThighsForward) {
