@@ -9,6 +9,7 @@
 #include "game/core/CalculateUtils.h"
 #include "game/player/AnimLayer.h"
 #include "game/player/PlayerState.h"
+#include "game/player/WeaponCtrl.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace {
@@ -80,6 +81,25 @@ TEST_F(CastawayTest, AGunIsHeldForwardAndTurnsToWhatItAimsAt) {
     player->aimIK->SetEnabled(true);
     engine::Engine::RunFrames(2);
     EXPECT_GT(engine::Vector3::Dot(muzzle->Forward(), (target - muzzle->Position()).Normalized()), 0.99f);
+}
+
+TEST_F(CastawayTest, WornPiecesStayOnThePartsTheyDressAsTheBodyMoves) {
+    auto* weapons = player->GetComponent<WeaponCtrl>();
+    weapons->SwitchEquipment(PropID::E_Fur_Cap);
+    weapons->SwitchEquipment(PropID::E_Fur_Shoe);
+    player->Die();
+    engine::Engine::RunFor(2);
+    for (const auto& [piece, part] : {std::pair{"E_Fur_Cap", "head"}, std::pair{"E_Fur_Shoe", "foot_L"},
+                                      std::pair{"E_Fur_Shoe", "foot_R"}}) {
+        const engine::Transform* worn = player->equipmentParent->Find(std::string(piece) + "/" + part);
+        ASSERT_NE(worn, nullptr) << piece << " " << part;
+        EXPECT_TRUE(worn->GetGameObject()->ActiveInHierarchy()) << piece;
+        EXPECT_LT(
+            engine::Vector3::Distance(
+                worn->Position(), CalculateUtils::FindChlidInAll(player->GetTransform(), part)->Position()),
+            0.01f)
+            << piece << " " << part;
+    }
 }
 
 TEST_F(CastawayTest, ARiderSitsWithThighsForward) {
