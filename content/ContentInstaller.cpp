@@ -26,7 +26,7 @@ void InstallContent() {
     InstallBuildingContent();
     ADManager::RegisterResource();
     LifetimeObjects::Register();
-    engine::Resources::Register("UIPanel/MenuPanel", BuildMenuPanel);
+    InstallMenuPanelContent();
     engine::Resources::Register("UIPanel/LoadPanel", BuildLoadPanel);
     InstallGamePanelContent();
     RegisterMenuScene();

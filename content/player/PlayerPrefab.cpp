@@ -2,8 +2,11 @@
 
 #include "content/effects/EffectPrefabs.h"
 
+#include "content/player/CastawayFade.h"
+#include "content/player/CastawayFigure.h"
+#include "content/player/CastawayPose.h"
+#include "content/player/HeldModels.h"
 #include "content/player/PlayerAnimator.h"
-#include "content/world/WorldShapes.h"
 #include "engine/anim/AimIK.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Camera.h"
@@ -23,12 +26,9 @@
 
 #include <string>
 
-using castaway::WorldShapes;
 using engine::GameObject;
-using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
-using KnapsackModule::EquipmentType;
 using KnapsackModule::PropID;
 
 namespace {
@@ -61,47 +61,8 @@ void AddWeaponModels(Transform* weaponParent) {
             Child("launchPoint", model->GetTransform(), Vector3(0, 0.05f, 0.8f))
                 ->GetTransform()
                 ->SetLocalEulerAngles(Vector3(-90, 0, 0));
-        if (weapon != PropID::W_Fist) {
-            const bool gun = id >= static_cast<int>(PropID::W_Fusee_Gun);
-            WorldShapes::Part(model->GetTransform(), "shape", PrimitiveType::Cube, Vector3(0, 0, 0.3f),
-                              gun ? Vector3(0.08f, 0.12f, 0.6f) : Vector3(0.05f, 0.05f, 0.7f),
-                              WorldShapes::Hex(gun ? "#3A3A40" : "#8A6A45"));
-        }
+        HeldModels::AddWeaponShape(model->GetTransform(), weapon);
         model->SetActive(false);
-    }
-}
-
-EquipmentType SlotOf(PropID id) {
-    // Each material comes as cap, clothing, glove, pants and shoes.
-    static constexpr EquipmentType kOrder[] = {EquipmentType::Cap, EquipmentType::Clothing,
-                                               EquipmentType::Glove, EquipmentType::Pants,
-                                               EquipmentType::Shoe};
-    return kOrder[(static_cast<int>(id) - static_cast<int>(PropID::E_Cloth_Cap)) % 5];
-}
-
-// Cloth, fur and iron pieces in their own colours, on the part of the body they dress.
-void AddArmourShape(Transform* model, EquipmentType slot, int id) {
-    static constexpr const char* kColours[] = {"#C9B48A", "#7A5532", "#8C9299"};
-    const engine::Color colour = WorldShapes::Hex(kColours[(id - static_cast<int>(PropID::E_Cloth_Cap)) / 5]);
-    switch (slot) {
-    case EquipmentType::Cap:
-        WorldShapes::Part(model, "shape", PrimitiveType::Cylinder, {0, 1.72f, 0}, {0.32f, 0.12f, 0.32f},
-                          colour);
-        break;
-    case EquipmentType::Clothing:
-        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0, 1.2f, 0}, {0.52f, 0.5f, 0.34f}, colour);
-        break;
-    case EquipmentType::Glove:
-        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0.3f, 1.0f, 0.1f}, {0.1f, 0.1f, 0.1f},
-                          colour);
-        break;
-    case EquipmentType::Pants:
-        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0, 0.6f, 0}, {0.46f, 0.5f, 0.3f}, colour);
-        break;
-    default:
-        WorldShapes::Part(model, "shape", PrimitiveType::Cube, {0, 0.06f, 0.04f}, {0.42f, 0.12f, 0.3f},
-                          colour);
-        break;
     }
 }
 
@@ -110,9 +71,8 @@ void AddArmourModels(Transform* equipmentParent) {
          ++id) {
         const auto piece = static_cast<PropID>(id);
         GameObject* model = Child(std::string(KnapsackModule::EnumName(piece)), equipmentParent);
-        const EquipmentType slot = SlotOf(piece);
-        model->AddComponent<EquipmentModelData>()->equipmentType = slot;
-        AddArmourShape(model->GetTransform(), slot, id);
+        model->AddComponent<EquipmentModelData>()->equipmentType = HeldModels::SlotOf(piece);
+        HeldModels::AddArmourShape(model->GetTransform(), piece);
         model->SetActive(false);
     }
 }
@@ -141,11 +101,9 @@ GameObject* BuildPlayer() {
     player->AddComponent<EaseCtrl>();
 
     GameObject* model = Child("body", t);
-    WorldShapes::Part(model->GetTransform(), "torso", PrimitiveType::Capsule, {0, 0.85f, 0},
-                      {0.5f, 1.4f, 0.32f}, WorldShapes::Hex("#D9A066"));
-    WorldShapes::Part(model->GetTransform(), "head", PrimitiveType::Sphere, {0, 1.62f, 0}, {0.3f, 0.3f, 0.3f},
-                      WorldShapes::Hex("#E8B98A"));
-    GameObject* weapons = Child("weaponParent", t, Vector3(0.3f, 1.1f, 0.25f));
+    BuildCastawayFigure(model->GetTransform());
+    // Held in the right hand and worn on the body: the pose moves them there each frame.
+    GameObject* weapons = Child("weaponParent", t, Vector3(0.3f, 0.8f, 0.05f));
     AddWeaponModels(weapons->GetTransform());
     GameObject* armour = Child("equipmentParent", t);
     AddArmourModels(armour->GetTransform());
@@ -153,7 +111,12 @@ GameObject* BuildPlayer() {
     Child("rightFootTarget", t, Vector3(0.12f, 0, 0));
     GameObject* preview = Child("knapsasckCamera", t, Vector3(0, 1.2f, 2.2f));
     preview->GetTransform()->SetLocalEulerAngles(Vector3(0, 180, 0));
-    preview->AddComponent<engine::Camera>()->depth = 1;
+    auto* previewCamera = preview->AddComponent<engine::Camera>();
+    previewCamera->depth = 1;
+    // Only the castaway, on the inventory's backdrop colour.
+    previewCamera->cullingMask = 1 << player->layer;
+    previewCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+    previewCamera->backgroundColor = engine::Color(0.36f, 0.28f, 0.20f, 1);
     preview->SetActive(false);
 
     // The flamethrower's flame streams from its muzzle; it plays while an attack restarts it.
@@ -163,6 +126,15 @@ GameObject* BuildPlayer() {
         std::string(KnapsackModule::EnumName(PropID::W_Flamethrower)) + "/muzzle");
     flame->SetActive(false);
     weaponCtrl->flamethrowerEffect = flame;
+
+    player->AddComponent<CastawayFade>();
+    auto* pose = player->AddComponent<CastawayPose>();
+    pose->weaponParent = weapons->GetTransform();
+    pose->equipmentParent = armour->GetTransform();
+
+    // Every part on the player's layer, so that the preview camera sees all it wears and holds.
+    for (Transform* part : player->GetComponentsInChildren<Transform>(true))
+        part->GetGameObject()->layer = player->layer;
 
     ctrl->Character = body;
     ctrl->weaponParent = weapons->GetTransform();

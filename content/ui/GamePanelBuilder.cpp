@@ -1,5 +1,6 @@
 #include "content/ui/GamePanelBuilder.h"
 
+#include "content/ui/IconPictures.h"
 #include "content/ui/UIBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/building/BuildMananger.h"
 #include "game/core/PathData.h"
 #include "game/ui/GamePanel.h"
@@ -55,10 +57,15 @@ constexpr Color kBuild{0.24f, 0.42f, 0.66f, 0.90f};
 constexpr Color kMenu{0.12f, 0.15f, 0.19f, 0.78f};
 constexpr Color kGift{0.85f, 0.36f, 0.52f, 0.90f};
 constexpr Vector2 kBarSize{400, 30};
-constexpr float kMenuSize = 92;
-constexpr float kMenuStep = 104;
-constexpr float kContextSize = 110;
-constexpr float kContextStep = 130;
+constexpr Color kPack{0.74f, 0.42f, 0.52f, 0.88f};
+constexpr float kMenuSize = 78;
+constexpr float kMenuStep = 88;
+// The strip's first entry, left of the small map, and the heights of the strip and of the tray under it.
+constexpr float kMenuRight = -316;
+constexpr float kStripY = -62;
+constexpr float kTrayY = -156;
+constexpr float kContextSize = 96;
+constexpr float kContextStep = 110;
 constexpr float kMissionWidth = 440;
 
 engine::RectTransform* Anchor(GameObject* object, Vector2 corner, Vector2 offset) {
@@ -85,6 +92,25 @@ GameObject* RoundButton(const std::string& name, engine::Transform* parent, Vect
     if (auto* text = object->GetTransform()->Find("Text")->GetGameObject()->GetComponent<engine::Text>())
         text->fontSize = fontSize;
     return object;
+}
+
+// The button's picture from content/icons ("hud_" and its name) above its label, made small; a button
+// without a picture keeps its label in the middle.
+void Symbol(GameObject* button, float size) {
+    auto picture = IconPictures::Load("hud_" + button->name);
+    if (!picture) return;
+    engine::Sprite sprite;
+    sprite.name = "UI/hud_symbol_" + button->name;
+    sprite.color = Color::clear();
+    sprite.picture = std::move(picture);
+    sprite.size = {64, 64};
+    engine::SpriteRegistry::Register(sprite);
+    engine::Image* symbol = Picture("symbol", button->GetTransform(), {0, size * 0.13f},
+                                    {size * 0.46f, size * 0.46f}, Color::white(), sprite.name.c_str());
+    symbol->GetTransform()->SetAsFirstSibling();
+    engine::Transform* label = button->GetTransform()->Find("Text");
+    Rect(label->GetGameObject())->SetAnchoredPosition({0, -size * 0.27f});
+    label->GetGameObject()->GetComponent<engine::Text>()->fontSize = 15;
 }
 
 // A red badge in the button's upper right corner, with its number in "Text".
@@ -214,56 +240,66 @@ GameObject* BuildMissionLine() {
     return line->GetGameObject();
 }
 
-// Menu entries in two rows left of the small map, from the right.
+// The menu entries in one compact strip along the top, left of the small map, from the right; under its
+// right end the first top-up and the gift button, which opens the tray of gift bags and goods packs.
 void BuildMenus(GamePanel* panel, engine::Transform* t) {
     struct Entry {
         const char* name;
         const char* label;
         bool badge;
     };
-    const std::vector<Entry> top = {
-        {"setting_bt", "设置", false}, {"mail_bt", "邮件", true},         {"task_bt", "任务", true},
-        {"signin_bt", "签到", true},   {"lottery_bt", "盲盒", true},      {"shop_bt", "商城", false},
-        {"pay_bt", "首充", false},     {"zooItemBook_bt", "图鉴", false}, {"debug_bt", "调试", false}};
-    const std::vector<Entry> second = {{"mount_bt", "坐骑", false},
-                                       {"make_bt", "制作", false},
-                                       {"weapon_bt", "武器包", false},
-                                       {"food_bt", "食物包", false},
-                                       {"material_bt", "材料包", false}};
-    auto place = [&](const Entry& entry, int column, float y, Color color) {
-        GameObject* button =
-            RoundButton(entry.name, t, kTopRight, {-320 - kMenuStep * static_cast<float>(column), y},
-                        kMenuSize, color, entry.label, 22);
-        if (entry.badge) Badge(button, kMenuSize);
-        return button;
-    };
-    for (int i = 0; i < static_cast<int>(top.size()); ++i) {
-        GameObject* button = place(top[static_cast<size_t>(i)], i, -70, kMenu);
-        if (top[static_cast<size_t>(i)].name == std::string("debug_bt")) button->SetActive(false);
+    const std::vector<Entry> strip = {{"setting_bt", "设置", false},     {"mail_bt", "邮件", true},
+                                      {"task_bt", "任务", true},         {"signin_bt", "签到", true},
+                                      {"lottery_bt", "盲盒", true},      {"shop_bt", "商城", false},
+                                      {"zooItemBook_bt", "图鉴", false}, {"mount_bt", "坐骑", false},
+                                      {"make_bt", "制作", false},        {"debug_bt", "调试", false}};
+    auto column = [](size_t i) { return kMenuRight - kMenuStep * static_cast<float>(i); };
+    for (size_t i = 0; i < strip.size(); ++i) {
+        GameObject* button = RoundButton(strip[i].name, t, kTopRight, {column(i), kStripY}, kMenuSize, kMenu,
+                                         strip[i].label, 20);
+        Symbol(button, kMenuSize);
+        if (strip[i].badge) Badge(button, kMenuSize);
+        if (strip[i].name == std::string("debug_bt")) button->SetActive(false);
     }
-    for (int i = 0; i < static_cast<int>(second.size()); ++i)
-        place(second[static_cast<size_t>(i)], i, -180, i < 2 ? kMenu : kGift);
     panel->mail_bt = t->Find("mail_bt")->GetGameObject();
     panel->signin_bt = t->Find("signin_bt")->GetGameObject();
     panel->lottery_bt = t->Find("lottery_bt")->GetGameObject();
     panel->shop_bt = t->Find("shop_bt")->GetGameObject();
     panel->make_bt = t->Find("make_bt")->GetGameObject();
+    Symbol(RoundButton("pay_bt", t, kTopRight, {column(0), kTrayY}, kMenuSize, kGift, "首充", 20), kMenuSize);
 
-    // The daily goods packs continue the second row; each opens the top-up screen.
-    GameObject* packs = MakeFullScreen("giftBag_bts", t);
+    // The gift button: a toggle (not a HUD button) with a mark under it while its tray is open.
+    GameObject* gift =
+        RoundButton("gift_tg", t, kTopRight, {column(1), kTrayY}, kMenuSize, kGift, "礼包", 20);
+    Symbol(gift, kMenuSize);
+    engine::Object::DestroyImmediate(gift->GetComponent<engine::Button>());
+    auto* toggle = gift->AddComponent<engine::Toggle>();
+    engine::Image* lit =
+        Picture("on", gift->GetTransform(), {0, -kMenuSize * 0.42f}, {24, 18}, kWarning, "UI/hud_arrow");
+    toggle->graphic = lit;
+    GameObject* tray = MakeFullScreen("giftTray", t);
+    const engine::Handle<GameObject> trayHandle = tray;
+    toggle->onValueChanged.AddListener([trayHandle](bool on) {
+        if (trayHandle) trayHandle->SetActive(on);
+    });
+    const std::vector<Entry> bags = {
+        {"weapon_bt", "武器包", false}, {"food_bt", "食物包", false}, {"material_bt", "材料包", false}};
+    for (size_t i = 0; i < bags.size(); ++i)
+        RoundButton(bags[i].name, tray->GetTransform(), kTopRight, {column(2 + i), kTrayY}, kMenuSize, kPack,
+                    bags[i].label, 20);
+    // The daily goods packs follow in the tray; each opens the top-up screen.
+    GameObject* packs = MakeFullScreen("giftBag_bts", tray->GetTransform());
     const char* packNames[] = {"超值包", "成长包", "豪华包", "至尊包"};
-    for (int i = 0; i < 4; ++i)
-        RoundButton("topUp_bt", packs->GetTransform(), kTopRight,
-                    {-320 - kMenuStep * static_cast<float>(second.size() + static_cast<size_t>(i)), -180},
-                    kMenuSize, kGift, packNames[i], 22);
+    for (size_t i = 0; i < 4; ++i)
+        RoundButton("topUp_bt", packs->GetTransform(), kTopRight, {column(2 + bags.size() + i), kTrayY},
+                    kMenuSize, kPack, packNames[i], 20);
     panel->giftBag_bts = packs->GetTransform();
+    tray->SetActive(false);
 }
 
 GameObject* Context(GamePanel* panel, engine::Handle<GameObject> GamePanel::*field, const char* name,
-                    engine::Transform* t, int column, float y, Color color, const char* label) {
-    GameObject* button =
-        RoundButton(name, t, kBottomRight, {-90 - kContextStep * static_cast<float>(column), y}, kContextSize,
-                    color, label, 26);
+                    engine::Transform* t, Vector2 corner, Vector2 at, Color color, const char* label) {
+    GameObject* button = RoundButton(name, t, corner, at, kContextSize, color, label, 24);
     button->SetActive(false);
     if (field) panel->*field = button;
     return button;
@@ -292,40 +328,48 @@ void BuildActions(GamePanel* panel, engine::Transform* t) {
     panel->exitBuild_bt = RoundButton("exitBuild_bt", t, kBottomRight, {-620, 110}, 110, kBuild, "退出", 30);
     panel->exitBuild_bt->SetActive(false);
 
-    // Fly buttons, held while the flying mount climbs or sinks.
+    // Fly buttons, held while the flying mount climbs or sinks, beside the mount actions.
     GameObject* fly = MakeFullScreen("fly_bt", t);
     for (const auto& [name, label, y] :
-         {std::tuple{"flyRise_bt", "上升", 400.0f}, std::tuple{"flyFall_bt", "下降", 270.0f}})
-        RoundButton(name, fly->GetTransform(), kBottomRight, {-620, y}, 110, kMount, label, 28)
+         {std::tuple{"flyRise_bt", "上升", 700.0f}, std::tuple{"flyFall_bt", "下降", 590.0f}})
+        RoundButton(name, fly->GetTransform(), kBottomRight, {-400, y}, kContextSize, kMount, label, 26)
             ->AddComponent<PressRelay>();
     fly->SetActive(false);
     panel->fly_bt = fly;
 
-    constexpr float rowA = 600;
-    constexpr float rowB = 730;
-    GameObject* ride = Context(panel, &GamePanel::ride_bt, "ride_bt", t, 0, rowA, kMount, "骑乘");
-    Picture("dismount", ride->GetTransform(), {34, 34}, {36, 36}, kWarning, "UI/hud_done")
+    // Mount and world actions in two short rows above the pick button, right of the screen's middle.
+    auto right = [](int column, int row) {
+        return Vector2{-70 - kContextStep * static_cast<float>(column), 590 + 110 * static_cast<float>(row)};
+    };
+    GameObject* ride =
+        Context(panel, &GamePanel::ride_bt, "ride_bt", t, kBottomRight, right(0, 0), kMount, "骑乘");
+    Picture("dismount", ride->GetTransform(), {30, 30}, {32, 32}, kWarning, "UI/hud_done")
         ->GetGameObject()
         ->SetActive(false);
-    Context(panel, &GamePanel::follow_bt, "follow_bt", t, 1, rowA, kMount, "跟随");
-    Context(panel, &GamePanel::exitFollow_bt, "exitFollow_bt", t, 2, rowA, kMount, "休息");
-    Context(panel, &GamePanel::tame_bt, "tame_bt", t, 3, rowA, kContext, "驯服");
-    Context(panel, &GamePanel::interactive_bt, "interactive_bt", t, 4, rowA, kContext, "使用");
-    Context(panel, &GamePanel::moveBuilding_bt, "moveBuilding_bt", t, 0, rowB, kBuild, "移动");
-    Context(panel, &GamePanel::rotateBuiding_bt, "rotateBuilding_bt", t, 1, rowB, kBuild, "旋转");
-    Context(panel, &GamePanel::deleteBuilding_bt, "deleteBuilding_bt", t, 2, rowB, kAttack, "删除");
+    Context(panel, &GamePanel::follow_bt, "follow_bt", t, kBottomRight, right(1, 0), kMount, "跟随");
+    Context(panel, &GamePanel::exitFollow_bt, "exitFollow_bt", t, kBottomRight, right(2, 0), kMount, "休息");
+    Context(panel, &GamePanel::tame_bt, "tame_bt", t, kBottomRight, right(0, 1), kContext, "驯服");
+    Context(panel, &GamePanel::interactive_bt, "interactive_bt", t, kBottomRight, right(1, 1), kContext,
+            "使用");
+    // The controls of building mode in a row along the bottom middle, above the building pieces; the
+    // building switch beside the bag.
+    auto bottom = [](int column) { return Vector2{-340 + kContextStep * static_cast<float>(column), 215}; };
+    Context(panel, &GamePanel::moveBuilding_bt, "moveBuilding_bt", t, kBottom, bottom(0), kBuild, "移动");
+    Context(panel, &GamePanel::rotateBuiding_bt, "rotateBuilding_bt", t, kBottom, bottom(1), kBuild, "旋转");
+    Context(panel, &GamePanel::deleteBuilding_bt, "deleteBuilding_bt", t, kBottom, bottom(2), kAttack,
+            "删除");
     GameObject* deleteMode =
-        Context(panel, &GamePanel::deleteModel_bt, "deleteModel_bt", t, 3, rowB, kBuild, "拆除");
+        Context(panel, &GamePanel::deleteModel_bt, "deleteModel_bt", t, kBottom, bottom(3), kBuild, "拆除");
     // Child 2 marks delete mode as on.
     Picture("icon", deleteMode->GetTransform(), {0, 0}, {0, 0}, Color(0, 0, 0, 0));
-    Picture("on", deleteMode->GetTransform(), {34, 34}, {36, 36}, kWarning, "UI/hud_done")
+    Picture("on", deleteMode->GetTransform(), {30, 30}, {32, 32}, kWarning, "UI/hud_done")
         ->GetGameObject()
         ->SetActive(false);
-    GameObject* buildMode =
-        Context(panel, &GamePanel::buildingModel_bt, "buildingModel_bt", t, 4, rowB, kBuild, "建造");
+    GameObject* buildMode = Context(panel, &GamePanel::buildingModel_bt, "buildingModel_bt", t, kBottomRight,
+                                    {-740, 110}, kBuild, "建造");
     buildMode->SetActive(true);
     // Child 0 marks free building mode as on.
-    GameObject* on = Picture("on", buildMode->GetTransform(), {34, 34}, {36, 36}, kWarning, "UI/hud_done")
+    GameObject* on = Picture("on", buildMode->GetTransform(), {30, 30}, {32, 32}, kWarning, "UI/hud_done")
                          ->GetGameObject();
     on->GetTransform()->SetSiblingIndex(0);
     on->SetActive(false);
@@ -334,7 +378,7 @@ void BuildActions(GamePanel* panel, engine::Transform* t) {
 // The free-building pieces along the bottom, shown in free building mode.
 void BuildBuildingPanel(GamePanel* panel, engine::Transform* t) {
     engine::Image* bar = Picture("buildingPanel", t, {0, 0}, {660, 120}, kShade);
-    Anchor(bar->GetGameObject(), kBottom, {-120, 90});
+    Anchor(bar->GetGameObject(), kBottom, {-180, 90});
     const char* labels[] = {"屋顶", "墙", "门", "窗", "地板", "楼梯"};
     for (size_t i = 0; i < BuildMananger::kPieces.size(); ++i)
         MakeButton(std::string(BuildMananger::kPieces[i]), bar->GetTransform(),

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/PathData.h"
+#include "game/ui/CharacterPreview.h"
 #include "game/ui/DebugPanel.h"
 #include "game/ui/ItemGrid.h"
 #include "game/ui/KnapsackList.h"
@@ -241,7 +243,6 @@ GameObject* BuildKnapsackPanel() {
     pocket->isSelectFirst = true;
 
     MakeImage("role", t, {140, 40}, {320, 560}, Color(0.36f, 0.28f, 0.20f, 1))->raycastTarget = false;
-    MakeText("roleText", t, {140, 40}, {320, 60}, "角色", 36, TextAnchor::MiddleCenter, Color::white());
     KnapsackList* column = MakeList("equipmentList", t, {140, 40}, {640, 560}, false);
     column->GetGameObject()->GetComponent<engine::Image>()->color = Color::clear();
     column->knapsacknName = "装备栏";
@@ -258,6 +259,10 @@ GameObject* BuildKnapsackPanel() {
         hint->raycastTarget = false;
         hint->GetTransform()->SetAsFirstSibling();
     }
+    // The castaway as the preview camera sees it, over the backdrop; a drag turns it.
+    GameObject* preview = MakeRect("rolePreview", t, {140, 40}, {320, 560});
+    preview->AddComponent<engine::RawImage>();
+    preview->AddComponent<CharacterPreview>();
 
     GameObject* values = MakeRect("bodyValues", t, {140, 380}, {640, 60});
     Transform* v = values->GetTransform();

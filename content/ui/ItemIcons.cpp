@@ -1,5 +1,7 @@
 #include "content/ui/ItemIcons.h"
 
+#include "content/ui/IconPictures.h"
+
 #include "engine/ui/SpriteRegistry.h"
 #include "game/core/PropData.h"
 
@@ -41,8 +43,9 @@ Color RarityColour(int rarity) {
     return kRarity[static_cast<std::size_t>(index)];
 }
 
-engine::Sprite Icon(const std::string& name, Color colour) {
+engine::Sprite Icon(const std::string& name, std::string_view skin, Color colour) {
     engine::Sprite sprite;
+    sprite.picture = IconPictures::Load(skin);
     sprite.shape = engine::SpriteShape::RoundedRect;
     sprite.color = colour;
     sprite.glyph = Label(name);
@@ -54,7 +57,7 @@ engine::Sprite Icon(const std::string& name, Color colour) {
 template <class Rows, class ColourOf>
 std::optional<engine::Sprite> Find(const Rows& rows, std::string_view skin, ColourOf colourOf) {
     for (const auto& row : rows)
-        if (row.skin == skin) return Icon(row.name, colourOf(row));
+        if (row.skin == skin) return Icon(row.name, skin, colourOf(row));
     return std::nullopt;
 }
 

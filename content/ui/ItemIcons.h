@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-// Item and creature icons ("Sprite2D/<skin>"), drawn until real art exists as a tile coloured by the
-// item's kind (weapons and armour by rarity) with its name on it.
+// Item and creature icons ("Sprite2D/<skin>"): a tile coloured by the item's kind (weapons and armour
+// by rarity) with the item's picture from content/icons on it, or its name where it has no picture.
 namespace ItemIcons {
 
 // The icon of the item or creature with that skin, or none when no table row has it.

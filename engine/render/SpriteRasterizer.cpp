@@ -75,6 +75,14 @@ TTF_Font* FittingFace(const std::vector<std::string>& lines, const std::string& 
     return nullptr;
 }
 
+// Colour c laid over one RGBA pixel with the given coverage.
+void Over(std::uint8_t* p, Color32 c, float alpha) {
+    p[0] = static_cast<std::uint8_t>(Mathf::Lerp(p[0], c.r, alpha));
+    p[1] = static_cast<std::uint8_t>(Mathf::Lerp(p[1], c.g, alpha));
+    p[2] = static_cast<std::uint8_t>(Mathf::Lerp(p[2], c.b, alpha));
+    p[3] = static_cast<std::uint8_t>(std::max<float>(p[3], alpha * 255));
+}
+
 void Blend(SDL_Surface* argb, Color32 c, int ox, int oy, int width, int height,
            std::vector<std::uint8_t>& pixels) {
     for (int y = 0; y < argb->h; ++y)
@@ -83,11 +91,7 @@ void Blend(SDL_Surface* argb, Color32 c, int ox, int oy, int width, int height,
             if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
             const auto* row = static_cast<const std::uint32_t*>(argb->pixels) + y * (argb->pitch / 4);
             const float alpha = static_cast<float>(row[x] >> 24) / 255.0f * (c.a / 255.0f);
-            std::uint8_t* p = &pixels[(static_cast<size_t>(ty) * width + tx) * 4];
-            p[0] = static_cast<std::uint8_t>(Mathf::Lerp(p[0], c.r, alpha));
-            p[1] = static_cast<std::uint8_t>(Mathf::Lerp(p[1], c.g, alpha));
-            p[2] = static_cast<std::uint8_t>(Mathf::Lerp(p[2], c.b, alpha));
-            p[3] = static_cast<std::uint8_t>(std::max<float>(p[3], alpha * 255));
+            Over(&pixels[(static_cast<size_t>(ty) * width + tx) * 4], c, alpha);
         }
 }
 
@@ -114,6 +118,32 @@ void PaintGlyph(const Sprite& sprite, int width, int height, std::vector<std::ui
         y += skip;
     }
     TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
+}
+
+// The picture's coverage, sampled with a box filter into the middle kPictureShare of the tile, in the
+// glyph colour over the shape.
+void PaintPicture(const Sprite& sprite, int width, int height, std::vector<std::uint8_t>& pixels) {
+    constexpr float kPictureShare = 0.8f;
+    const DecodedImage& picture = *sprite.picture;
+    if (picture.width <= 0 || picture.height <= 0) return;
+    const int side = static_cast<int>(std::min(width, height) * kPictureShare);
+    const int ox = (width - side) / 2, oy = (height - side) / 2;
+    const Color32 c = sprite.glyphColor.ToColor32();
+    const float step = static_cast<float>(std::max(picture.width, picture.height)) / side;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int sx0 = static_cast<int>(x * step), sy0 = static_cast<int>(y * step);
+            const int sx1 = std::max(sx0 + 1, static_cast<int>((x + 1) * step));
+            const int sy1 = std::max(sy0 + 1, static_cast<int>((y + 1) * step));
+            float sum = 0;
+            int count = 0;
+            for (int sy = sy0; sy < std::min(sy1, picture.height); ++sy)
+                for (int sx = sx0; sx < std::min(sx1, picture.width); ++sx, ++count)
+                    sum += picture.rgba[(static_cast<size_t>(sy) * picture.width + sx) * 4 + 3];
+            if (count == 0) continue;
+            const float alpha = sum / count / 255.0f * (c.a / 255.0f);
+            Over(&pixels[(static_cast<size_t>(oy + y) * width + ox + x) * 4], c, alpha);
+        }
 }
 
 } // namespace
@@ -145,7 +175,10 @@ std::vector<std::uint8_t> SpriteRasterizer::Paint(const Sprite& sprite, int widt
             p[2] = static_cast<std::uint8_t>(std::min(255.0f, base.b * shade));
             p[3] = static_cast<std::uint8_t>(base.a * coverage);
         }
-    PaintGlyph(sprite, width, height, pixels);
+    if (sprite.picture)
+        PaintPicture(sprite, width, height, pixels);
+    else
+        PaintGlyph(sprite, width, height, pixels);
     return pixels;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/ui/GamePanel.h"
 #include "tests/app/start/ScreenSizeFixture.h"
 #include "tests/support/ScreenLayout.h"
@@ -98,6 +100,47 @@ TEST_P(GamePanelLayoutTest, NoTwoControlsOverlapAndAllAreOnScreen) {
         const engine::Rect rb = ScreenRect(Named(hud, b)->GetGameObject());
         EXPECT_NEAR(ra.x + ra.width / 2, rb.x + rb.width / 2, 0.5f) << a << " " << b;
     }
+}
+
+// The middle of the screen, where the castaway and what it faces are: no button lies there.
+engine::Rect Centre(int width, int height) {
+    return {0.3f * static_cast<float>(width), 0.25f * static_cast<float>(height),
+            0.4f * static_cast<float>(width), 0.5f * static_cast<float>(height)};
+}
+
+TEST_P(GamePanelLayoutTest, EveryButtonIsApartOnScreenAndClearOfTheCentre) {
+    WriteProgress({{"gold", 120}});
+    Boot();
+    EnterGameWith("continueBt");
+    const auto [width, height] = GetParam();
+    UseScreenSize();
+    GameObject* hud = harness->Find("GamePanel");
+    ASSERT_NE(hud, nullptr);
+    // Every button and toggle the HUD has, shown at once; of a pair taking turns on one place, the first.
+    std::vector<GameObject*> controls;
+    for (auto* button : hud->GetComponentsInChildren<engine::Button>(true))
+        controls.push_back(button->GetGameObject());
+    for (auto* toggle : hud->GetComponentsInChildren<engine::Toggle>(true))
+        controls.push_back(toggle->GetGameObject());
+    std::erase_if(controls, [](GameObject* control) {
+        return std::any_of(kTakingTurns.begin(), kTakingTurns.end(),
+                           [control](const auto& pair) { return control->name == pair.second; });
+    });
+    ASSERT_GE(controls.size(), 45u);
+    for (GameObject* control : controls)
+        for (engine::Transform* t = control->GetTransform(); t && t != hud->GetTransform(); t = t->Parent())
+            t->GetGameObject()->SetActive(true);
+    harness->Frames(2);
+    std::vector<std::pair<std::string, engine::Rect>> rects;
+    const engine::Rect centre = Centre(width, height);
+    for (GameObject* control : controls) {
+        const engine::Rect rect = ScreenRect(control);
+        const std::string name =
+            control->name + "#" + std::to_string(control->GetTransform()->GetSiblingIndex());
+        EXPECT_FALSE(Overlap(rect, centre)) << name << " lies in the middle of the screen";
+        rects.emplace_back(name, rect);
+    }
+    ExpectApartAndOnScreen(rects, width, height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GamePanelLayoutTest, ScreenSizes(), ScreenSizeName);

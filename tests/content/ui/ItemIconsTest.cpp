@@ -1,5 +1,6 @@
 #include "content/ui/ItemIcons.h"
 
+#include "engine/core/Resources.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "tests/content/ShippedTables.h"
 
@@ -10,11 +11,16 @@ namespace {
 
 class ItemIconsTest : public testing::Test {
 protected:
-    void SetUp() override { LoadShippedTables(); }
+    void SetUp() override {
+        LoadShippedTables();
+        engine::Resources::SetContentRoot(CASTAWAY_SOURCE_DIR "/content");
+    }
+    void TearDown() override { engine::Resources::SetContentRoot(savedRoot); }
     static std::string Glyph(const std::string& name) {
         const auto icon = ItemIcons::Describe(name);
         return icon ? icon->glyph : "<none>";
     }
+    const std::string savedRoot = engine::Resources::ContentRoot();
 };
 
 TEST_F(ItemIconsTest, EveryItemAndCreatureHasAnIconWithItsName) {
@@ -55,6 +61,24 @@ TEST_F(ItemIconsTest, WeaponsOfAnotherRarityHaveAnotherColour) {
     const auto iron = ItemIcons::Describe("Sprite2D/W_Iron_Axe");
     ASSERT_TRUE(stone && iron);
     EXPECT_FALSE(stone->color == iron->color);
+}
+
+TEST_F(ItemIconsTest, ShippedPicturesAreDrawnAndAnItemWithoutOneKeepsItsTextTile) {
+    const auto axe = ItemIcons::Describe("Sprite2D/W_Iron_Axe");
+    ASSERT_TRUE(axe && axe->picture);
+    EXPECT_EQ(axe->picture->width, 128);
+    const auto& alpha = axe->picture->rgba;
+    int covered = 0;
+    for (size_t i = 3; i < alpha.size(); i += 4)
+        covered += alpha[i] > 128;
+    // An axe covers part of its square, not none of it and not all of it.
+    EXPECT_GT(covered, 128 * 128 / 10);
+    EXPECT_LT(covered, 128 * 128 * 9 / 10);
+    engine::Resources::SetContentRoot(CASTAWAY_SOURCE_DIR "/no-such-folder");
+    const auto tile = ItemIcons::Describe("Sprite2D/W_Iron_Axe");
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->picture, nullptr);
+    EXPECT_EQ(tile->glyph, "铁斧");
 }
 
 TEST_F(ItemIconsTest, InstalledIconsAreFoundByName) {

@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRasterizer.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <stb_image_write.h>
@@ -62,4 +64,30 @@ TEST(SpriteRasterizer, ShapesCoverTheirCentreAndLeaveTheCornersClear) {
     const auto pixels = SpriteRasterizer::Paint(plain, 8, 8);
     EXPECT_EQ(pixels[0], 255);
     EXPECT_EQ(pixels[3], 255);
+}
+
+TEST(SpriteRasterizer, APictureIsPaintedInTheGlyphColourWhereItCoversAndTheGlyphIsNot) {
+    // A 4 x 4 picture covering only its left half.
+    auto picture = std::make_shared<DecodedImage>();
+    picture->width = picture->height = 4;
+    picture->rgba.assign(4 * 4 * 4, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+            picture->rgba[(static_cast<size_t>(y) * 4 + x) * 4 + 3] = 255;
+    Sprite sprite;
+    sprite.shape = SpriteShape::Rect;
+    sprite.color = {0, 0, 1, 1};
+    sprite.glyph = "W";
+    sprite.glyphColor = {1, 1, 1, 1};
+    sprite.picture = picture;
+    const auto pixels = SpriteRasterizer::Paint(sprite, 40, 40);
+    const auto red = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * 40 + x) * 4]; };
+    // The picture fills the middle 32 x 32: its left half white, its right half and the margins blue.
+    EXPECT_EQ(red(10, 20), 255);
+    EXPECT_EQ(red(28, 20), 0);
+    EXPECT_EQ(red(1, 20), 0);
+    EXPECT_EQ(red(20, 1), 0);
+    sprite.picture = nullptr;
+    const auto lettered = SpriteRasterizer::Paint(sprite, 40, 40);
+    EXPECT_NE(lettered, pixels);
 }

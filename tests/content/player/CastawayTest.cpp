@@ -1,0 +1,138 @@
+#include "content/player/CastawayFade.h"
+#include "content/player/CastawayPose.h"
+#include "content/player/PlayerAnimator.h"
+#include "engine/anim/AimIK.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/CalculateUtils.h"
+#include "game/player/AnimLayer.h"
+#include "game/player/PlayerState.h"
+#include "game/player/WeaponCtrl.h"
+#include "tests/game/player/PlayerFixture.h"
+
+namespace {
+
+using KnapsackModule::PropID;
+
+class CastawayTest : public PlayerFixture {
+protected:
+    float Height(const char* part) const {
+        return CalculateUtils::FindChlidInAll(player->GetTransform(), part)->Position().y;
+    }
+    engine::Transform* Hand() const {
+        return CalculateUtils::FindChlidInAll(player->GetTransform(), "hand_R");
+    }
+};
+
+TEST_F(CastawayTest, ADeadCastawayLiesOnTheGround) {
+    EXPECT_GT(Height("head"), 1.4f);
+    player->Die();
+    engine::Engine::RunFor(2);
+    EXPECT_LT(Height("head"), 0.5f);
+    EXPECT_LT(Height("hips"), 0.4f);
+    EXPECT_LT(Height("hand_R"), 0.5f);
+}
+
+TEST_F(CastawayTest, AnAxeIsHeldInTheHandAndRaisedOverTheHeadBeforeItFalls) {
+    Equip(0, PropID::W_Iron_Axe);
+    HoldMainWeapon();
+    engine::Engine::RunFrames(2);
+    engine::Transform* axe = player->weaponParent->Find("W_Iron_Axe");
+    ASSERT_TRUE(axe && axe->GetGameObject()->ActiveSelf());
+    EXPECT_LT(engine::Vector3::Distance(axe->Position(), Hand()->Position()), 0.01f);
+    const float resting = Height("hand_R");
+    player->Atk();
+    // Wound up a quarter into the swing, struck and back down by its end.
+    engine::Engine::RunFor(0.22f);
+    EXPECT_GT(Height("hand_R"), Height("head"));
+    engine::Engine::RunFor(1.2f);
+    EXPECT_NEAR(Height("hand_R"), resting, 0.1f);
+    EXPECT_LT(engine::Vector3::Distance(axe->Position(), Hand()->Position()), 0.01f);
+}
+
+TEST(CastawayPoseTest, EveryActionTheAnimatorPlaysHasAPose) {
+    const auto controller = PlayerAnimatorController();
+    int posed = 0;
+    for (int layer : {Anim_AllBody, Anim_UpperBody})
+        for (const engine::AnimatorState& state : controller->layers[static_cast<size_t>(layer)].states) {
+            if (state.name == "Empty") continue;
+            CastawayPose::Pose pose;
+            EXPECT_TRUE(CastawayPose::Action(state.name, 0.5f, pose)) << state.name;
+            ++posed;
+        }
+    EXPECT_GT(posed, 20);
+    CastawayPose::Pose pose;
+    EXPECT_FALSE(CastawayPose::Action("Empty", 0.5f, pose));
+}
+
+TEST_F(CastawayTest, AGunIsHeldForwardAndTurnsToWhatItAimsAt) {
+    Equip(0, PropID::W_Rifle_Gun);
+    HoldMainWeapon();
+    engine::Engine::RunFrames(2);
+    engine::Transform* muzzle = player->weaponParent->Find("W_Rifle_Gun/muzzle");
+    ASSERT_NE(muzzle, nullptr);
+    const engine::Transform* body = player->GetTransform();
+    EXPECT_GT(engine::Vector3::Dot(muzzle->Forward(), body->Forward()), 0.99f);
+    const engine::Vector3 target = muzzle->Position() + body->Forward() * 5 + body->Right() * 5;
+    player->aimIK->SetAimTransform(muzzle);
+    player->aimIK->SetTargetPosition(target);
+    player->aimIK->SetEnabled(true);
+    engine::Engine::RunFrames(2);
+    EXPECT_GT(engine::Vector3::Dot(muzzle->Forward(), (target - muzzle->Position()).Normalized()), 0.99f);
+}
+
+TEST_F(CastawayTest, WornPiecesStayOnThePartsTheyDressAsTheBodyMoves) {
+    auto* weapons = player->GetComponent<WeaponCtrl>();
+    weapons->SwitchEquipment(PropID::E_Fur_Cap);
+    weapons->SwitchEquipment(PropID::E_Fur_Shoe);
+    player->Die();
+    engine::Engine::RunFor(2);
+    for (const auto& [piece, part] : {std::pair{"E_Fur_Cap", "head"}, std::pair{"E_Fur_Shoe", "foot_L"},
+                                      std::pair{"E_Fur_Shoe", "foot_R"}}) {
+        const engine::Transform* worn = player->equipmentParent->Find(std::string(piece) + "/" + part);
+        ASSERT_NE(worn, nullptr) << piece << " " << part;
+        EXPECT_TRUE(worn->GetGameObject()->ActiveInHierarchy()) << piece;
+        EXPECT_LT(
+            engine::Vector3::Distance(
+                worn->Position(), CalculateUtils::FindChlidInAll(player->GetTransform(), part)->Position()),
+            0.01f)
+            << piece << " " << part;
+    }
+}
+
+TEST_F(CastawayTest, ARiderSitsWithThighsForward) {
+    // As a mount seats its rider: in the riding state, waiting for no clip.
+    player->SwitchState(PlayerState::Ride);
+    player->isWaitAnimFinish = true;
+    engine::Engine::RunFrames(2);
+    const engine::Transform* knee = CalculateUtils::FindChlidInAll(player->GetTransform(), "knee_L");
+    const engine::Transform* leg = CalculateUtils::FindChlidInAll(player->GetTransform(), "leg_L");
+    // The knee ahead of the hip and nearly as high.
+    EXPECT_GT(engine::Vector3::Dot(knee->Position() - leg->Position(), player->GetTransform()->Forward()),
+              0.3f);
+    EXPECT_GT(knee->Position().y, leg->Position().y - 0.2f);
+}
+
+TEST_F(CastawayTest, TheFigureFadesWhileItHidesTheCreatureFacedAndNotOtherwise) {
+    auto* fade = player->GetComponent<CastawayFade>();
+    ASSERT_NE(fade, nullptr);
+    engine::GameObject* creature = engine::GameObject::Create("Z_Dodo");
+    const engine::Transform* body = player->GetTransform();
+    creature->GetTransform()->SetPosition(body->Position() + body->Forward() * 2);
+    player->currentEnemy = creature;
+    engine::Engine::RunFor(1);
+    EXPECT_FLOAT_EQ(fade->opacity, CastawayFade::kSeeThrough);
+    const auto* part = CalculateUtils::FindChlidInAll(player->GetTransform(), "chest")
+                           ->GetGameObject()
+                           ->GetComponent<engine::MeshRenderer>();
+    EXPECT_FLOAT_EQ(part->SharedMaterial()->GetColor().a, CastawayFade::kSeeThrough);
+    // Off to the side the creature is in plain sight.
+    creature->GetTransform()->SetPosition(body->Position() + body->Right() * 4 + body->Forward() * 2);
+    engine::Engine::RunFor(1);
+    EXPECT_FLOAT_EQ(fade->opacity, 1);
+    EXPECT_FLOAT_EQ(part->SharedMaterial()->GetColor().a, 1);
+}
+
+} // namespace
