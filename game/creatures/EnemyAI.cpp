@@ -260,7 +260,7 @@ void EnemyAI::UpdateStateInfo() {
             Vector3 look = player->GetTransform()->Position() - own->Position();
             look.y = 0;
             own->SetLocalRotation(engine::Quaternion::Lerp(
-                own->LocalRotation(), engine::Quaternion::LookRotation(look), kTurnLerp));
+                own->LocalRotation(), engine::Quaternion::LookRotation(look), StepShare(kTurnLerp)));
         }
         break;
     case AIState::Chase:
