@@ -179,6 +179,8 @@ void EnemyAI::EnterDizzyState() {
         if (AssetsManager::instance)
             AssetsManager::instance->GetEffect(kStunEffect, GetTransform(), Vector3::zero());
         if (anim) anim->SetBool("isDizzy", true);
+        // It reels where it stands (its hurt reaction holds while dizzy), whatever it was doing.
+        if (aiState != AIState::Hurt) SetEnemyState(AIState::Hurt);
         CancelInvoke("DizzyLifeTime");
         Invoke("DizzyLifeTime", kStunSeconds);
     } else if (weapon == PropID::W_Flamethrower) {

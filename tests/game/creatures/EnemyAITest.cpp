@@ -273,3 +273,22 @@ TEST_F(EnemyAITest, RebornAfterItsResetTimeWithFullHealth) {
     EXPECT_TRUE(again->AICollider->Enabled());
     EXPECT_EQ(again->aiState, AIState::Patrol);
 }
+
+TEST_F(EnemyAITest, AStunStopsAChasingCreatureWhereItStandsUntilItEnds) {
+    EnemyAI* raptor = Spawn(PropID::Z_Velociraptor, {0, 0, 0});
+    ASSERT_NE(raptor, nullptr);
+    PlacePlayer(raptor->GetTransform()->Position() + Vector3(0, 0, -12));
+    ASSERT_TRUE(RunUntil(raptor, AIState::Chase, 3));
+    RunSeconds(0.3f);
+    Hold(PropID::W_Stun_Gun);
+    // Beam particles stun without a hit.
+    raptor->EnterDizzyState();
+    RunSeconds(0.1f);
+    const Vector3 stunnedAt = raptor->GetTransform()->Position();
+    RunSeconds(1.3f);
+    EXPECT_LT(Vector3::Distance(raptor->GetTransform()->Position(), stunnedAt), 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(raptor->aiState, AIState::Chase);
+    RunSeconds(0.5f);
+    EXPECT_GT(Vector3::Distance(raptor->GetTransform()->Position(), stunnedAt), 0.2f);
+}
