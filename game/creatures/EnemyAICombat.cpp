@@ -22,6 +22,7 @@
 #include "game/creatures/HeadHPPanel.h"
 #include "game/creatures/ModelBounds.h"
 #include "game/items/KnapsackManager.h"
+#include "game/items/MaterialUtils.h"
 #include "game/player/PlayerCtrl.h"
 
 #include <algorithm>
@@ -255,13 +256,17 @@ engine::Routine EnemyAI::RebornRoutine() {
     if (AITrigger) AITrigger->SetEnabled(false);
     if (AICollider) AICollider->SetEnabled(true);
     if (navMeshAgent) navMeshAgent->SetEnabled(true);
-    if (AssetsManager::instance)
-        AssetsManager::instance->RecycleEnemy(GetGameObject()->name, GetGameObject());
+    // One handed back to the pool before it fell was counted out of its area already: it only waits
+    // there, and the area brings its kind back on its next fill.
+    const bool counted = AssetsManager::instance &&
+                         AssetsManager::instance->RecycleEnemy(GetGameObject()->name, GetGameObject());
+    if (MaterialUtils::instance && GetTransform()->ChildCount() > 1)
+        MaterialUtils::instance->Remove3DOutline(GetTransform()->GetChild(1)->GetGameObject());
     EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
     EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);
     if (prop == PropID::Z_Megalodon)
         InitData(GetTransform()->Position());
-    else if (enemyBornCtr)
+    else if (enemyBornCtr && counted)
         enemyBornCtr->ReBorn(prop);
     if (hpPanel) hpPanel->ResetPanel();
     if (AICollider) AICollider->SetCenter(colliderPos);

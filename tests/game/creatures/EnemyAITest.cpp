@@ -1,6 +1,8 @@
 #include "tests/game/creatures/CreatureFixture.h"
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Outline.h"
+#include "game/items/MaterialUtils.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/PathData.h"
@@ -291,4 +293,22 @@ TEST_F(EnemyAITest, AStunStopsAChasingCreatureWhereItStandsUntilItEnds) {
     EXPECT_EQ(raptor->aiState, AIState::Chase);
     RunSeconds(0.5f);
     EXPECT_GT(Vector3::Distance(raptor->GetTransform()->Position(), stunnedAt), 0.2f);
+}
+
+TEST_F(EnemyAITest, RebirthTakesTheOutlineOff) {
+    auto* outlines = engine::GameObject::Create("MaterialUtils")->AddComponent<MaterialUtils>();
+    EnemyAI* dodo = Spawn(PropID::Z_DODO, {0, 0, 0});
+    ASSERT_NE(dodo, nullptr);
+    engine::GameObject* model = dodo->GetTransform()->GetChild(1)->GetGameObject();
+    outlines->Add3DOutline(model);
+    const auto lit = [model] {
+        int n = 0;
+        for (auto* outline : model->GetComponentsInChildren<engine::Outline>())
+            if (outline->Enabled()) ++n;
+        return n;
+    };
+    ASSERT_GT(lit(), 0);
+    dodo->SetHp(-1000);
+    RunSeconds(static_cast<float>(dodo->resetTime) + 0.5f);
+    EXPECT_EQ(lit(), 0);
 }
