@@ -142,7 +142,7 @@ void PickupAssetsPanel::OnGet() {
         UIManager::ShowToast("背包已满", false);
         return;
     }
-    KnapsackManager::AddProp(*pocket, item->propID, item->count, item->propGetType);
+    KnapsackManager::AddProp(*pocket, item->propID, item->count, item->propGetType, item->hp);
     KnapsackManager::DestroyProp(*item);
     SaveProgress();
 }
@@ -163,7 +163,7 @@ void PickupAssetsPanel::OnCancel() {
             UIManager::ShowToast("储物箱已满", false);
             return;
         }
-        KnapsackManager::AddProp(*source, item->propID, item->count, item->propGetType);
+        KnapsackManager::AddProp(*source, item->propID, item->count, item->propGetType, item->hp);
         KnapsackManager::DestroyProp(*item);
         SaveProgress();
         return;
