@@ -84,6 +84,24 @@ TEST_F(KnapsackListTest, DeletingClearsThePocketEntryAtTheSelectedRawIndexAndSav
     EXPECT_EQ(Named(OnDisk(), "背包").propDataList[0].propID, PropID::M_Wood);
 }
 
+TEST_F(KnapsackListTest, DeletingWithAnEquipmentSlotSelectedLeavesThePocketAlone) {
+    Put(*pocket, 0, PropID::W_Rock_Axe, 1, 150);
+    Put(*column, 0, PropID::W_Rock_Axe, 1, 150);
+    KnapsackPanel* panel = OpenKnapsack();
+    ASSERT_TRUE(Tap(SlotOf(panel->pocketList.Get(), 0)));
+    ASSERT_TRUE(Tap(SlotOf(panel->equipmentList.Get(), 0)));
+    // The bar offers no delete for a worn piece; a press anyway must not reach the pocket.
+    EXPECT_FALSE(Bar(panel)->delete_bt->Interactable());
+    panel->equipmentList->OnDeleteButtonClick();
+    if (engine::GameObject* popUp = UIManager::GetExistUIPanel(PathData::UIPanel_PopUpPanel);
+        popUp && popUp->ActiveSelf())
+        popUp->GetComponent<PopUpPanel>()->OnButtonClick(PopUpPanel::kOkButton);
+    Frames(1);
+    EXPECT_EQ(pocket->propDataList[0].propID, PropID::W_Rock_Axe);
+    EXPECT_EQ(Named(OnDisk(), "背包").propDataList[0].propID, PropID::W_Rock_Axe);
+    EXPECT_EQ(column->propDataList[0].propID, PropID::W_Rock_Axe);
+}
+
 TEST_F(KnapsackListTest, UnloadingTheHeldWeaponGivesBareHandsAndASecondWeaponLeavesTheHand) {
     Put(*column, 0, PropID::W_Rock_Axe, 1, 150);
     Put(*column, 2, PropID::W_Rock_PickAxe, 1, 150);
