@@ -452,6 +452,16 @@ TEST_F(GamePanelTest, AVideoRefillsTheChosenVitalAndSavesIt) {
     EXPECT_EQ(harness->Text("GamePanel/moistrueProgress/progress"), "100/100");
 }
 
+TEST_F(GamePanelTest, TheInventorysPlusBesideABarRefillsItForAVideo) {
+    Save().hpValue = 40;
+    ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+    harness->Frames(2);
+    ASSERT_TRUE(harness->Tap("KnapsackPanel/hp_add_bt"));
+    harness->Frames(2);
+    EXPECT_EQ(Save().hpValue, Save().maxHpValue);
+    EXPECT_EQ(ReadSave(SaveKind::Progress)["hpValue"], Save().maxHpValue);
+}
+
 TEST_F(GamePanelTest, OneScreenMarkerPerTargetUnderTheIndicator) {
     GameObject* target = GameObject::Create("Target");
     target->GetTransform()->SetPosition(Scene().player->GetTransform()->Position() +
