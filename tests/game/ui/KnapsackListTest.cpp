@@ -63,6 +63,21 @@ TEST_F(KnapsackListTest, ThreeBerriesWithinTheSoundGateApplyThriceAndPlayOnce) {
     EXPECT_EQ(Played("eat"), 2);
 }
 
+TEST_F(KnapsackListTest, EatingFromAPackedViewTakesFromTheChosenSlot) {
+    Put(*pocket, 0, PropID::M_Wood, 4);
+    Put(*pocket, 2, PropID::C_Berry, 5);
+    KnapsackPanel* panel = OpenKnapsack();
+    KnapsackList* list = panel->pocketList.Get();
+    // The berries show first but live in slot 2.
+    list->UpdateItemGridDatas({PropType::Consumab}, false);
+    ASSERT_TRUE(Tap(SlotOf(list, 0)));
+    ASSERT_EQ(Bar(panel)->use_bt_text->text, KnapsackList::kUseLabel);
+    ASSERT_TRUE(Tap(Bar(panel)->use_bt.Get()));
+    EXPECT_EQ(pocket->propDataList[2].count, 4);
+    EXPECT_EQ(pocket->propDataList[0], ItemGridData(PropID::M_Wood, 4, 0, 0, 0));
+    EXPECT_EQ(Named(OnDisk(), "背包").propDataList[2].count, 4);
+}
+
 TEST_F(KnapsackListTest, DeletingClearsThePocketEntryAtTheSelectedRawIndexAndSaves) {
     Put(*pocket, 0, PropID::M_Wood, 4);
     Put(*pocket, 2, PropID::M_Rock, 6);
