@@ -2,11 +2,11 @@
 
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Outline.h"
-#include "game/items/MaterialUtils.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/PathData.h"
 #include "game/creatures/ModelBounds.h"
+#include "game/items/MaterialUtils.h"
 
 using engine::Vector3;
 using KnapsackModule::PropID;
