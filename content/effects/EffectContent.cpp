@@ -11,6 +11,8 @@ void InstallEffectContent() {
     Resources::Register("Effect/Wood", EffectPrefabs::Wood);
     Resources::Register("Effect/Stone", EffectPrefabs::Stone);
     Resources::Register("Effect/Ripple", EffectPrefabs::Ripple);
+    Resources::Register("Effect/Crater", EffectPrefabs::Crater);
+    Resources::Register("Effect/Dust", EffectPrefabs::Dust);
     Resources::Register("Effect/RpgBoom", EffectPrefabs::RpgBoom);
     Resources::Register("Effect/W_Small_RPG", EffectPrefabs::SmallRocket);
     Resources::Register("Effect/W_Big_RPG", EffectPrefabs::BigRocket);

@@ -73,6 +73,8 @@ GameObject* Beam(const char* name, Color color) {
                                  .duration = 0.3f,
                                  .angle = 2,
                                  .radius = 0.05f});
+    EffectShapes::CollideWithCreatures(*beam->GetComponent<engine::ParticleSystem>());
+    beam->AddComponent<FixParticlePos>();
     return beam;
 }
 
@@ -114,6 +116,34 @@ GameObject* EffectPrefabs::Ripple() {
                                    .burst = 16,
                                    .angle = 85,
                                    .radius = 0.2f});
+    return effect;
+}
+
+GameObject* EffectPrefabs::Crater() {
+    // A scorched dent left by a bullet; it shows its top along the effect's -z (the surface normal
+    // turned half round).
+    GameObject* effect = EffectShapes::TimedEffect("Crater", 3);
+    WorldShapes::Part(effect->GetTransform(), "Dent", PrimitiveType::Cylinder, Vector3::zero(),
+                      {0.12f, 0.005f, 0.12f}, WorldShapes::Hex("#2B2622"), {90, 0, 0});
+    EffectShapes::Emitter(effect, {.color = WorldShapes::Hex("#FFB347"),
+                                   .size = 0.05f,
+                                   .speed = 2,
+                                   .lifetime = 0.2f,
+                                   .burst = 6,
+                                   .angle = 40});
+    return effect;
+}
+
+GameObject* EffectPrefabs::Dust() {
+    // A puff off the struck surface, along its normal (+z).
+    GameObject* effect = EffectShapes::TimedEffect("Dust", 1);
+    EffectShapes::Emitter(effect, {.color = {0.72f, 0.66f, 0.56f, 0.7f},
+                                   .size = 0.25f,
+                                   .speed = 1.5f,
+                                   .lifetime = 0.7f,
+                                   .burst = 12,
+                                   .gravity = 0.2f,
+                                   .angle = 30});
     return effect;
 }
 

@@ -13,6 +13,8 @@ public:
     static engine::GameObject* Wood();
     static engine::GameObject* Stone();
     static engine::GameObject* Ripple();
+    static engine::GameObject* Crater();
+    static engine::GameObject* Dust();
     static engine::GameObject* RpgBoom();
     static engine::GameObject* SmallRocket();
     static engine::GameObject* BigRocket();

@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/building/BuildMananger.h"
 #include "game/core/PathData.h"
+#include "game/player/DamageIndicator.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/PressRelay.h"
 #include "game/ui/ScreenUITrace.h"
@@ -433,6 +434,15 @@ void BuildOverlays(GamePanel* panel, engine::Transform* t) {
     panel->dialog = bubble->GetGameObject();
 }
 
+// The hit-direction arrow: the root turns about the screen centre, the arrow sits above it.
+void BuildDamageIndicator(engine::Transform* t) {
+    GameObject* root = MakeFullScreen("damageIndicator", t);
+    engine::Image* arrow = Picture("arrow", root->GetTransform(), {0, 300}, {70, 70},
+                                   Color(0.9f, 0.1f, 0.1f, 0.9f), "UI/hud_arrow");
+    arrow->GetGameObject()->SetActive(false);
+    root->AddComponent<DamageIndicator>()->indicator = arrow->GetGameObject();
+}
+
 GameObject* BuildTrace() {
     engine::Image* marker =
         Picture("UITrace", nullptr, {0, 0}, {60, 60}, Color(1, 0.85f, 0.2f, 0.95f), "UI/hud_round");
@@ -483,6 +493,7 @@ GameObject* BuildGamePanel() {
     BuildMenus(panel, t);
     BuildActions(panel, t);
     BuildBuildingPanel(panel, t);
+    BuildDamageIndicator(t);
     GameObject* map = BuildSmallMap(t);
     panel->smallMap = map->GetComponent<SmallMap>();
     return root;

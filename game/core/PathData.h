@@ -58,6 +58,10 @@ public:
     static inline const std::string Event_UpdatePickButtonLabel = "Event_UpdatePickButtonLabel";
     // The crosshair shown (bool): in the aiming and building views.
     static inline const std::string Event_ShowAimPoint = "Event_ShowAimPoint";
+    // The crosshair's look (bool): whether a creature is under it.
+    static inline const std::string Event_ChangeAimPoint = "Event_ChangeAimPoint";
+    // The view-switch button shown (bool): while a gun is in hand.
+    static inline const std::string Event_UpdateSwitchViewButtonActive = "Event_UpdateSwitchViewButtonActive";
     static inline const std::string Event_UpdateTameButtonUpActive = "Event_UpdateTameButtonUpActive";
     static inline const std::string Event_UpdateMoveButtonUpActive = "Event_UpdateMoveButtonUpActive";
     static inline const std::string Event_UpdateInteractiveButtonUpActive =

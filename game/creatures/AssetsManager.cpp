@@ -77,8 +77,21 @@ void AssetsManager::RecycleEffect(const std::string& path, GameObject* obj) {
     idle.emplace_back(obj);
 }
 
+GameObject* AssetsManager::TakeIdleEnemy(std::vector<engine::Handle<GameObject>>& idle) {
+    std::erase_if(idle, [](const engine::Handle<GameObject>& creature) { return !creature; });
+    // Pooled creatures stay in the world: one killed there waits for its rebirth, which hands it back.
+    const auto live = std::find_if(idle.begin(), idle.end(), [](const engine::Handle<GameObject>& creature) {
+        const auto* ai = creature->GetComponent<EnemyAI>();
+        return !ai || ai->aiState != AIState::Die;
+    });
+    if (live == idle.end()) return nullptr;
+    GameObject* creature = live->Get();
+    idle.erase(live);
+    return creature;
+}
+
 GameObject* AssetsManager::GetEnemy(const std::string& path, engine::Vector3 pos, EnemyBorn* enemyBorn) {
-    GameObject* creature = TakeIdle(enemyDic[path]);
+    GameObject* creature = TakeIdleEnemy(enemyDic[path]);
     if (!creature) return CreateEnemy(path, pos, enemyBorn);
     auto* ai = creature->GetComponent<EnemyAI>();
     if (auto* agent = creature->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);

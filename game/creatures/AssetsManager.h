@@ -63,5 +63,7 @@ private:
     // The scene object "EffectList", made under this manager when the scene has none.
     engine::Transform* EffectList();
     static engine::GameObject* TakeIdle(std::vector<engine::Handle<engine::GameObject>>& idle);
+    // The first pooled creature that is not lying dead, taken off the list.
+    static engine::GameObject* TakeIdleEnemy(std::vector<engine::Handle<engine::GameObject>>& idle);
     engine::GameObject* CreateEnemy(const std::string& path, engine::Vector3 pos, EnemyBorn* enemyBorn);
 };

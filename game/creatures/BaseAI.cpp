@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -11,6 +12,8 @@
 #include "game/mounts/MountAI.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/PlayerCtrl.h"
+
+#include <cmath>
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -39,9 +42,13 @@ bool BaseAI::CheckTargetIsForword(Vector3 target, bool isLookAt) {
         const Quaternion current = own->LocalRotation();
         Quaternion look = Quaternion::LookRotation(aim);
         look.x = current.x;
-        own->SetLocalRotation(Quaternion::Slerp(current, look.Normalized(), kTurnStep));
+        own->SetLocalRotation(Quaternion::Slerp(current, look.Normalized(), StepShare(kTurnStep)));
     }
     return false;
+}
+
+float BaseAI::StepShare(float share) {
+    return 1 - std::pow(1 - share, engine::Time::fixedDeltaTime / kStandardStep);
 }
 
 float BaseAI::GetDistanceWithTarget(DisUnit disUnit, const GameObject* target, bool isFly) const {
@@ -89,7 +96,11 @@ bool BaseAI::CheckClipName(std::string_view clipName) const {
 
 engine::Routine BaseAI::AttackTime() {
     isAttack = true;
-    co_await engine::WaitForSeconds(atkTime * kAttackCoolDownFactor);
+    // Counted on the physics clock that attacks run on: it ends after the step before the one that is
+    // due, so the next attack comes on time whatever the frame and step lengths.
+    const float due = engine::Time::fixedTime + atkTime * kAttackCoolDownFactor;
+    while (engine::Time::fixedTime + engine::Time::fixedDeltaTime < due - kStepTolerance)
+        co_await engine::NextFixedStep();
     isAttack = false;
 }
 

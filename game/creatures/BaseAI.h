@@ -25,6 +25,10 @@ class BaseAI : public engine::Behaviour {
 public:
     // A creature attacks again this many times its attack time after the last attack started.
     static constexpr float kAttackCoolDownFactor = 2;
+    // Float slack when comparing physics-clock times.
+    static constexpr float kStepTolerance = 1e-4f;
+    // The physics step the per-step turn shares are given for.
+    static constexpr float kStandardStep = 0.02f;
 
     AIState aiState = AIState::Patrol;
     std::string aiName;
@@ -64,6 +68,9 @@ public:
     bool CheckClipName(std::string_view clipName) const;
     // Keeps isAttack set for the attack cool-down.
     engine::Routine AttackTime();
+    // The share of a turn to take on this physics step for `share` per standard step, so that turning
+    // takes the same time at any step length.
+    static float StepShare(float share);
 
 protected:
     void PlayAnim(std::string_view state);

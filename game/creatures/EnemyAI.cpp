@@ -118,6 +118,10 @@ void EnemyAI::InitData(Vector3 pos) {
     sound_skill = row->sound_skill;
     atkTime = 1;
 
+    // Born afresh: nothing of an earlier life (a pending rebirth, a cool-down, a stun) goes on.
+    StopAllActions();
+    CancelInvoke("DizzyLifeTime");
+    if (anim) anim->SetBool("isDizzy", false);
     isDying = false;
     assetsKnapsackData = std::make_shared<KnapsackModule::KnapsackData>();
 
@@ -260,7 +264,7 @@ void EnemyAI::UpdateStateInfo() {
             Vector3 look = player->GetTransform()->Position() - own->Position();
             look.y = 0;
             own->SetLocalRotation(engine::Quaternion::Lerp(
-                own->LocalRotation(), engine::Quaternion::LookRotation(look), kTurnLerp));
+                own->LocalRotation(), engine::Quaternion::LookRotation(look), StepShare(kTurnLerp)));
         }
         break;
     case AIState::Chase:

@@ -22,6 +22,7 @@
 #include "game/creatures/HeadHPPanel.h"
 #include "game/creatures/ModelBounds.h"
 #include "game/items/KnapsackManager.h"
+#include "game/items/MaterialUtils.h"
 #include "game/mounts/MountAI.h"
 #include "game/player/PlayerCtrl.h"
 
@@ -187,6 +188,8 @@ void EnemyAI::EnterDizzyState() {
         if (AssetsManager::instance)
             AssetsManager::instance->GetEffect(kStunEffect, GetTransform(), Vector3::zero());
         if (anim) anim->SetBool("isDizzy", true);
+        // It reels where it stands (its hurt reaction holds while dizzy), whatever it was doing.
+        if (aiState != AIState::Hurt) SetEnemyState(AIState::Hurt);
         CancelInvoke("DizzyLifeTime");
         Invoke("DizzyLifeTime", kStunSeconds);
     } else if (weapon == PropID::W_Flamethrower) {
@@ -261,13 +264,17 @@ engine::Routine EnemyAI::RebornRoutine() {
     if (AITrigger) AITrigger->SetEnabled(false);
     if (AICollider) AICollider->SetEnabled(true);
     if (navMeshAgent) navMeshAgent->SetEnabled(true);
-    if (AssetsManager::instance)
-        AssetsManager::instance->RecycleEnemy(GetGameObject()->name, GetGameObject());
+    // One handed back to the pool before it fell was counted out of its area already: it only waits
+    // there, and the area brings its kind back on its next fill.
+    const bool counted = AssetsManager::instance &&
+                         AssetsManager::instance->RecycleEnemy(GetGameObject()->name, GetGameObject());
+    if (MaterialUtils::instance && GetTransform()->ChildCount() > 1)
+        MaterialUtils::instance->Remove3DOutline(GetTransform()->GetChild(1)->GetGameObject());
     EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
     EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);
     if (prop == PropID::Z_Megalodon)
         InitData(GetTransform()->Position());
-    else if (enemyBornCtr)
+    else if (enemyBornCtr && counted)
         enemyBornCtr->ReBorn(prop);
     if (hpPanel) hpPanel->ResetPanel();
     if (AICollider) AICollider->SetCenter(colliderPos);

@@ -74,7 +74,7 @@ bool Accepts(const EquipmentGridData& descriptor, const Prop* item) {
 
 // Places the items into the slots (all or none) and nothing else: no gold, no counting, no save.
 KnapsackManager::AddResult StackProp(KnapsackData& knapsackdata, PropID propID, int count,
-                                     PropGetType propGetType) {
+                                     PropGetType propGetType, std::optional<int> hp = {}) {
     KnapsackManager::AddResult result{propID, 0, 0, nullptr};
     if (count <= 0) {
         engine::Log::Warning("添加数量无效：" + std::to_string(count));
@@ -107,7 +107,7 @@ KnapsackManager::AddResult StackProp(KnapsackData& knapsackdata, PropID propID, 
         if (slots[i].propID != PropID::Null) continue;
         const int added = std::min(remaining, maxCount);
         const int position = static_cast<int>(i);
-        slots[i] = ItemGridData(propID, added, position, prop->Hp(), position, slotGetType);
+        slots[i] = ItemGridData(propID, added, position, hp.value_or(prop->Hp()), position, slotGetType);
         remaining -= added;
         result.slot = &slots[i];
     }
@@ -209,8 +209,8 @@ int KnapsackManager::GetKnapsackSoleID(const KnapsackList& list) {
 }
 
 KnapsackManager::AddResult KnapsackManager::AddProp(KnapsackData& knapsackdata, PropID propID, int count,
-                                                    PropGetType propGetType) {
-    AddResult result = StackProp(knapsackdata, propID, count, propGetType);
+                                                    PropGetType propGetType, std::optional<int> hp) {
+    AddResult result = StackProp(knapsackdata, propID, count, propGetType, hp);
     if (result.added == 0) return result;
     if (propID == PropID::C_Gold) {
         if (DataManager::instance) DataManager::instance->UpdateGold(count);
@@ -394,7 +394,7 @@ std::vector<KnapsackManager::AddResult> KnapsackManager::PutinKnapsackAllProp(Kn
         // Emptied first so that the save made by the add holds both sides of the move.
         const ItemGridData stack = slot;
         DestroyProp(slot);
-        moved.push_back(AddProp(putinKd, stack.propID, stack.count, stack.propGetType));
+        moved.push_back(AddProp(putinKd, stack.propID, stack.count, stack.propGetType, stack.hp));
     }
     return moved;
 }

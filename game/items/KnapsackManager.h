@@ -77,7 +77,9 @@ public:
     // Adds all count items or nothing (left over when they do not fit); gold goes to the balance
     // instead. Items entering the pocket are counted as acquired the given way and their slots forget
     // the way; other containers keep it on the slots until the stack is moved into the pocket.
-    static AddResult AddProp(KnapsackData& knapsackdata, PropID propID, int count, PropGetType propGetType);
+    // A stack moved in from elsewhere passes its durability `hp`: a slot it fills anew keeps it.
+    static AddResult AddProp(KnapsackData& knapsackdata, PropID propID, int count, PropGetType propGetType,
+                             std::optional<int> hp = {});
     // Adds every line, in order, or none of them when the container cannot take them all together;
     // empty when nothing was added.
     static std::vector<AddResult> AddPropArr(KnapsackData& knapsackdata, const std::vector<PropTable>& lines,

@@ -27,6 +27,10 @@ void DamageIndicator::Awake() {
 }
 
 void DamageIndicator::Start() {
+    // Without a reference of its own the arrow turns with the player.
+    if (!target)
+        if (const engine::GameObject* player = engine::GameObject::FindWithTag("Player"))
+            target = player->GetTransform();
     EventListener::On<Vector3>(PathData::Event_ShowIndicator, {this, &DamageIndicator::ShowIndicator});
     listening = true;
 }

@@ -28,6 +28,7 @@
 #include "game/core/Variable.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/EnemyAI.h"
+#include "game/creatures/HeadHPPanel.h"
 #include "game/items/EquipmentProp.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MainBoxAssets.h"
@@ -426,9 +427,14 @@ void PlayerCtrl::GunRayMonitor() {
     if (!CrosshairRay(length, ~engine::LayerMask::GetMask({"notTerrain"}), hit)) return;
     GameObject* other = hit.gameObject();
     if (other->CompareTag("Enemy")) {
-        AssetsManager::GetParentNode(other->GetTransform())
-            ->GetGameObject()
-            ->SendMessage(kCreatureSetHp, -currentWeaponProp->atkValue);
+        GameObject* owner = AssetsManager::GetParentNode(other->GetTransform())->GetGameObject();
+        auto* creature = owner->GetComponent<EnemyAI>();
+        // A corpse no longer lying downed takes no shots: it would only bleed.
+        if (creature && creature->aiState == AIState::Die && !creature->isDying) return;
+        owner->SendMessage(kCreatureSetHp, -currentWeaponProp->atkValue);
+        if (!creature) return;
+        creature->EnterDizzyState();
+        if (creature->aiState == AIState::Die) ChangeAimPoint(hasTarget);
         return;
     }
     const PropID weapon = currentWeaponProp->propID;
@@ -459,19 +465,31 @@ void PlayerCtrl::AimTargetTracking() {
         hasTarget = creature;
         if (creature) {
             targetObj = AssetsManager::GetParentNode(hit.transform())->GetGameObject();
+            auto* ai = targetObj->GetComponent<EnemyAI>();
+            EventListener::Dispatch(PathData::Event_ShowZooHpProgress, ai);
+            if (ai && ai->hpPanel) ai->hpPanel->UpdateHeadPanel(ai, false);
+            if (ai && ai->aiState == AIState::Die && !ai->isDying) return;
         } else {
             HideTargetHead();
             EventListener::Dispatch(PathData::Event_HideZooHpProgress);
         }
+        ChangeAimPoint(hasTarget);
     } else if (hasTarget) {
         HideTargetHead();
+        ChangeAimPoint(false);
         EventListener::Dispatch(PathData::Event_HideZooHpProgress);
         hasTarget = false;
     }
 }
 
 void PlayerCtrl::HideTargetHead() {
+    if (!targetObj) return;
+    if (auto* ai = targetObj->GetComponent<EnemyAI>(); ai && ai->hpPanel) ai->hpPanel->DeleyHide();
     targetObj.Reset();
+}
+
+void PlayerCtrl::ChangeAimPoint(bool target) {
+    EventListener::Dispatch(PathData::Event_ChangeAimPoint, target);
 }
 
 void PlayerCtrl::Pickup() {

@@ -128,6 +128,8 @@ private:
     void HandleKeyboard();
     void AimTargetTracking();
     void HideTargetHead();
+    // The HUD's crosshair shows whether a creature is under it.
+    static void ChangeAimPoint(bool target);
     void SetMoveSwitch(bool on);
     void SetIdle(bool idle);
     void CrossFade(const char* state, float seconds, int layer);

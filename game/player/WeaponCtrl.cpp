@@ -55,6 +55,7 @@ void WeaponCtrl::SwitchWeapon(const ItemGridData& itemGridData, bool isSave) {
     const bool building = playerCtrl->currentViewState == ViewState::BulidingHalf;
     if (playerCtrl->cameraContrlos && playerCtrl->IsMeleeWeapon() != building)
         playerCtrl->cameraContrlos->SwitchCameraView(ViewState::Overall);
+    EventListener::Dispatch(PathData::Event_UpdateSwitchViewButtonActive, !playerCtrl->IsMeleeWeapon());
     ShowWeaponModel(KnapsackModule::EnumName(itemGridData.propID));
     if (!isSave) {
         engine::Log::Info("不保存");

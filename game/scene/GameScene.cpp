@@ -24,6 +24,7 @@
 #include "game/creatures/BaseAI.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/MissionManager.h"
+#include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/rewards/RewardManager.h"
 #include "game/ui/UIManager.h"
@@ -205,6 +206,7 @@ void GameScene::SwitchGameScenePrefabs(const std::string& sceneName) {
     const size_t sky = sceneName == "VolcanoScene" ? 1 : sceneName == kBigScene ? 2 : 0;
     engine::RenderSettings::skybox = sdkMaterialArr[sky];
     ShowBosses(sceneName);
+    if (player && player->cameraContrlos) player->cameraContrlos->SetCameraInJustBack();
 }
 
 void GameScene::ReturnToIsland() {
@@ -297,6 +299,8 @@ void GameScene::HideBigMapEnemy(bool isHide) {
 }
 
 void GameScene::HideEnemy() {
+    // In a boss area the island's creatures stay hidden, whatever the view.
+    if (!currentArea.empty()) return;
     for (const auto& enemy : bigMapEnemyList) {
         if (!enemy) continue;
         const BaseAI* ai = enemy->GetComponent<BaseAI>();

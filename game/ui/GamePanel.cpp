@@ -100,6 +100,10 @@ void GamePanel::Subscribe() {
     EventListener::On<bool>(PathData::Event_ShowAimPoint, [self](bool visible) {
         if (self && self->aimPoint) self->aimPoint->GetGameObject()->SetActive(visible);
     });
+    EventListener::On<bool>(PathData::Event_ChangeAimPoint, [self](bool target) {
+        if (self) self->ChangeAimPoint(target);
+    });
+    EventListener::On<bool>(PathData::Event_UpdateSwitchViewButtonActive, show(&GamePanel::switchView_bt));
     EventListener::On<bool>(PathData::Event_UpdateTameButtonUpActive, show(&GamePanel::tame_bt));
     EventListener::On<bool>(PathData::Event_UpdateMoveButtonUpActive, show(&GamePanel::moveBuilding_bt));
     EventListener::On<bool>(PathData::Event_UpdateInteractiveButtonUpActive,

@@ -223,6 +223,7 @@ void KnapsackList::UpdateUseButtonState() {
     enable(bar->separate_bt, entry->count > 1);
     if (knapsackType == KnapsackType::EquipmentColumn) {
         enable(bar->use_bt, true);
+        enable(bar->delete_bt, false); // deleting acts on the pocket only
         label(kUnloadLabel);
         return;
     }
@@ -393,7 +394,8 @@ void KnapsackList::OnDeleteButtonClick() {
         ItemGrid* selected = current ? current->currentItemGrid.Get() : nullptr;
         const ItemGridData* entry = selected ? selected->GetItemGridData() : nullptr;
         auto& pocket = KnapsackManager::Knapsack_Pocket;
-        if (!entry || !pocket || entry->rawIndex < 0 ||
+        // Only a slot of the pocket itself: another list's entry is not what the player chose.
+        if (!entry || !pocket || current->knapsackData != pocket || entry->rawIndex < 0 ||
             entry->rawIndex >= static_cast<int>(pocket->propDataList.size()))
             return;
         ItemGridData& slot = pocket->propDataList[static_cast<std::size_t>(entry->rawIndex)];

@@ -1,5 +1,7 @@
 #include "game/ui/KnapsackPanel.h"
 
+#include "game/ui/GamePanel.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,6 +17,7 @@
 #include "game/core/records/RewardType.h"
 #include "game/missions/GuidanceMananger.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/KnapsackList.h"
 #include "game/ui/PageContent_2.h"
 #include "game/ui/UIManager.h"
@@ -130,7 +133,8 @@ void KnapsackPanel::OnButtonClick(const std::string& buttonName) {
 
 void KnapsackPanel::AddProperty(const std::string& name) {
     // The rewarded video that restores the value is offered by the game screen.
-    engine::Log::Info("看视频恢复属性：" + name);
+    if (engine::GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel))
+        if (auto* game = hud->GetComponent<GamePanel>()) game->WatchVideoToAddProperty(name);
     UpdatePlayerProperty();
 }
 

@@ -33,6 +33,15 @@ bool HoldsItem(const KnapsackData& knapsack) {
     return false;
 }
 
+// The container's own slot behind a shown entry (lists may show a packed copy): the one at its
+// rawIndex, while it still holds that item.
+ItemGridData* ContainerSlot(KnapsackData& knapsack, const ItemGridData& entry) {
+    if (entry.rawIndex < 0 || entry.rawIndex >= static_cast<int>(knapsack.propDataList.size()))
+        return nullptr;
+    ItemGridData& slot = knapsack.propDataList[static_cast<std::size_t>(entry.rawIndex)];
+    return slot.propID != PropID::Null && slot.propID == entry.propID ? &slot : nullptr;
+}
+
 void HideBanner() {
     if (ADManager::instance) ADManager::instance->hideBanner();
 }
@@ -135,14 +144,15 @@ void PickupAssetsPanel::OnButtonClick(const std::string& buttonName) {
 
 void PickupAssetsPanel::OnGet() {
     DataManager::SaveScope saveOnce;
-    ItemGridData* item = SelectedItem(zooAssetsList.Get());
+    ItemGridData* shown = SelectedItem(zooAssetsList.Get());
     auto& pocket = KnapsackManager::Knapsack_Pocket;
+    ItemGridData* item = shown && source ? ContainerSlot(*source, *shown) : nullptr;
     if (!item || !pocket) return;
     if (!KnapsackManager::IsImpletion(*pocket, item->propID, item->count)) {
         UIManager::ShowToast("背包已满", false);
         return;
     }
-    KnapsackManager::AddProp(*pocket, item->propID, item->count, item->propGetType);
+    KnapsackManager::AddProp(*pocket, item->propID, item->count, item->propGetType, item->hp);
     KnapsackManager::DestroyProp(*item);
     SaveProgress();
 }
@@ -155,29 +165,29 @@ void PickupAssetsPanel::OnGetAll() {
 
 void PickupAssetsPanel::OnCancel() {
     DataManager::SaveScope saveOnce;
-    ItemGridData* item = SelectedItem(pocketList.Get());
-    if (!item || !KnapsackManager::Knapsack_Pocket) return;
+    ItemGridData* shown = SelectedItem(pocketList.Get());
+    auto& pocket = KnapsackManager::Knapsack_Pocket;
+    ItemGridData* item = shown && pocket ? ContainerSlot(*pocket, *shown) : nullptr;
+    if (!item) return;
     if (propID == PropID::B_Storage) {
         if (!source) return;
         if (!KnapsackManager::IsImpletion(*source, item->propID, item->count)) {
             UIManager::ShowToast("储物箱已满", false);
             return;
         }
-        KnapsackManager::AddProp(*source, item->propID, item->count, item->propGetType);
+        KnapsackManager::AddProp(*source, item->propID, item->count, item->propGetType, item->hp);
         KnapsackManager::DestroyProp(*item);
         SaveProgress();
         return;
     }
-    auto& slots = KnapsackManager::Knapsack_Pocket->propDataList;
-    const auto index = item - slots.data();
+    const ItemGridData chosen = *item;
     engine::Handle<PickupAssetsPanel> self = this;
-    UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, [self, index] {
+    UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, [self, chosen] {
         DataManager::SaveScope saveOnce;
         auto& pocket = KnapsackManager::Knapsack_Pocket;
-        if (!pocket || index < 0 || index >= static_cast<std::ptrdiff_t>(pocket->propDataList.size())) return;
-        ItemGridData& slot = pocket->propDataList[static_cast<size_t>(index)];
-        if (slot.propID == PropID::Null) return;
-        KnapsackManager::DestroyProp(slot);
+        ItemGridData* slot = pocket ? ContainerSlot(*pocket, chosen) : nullptr;
+        if (!slot) return;
+        KnapsackManager::DestroyProp(*slot);
         SaveProgress();
         if (self) self->RefreshLists();
     });

@@ -1,5 +1,6 @@
 #include "game/ui/UIManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -31,6 +32,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 using engine::GameObject;
 using engine::Log;
@@ -69,11 +73,32 @@ bool PocketAtMaxRows() {
     return pocket && pocket->row >= pocket->maxRow;
 }
 
+// Toasts asked for before there was a panel manager; a new run of the engine forgets them.
+std::vector<std::string>& EarlyToasts() {
+    static std::vector<std::string> toasts;
+    static const bool forgetOnReset = [] {
+        engine::Engine::AddResetHook([] { toasts.clear(); });
+        return true;
+    }();
+    (void)forgetOnReset;
+    return toasts;
+}
+
 } // namespace
 
 void UIManager::Awake() {
     if (!instance) instance = this;
     RegisterMethod("TakeShowToast", [] { TakeShowToast(); });
+}
+
+void UIManager::Start() {
+    ShowEarlyToasts();
+}
+
+void UIManager::ShowEarlyToasts() {
+    if (!instance || !Canvas()) return;
+    for (const std::string& text : std::exchange(EarlyToasts(), {}))
+        ShowToast(text, false);
 }
 
 void UIManager::OnDestroy() {
@@ -98,6 +123,7 @@ GameObject* UIManager::ShowUIPanel(const std::string& panelName) {
     if (!panel) return nullptr;
     panel->name = panelName;
     panel->SetActive(true);
+    ShowEarlyToasts();
     return panel;
 }
 
@@ -165,7 +191,9 @@ void UIManager::KeepOutAllPanel(bool isKeepOut) {
 void UIManager::ShowToast(std::string_view str, bool isAstrict) {
     UIManager* self = instance.Get();
     if (!self) {
+        // Too early (the save files are read before the first screen): shown with the first screen.
         Log::Info("toast: " + std::string(str) + " (no panel manager)");
+        EarlyToasts().emplace_back(str);
         return;
     }
     if (!self->isShowToast) {

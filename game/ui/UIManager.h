@@ -65,6 +65,7 @@ public:
     engine::RoutineHandle dialogCoroutine;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // --- Panels ---
@@ -132,6 +133,8 @@ private:
     // A pooled toast that has hidden itself, or a new one.
     engine::GameObject* TakeToastObject(engine::GameObject* canvas);
     void StartToastGap(float seconds);
+    // Shows the toasts asked for before there was a panel manager, once there is a screen for them.
+    static void ShowEarlyToasts();
     engine::Routine HideDialogLater(engine::Handle<engine::GameObject> bubble, float seconds);
     struct RewardRequest {
         std::vector<KnapsackModule::PropID> propIDArr;

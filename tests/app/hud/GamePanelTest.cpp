@@ -22,6 +22,7 @@
 #include "tests/app/start/StartFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,20 @@ TEST_F(GamePanelTest, LowFullnessAndWaterShowTheirIconsOverThePlayersHead) {
     const engine::Vector3 expected = engine::Camera::main()->WorldToScreenPoint(head);
     EXPECT_NEAR(heads->Position().x, expected.x, 1);
     EXPECT_NEAR(heads->Position().y, expected.y, 1);
+}
+
+TEST_F(GamePanelTest, ABiteShowsTheHitArrowTowardTheAttackerForASecond) {
+    GameObject* arrow = harness->Find("GamePanel/damageIndicator/arrow");
+    ASSERT_EQ(arrow, nullptr) << "hidden until a hit";
+    const Transform* body = GameScene::instance->player->GetTransform();
+    // A creature bites from the player's right.
+    EventListener::Dispatch(PathData::Event_ShowIndicator, body->Position() + body->Right() * 3);
+    arrow = harness->Find("GamePanel/damageIndicator/arrow");
+    ASSERT_NE(arrow, nullptr);
+    const float turn = harness->Find("GamePanel/damageIndicator")->GetTransform()->LocalEulerAngles().z;
+    EXPECT_NEAR(std::remainder(turn, 360.0f), -90, 1);
+    harness->Wait(1.1f);
+    EXPECT_FALSE(Active(arrow));
 }
 
 TEST_F(GamePanelTest, BarWidthsRoundHalvesToEven) {
@@ -435,6 +450,16 @@ TEST_F(GamePanelTest, AVideoRefillsTheChosenVitalAndSavesIt) {
     EXPECT_EQ(Save().moistureValue, Save().maxMoistureValue);
     EXPECT_EQ(ReadSave(SaveKind::Progress)["moistureValue"], Save().maxMoistureValue);
     EXPECT_EQ(harness->Text("GamePanel/moistrueProgress/progress"), "100/100");
+}
+
+TEST_F(GamePanelTest, TheInventorysPlusBesideABarRefillsItForAVideo) {
+    Save().hpValue = 40;
+    ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+    harness->Frames(2);
+    ASSERT_TRUE(harness->Tap("KnapsackPanel/hp_add_bt"));
+    harness->Frames(2);
+    EXPECT_EQ(Save().hpValue, Save().maxHpValue);
+    EXPECT_EQ(ReadSave(SaveKind::Progress)["hpValue"], Save().maxHpValue);
 }
 
 TEST_F(GamePanelTest, OneScreenMarkerPerTargetUnderTheIndicator) {

@@ -7,10 +7,13 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/creatures/BaseAI.h"
+#include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/UIManager.h"
 #include "tests/app/start/StartFixture.h"
+
+#include <cmath>
 
 using castaway::SaveKind;
 using engine::GameObject;
@@ -203,6 +206,34 @@ TEST_F(GameSceneTest, LeavingTheVolcanoPutsThePlayerByItsTeleporterFacingIt) {
     const Vector3 facing = PlayerBody()->Forward();
     EXPECT_NEAR(facing.x, -std::sqrt(0.5f), 1e-3f);
     EXPECT_NEAR(facing.z, -std::sqrt(0.5f), 1e-3f);
+}
+
+TEST_F(GameSceneTest, AfterEachSwitchTheCameraStandsStraightBehindThePlayer) {
+    ContinueWith({{"gold", 1}});
+    for (const char* area : {"VolcanoScene", "BigScene"}) {
+        SCOPED_TRACE(area);
+        Scene().SwitchGameScenePrefabs(area);
+        const CameraControls* rig = Scene().player->cameraContrlos.Get();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_TRUE(rig->CameraPivot);
+        const float pivotYaw = rig->CameraPivot->GetTransform()->EulerAngles().y;
+        const float playerYaw = PlayerBody()->EulerAngles().y;
+        EXPECT_NEAR(std::remainder(pivotYaw - playerYaw, 360.0f), 0, 0.01f);
+    }
+}
+
+TEST_F(GameSceneTest, InABossAreaTheIslandCreaturesStayHiddenWhateverTheView) {
+    ContinueWith({{"gold", 1}});
+    ASSERT_TRUE(harness->Goto("EnemyBorn_Z_Velociraptor", 25));
+    harness->Wait(3);
+    ASSERT_FALSE(Scene().bigMapEnemyList.empty());
+    Scene().SwitchGameScenePrefabs("VolcanoScene");
+    // One of them right in front of the camera, patrolling.
+    GameObject* creature = Scene().bigMapEnemyList.front().Get();
+    const engine::Transform* view = engine::Camera::main()->GetTransform();
+    creature->GetTransform()->SetPosition(view->Position() + view->Forward() * 5);
+    Scene().HideEnemy();
+    EXPECT_FALSE(creature->ActiveSelf());
 }
 
 TEST_F(GameSceneTest, EnteringTheForestTwiceReusesTheAreaObject) {

@@ -1,12 +1,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/PathData.h"
 #include "game/scene/LoadPanel.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/UIManager.h"
 #include "tests/app/start/StartFixture.h"
 
 #include <algorithm>
@@ -25,6 +27,19 @@ TEST_F(MenuAndLoadingTest, ContinueAppearsOnlyWithAProgressFile) {
     engine::SceneManager::LoadScene("MenuScene");
     harness->Frames(1);
     EXPECT_TRUE(harness->Find("continueBt"));
+}
+
+TEST_F(MenuAndLoadingTest, AnUnreadableSystemRecordIsReportedOnTheFirstScreen) {
+    // A first launch leaves its version mark; the next one reads the record, now unreadable.
+    Boot();
+    harness.reset();
+    ASSERT_TRUE(engine::SafeFile::WriteAtomic(data / "json_saveSystemData.json", R"({"isSignin": tr)"));
+    Boot();
+    harness->Wait(1);
+    EXPECT_TRUE(harness->Find("newGameBt"));
+    EXPECT_EQ(std::count(UIManager::shownToasts.begin(), UIManager::shownToasts.end(),
+                         "存档文件已损坏，已备份并使用默认数据"),
+              1);
 }
 
 TEST_F(MenuAndLoadingTest, NewGameShowsTheBarWithTipsAndReachesTheIslandWithTheHud) {

@@ -49,6 +49,7 @@ TEST_F(EffectPrefabsTest, TimedEffectsPlayAndGoBackToThePool) {
     };
     const Case cases[] = {{"Blood", 1, false, false},        {"Wood", 1, false, false},
                           {"Stone", 1, false, false},        {"Ripple", 1, false, false},
+                          {"Crater", 3, false, false},       {"Dust", 1, false, false},
                           {"RpgBoom", 2, false, false},      {"W_Stun_Gun", 0.5f, false, false},
                           {"W_Ice_Gun", 0.5f, false, false}, {"Tornado_FX (1)", 1.5f, false, true},
                           {"FireFieldHR 1", 1, true, false}};
@@ -72,7 +73,8 @@ TEST_F(EffectPrefabsTest, TimedEffectsPlayAndGoBackToThePool) {
 }
 
 TEST_F(EffectPrefabsTest, ExplosionAndFlameParticlesTouchCreatures) {
-    for (const char* path : {"Effect/RpgBoom", "Effect/FlamethrowerFlame"}) {
+    for (const char* path :
+         {"Effect/RpgBoom", "Effect/FlamethrowerFlame", "Effect/W_Stun_Gun", "Effect/W_Ice_Gun"}) {
         SCOPED_TRACE(path);
         GameObject* effect = engine::Resources::Instantiate(path);
         auto* particles = effect->GetComponent<engine::ParticleSystem>();

@@ -1,10 +1,12 @@
 #include "tests/game/creatures/CreatureFixture.h"
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Outline.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/PathData.h"
 #include "game/creatures/ModelBounds.h"
+#include "game/items/MaterialUtils.h"
 
 using engine::Vector3;
 using KnapsackModule::PropID;
@@ -272,4 +274,41 @@ TEST_F(EnemyAITest, RebornAfterItsResetTimeWithFullHealth) {
     EXPECT_FALSE(again->AITrigger->Enabled());
     EXPECT_TRUE(again->AICollider->Enabled());
     EXPECT_EQ(again->aiState, AIState::Patrol);
+}
+
+TEST_F(EnemyAITest, AStunStopsAChasingCreatureWhereItStandsUntilItEnds) {
+    EnemyAI* raptor = Spawn(PropID::Z_Velociraptor, {0, 0, 0});
+    ASSERT_NE(raptor, nullptr);
+    PlacePlayer(raptor->GetTransform()->Position() + Vector3(0, 0, -12));
+    ASSERT_TRUE(RunUntil(raptor, AIState::Chase, 3));
+    RunSeconds(0.3f);
+    Hold(PropID::W_Stun_Gun);
+    // Beam particles stun without a hit.
+    raptor->EnterDizzyState();
+    RunSeconds(0.1f);
+    const Vector3 stunnedAt = raptor->GetTransform()->Position();
+    RunSeconds(1.3f);
+    EXPECT_LT(Vector3::Distance(raptor->GetTransform()->Position(), stunnedAt), 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(raptor->aiState, AIState::Chase);
+    RunSeconds(0.5f);
+    EXPECT_GT(Vector3::Distance(raptor->GetTransform()->Position(), stunnedAt), 0.2f);
+}
+
+TEST_F(EnemyAITest, RebirthTakesTheOutlineOff) {
+    auto* outlines = engine::GameObject::Create("MaterialUtils")->AddComponent<MaterialUtils>();
+    EnemyAI* dodo = Spawn(PropID::Z_DODO, {0, 0, 0});
+    ASSERT_NE(dodo, nullptr);
+    engine::GameObject* model = dodo->GetTransform()->GetChild(1)->GetGameObject();
+    outlines->Add3DOutline(model);
+    const auto lit = [model] {
+        int n = 0;
+        for (auto* outline : model->GetComponentsInChildren<engine::Outline>())
+            if (outline->Enabled()) ++n;
+        return n;
+    };
+    ASSERT_GT(lit(), 0);
+    dodo->SetHp(-1000);
+    RunSeconds(static_cast<float>(dodo->resetTime) + 0.5f);
+    EXPECT_EQ(lit(), 0);
 }

@@ -139,3 +139,44 @@ TEST_F(EnemyBornTest, AnAreaOffTheMeshGivesUpItsPointsInsteadOfHanging) {
     EXPECT_FALSE(lost->inits.IsRunning());
     EXPECT_EQ(lost->enemyBorn[0].count, 0);
 }
+
+TEST_F(EnemyBornTest, APooledCreatureKilledWhereItStoodIsNotHandedOutAndItsAreaNeverKeepsMore) {
+    PlacePlayer({-40, 0, -40});
+    EnemyBorn* home = Area({20, 0, 20}, 6, {{PropID::Z_DODO, 1, 0}});
+    EnemyBorn* other = Area({-20, 0, 20}, 6, {{PropID::Z_DODO, 1, 0}});
+    PlacePlayer({20, 0, 20});
+    engine::Engine::RunFrames(4);
+    PlacePlayer({-20, 0, 20});
+    engine::Engine::RunFrames(4);
+    ASSERT_EQ(CreaturesOf(PropID::Z_DODO), 2);
+    // Far from the player both go back to the pool, the home one first; both areas count them out.
+    home->cameraDis = other->cameraDis = 5;
+    PlacePlayer({-50, 0, -50});
+    home->RecycleFarEnemies();
+    ASSERT_EQ(Pooled("Z_DODO"), 2);
+    EnemyAI* pooled = AssetsManager::instance->enemyDic["Z_DODO"].front()->GetComponent<EnemyAI>();
+    ASSERT_EQ(pooled->enemyBornCtr, home);
+    // The player walks up to it, still standing where it was, and kills it.
+    pooled->SetHp(-1000);
+    ASSERT_EQ(pooled->aiState, AIState::Die);
+    // The home area fills again meanwhile: it takes a live one, not the corpse.
+    home->cameraDis = EnemyBorn::kCameraDis;
+    PlacePlayer({20, 0, 20});
+    home->InitEnemy();
+    engine::Engine::RunFrames(4);
+    EXPECT_EQ(pooled->aiState, AIState::Die);
+    EXPECT_EQ(home->enemyBorn[0].count, 1);
+    const auto living = [this] {
+        int n = 0;
+        for (int i = 0; i < enemyList->GetTransform()->ChildCount(); ++i)
+            if (auto* ai = enemyList->GetTransform()->GetChild(i)->GetComponent<EnemyAI>();
+                ai && ai->prop == PropID::Z_DODO && ai->aiState != AIState::Die)
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(living(), 1);
+    // Its rebirth comes and goes without adding to the area.
+    RunSeconds(static_cast<float>(pooled->resetTime) + 1);
+    EXPECT_EQ(living(), 1);
+    EXPECT_EQ(home->enemyBorn[0].count, 1);
+}

@@ -81,7 +81,7 @@ TEST_F(KnapsackManagerMoveTest, TakeEverythingMovesWholeStacksThatFitLastFirst) 
     EXPECT_EQ(moved[0].slot, &pocket->propDataList[0]);
     EXPECT_EQ(moved[1].propID, PropID::W_Rock_Axe);
     EXPECT_EQ(pocket->propDataList[0], ItemGridData(PropID::M_Wood, 20, 0, 0, 0));
-    EXPECT_EQ(pocket->propDataList[1], ItemGridData(PropID::W_Rock_Axe, 1, 1, 120, 1)); // made anew: full
+    EXPECT_EQ(pocket->propDataList[1], ItemGridData(PropID::W_Rock_Axe, 1, 1, 30, 1)); // keeps its wear
     // Walking from the last slot, the wood took the free slot the rock would have needed.
     EXPECT_EQ(pocket->propDataList[9].count, 10);
     EXPECT_EQ(Contents(*chest)[0], std::make_pair(PropID::M_Rock, 15));

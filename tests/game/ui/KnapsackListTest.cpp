@@ -63,6 +63,21 @@ TEST_F(KnapsackListTest, ThreeBerriesWithinTheSoundGateApplyThriceAndPlayOnce) {
     EXPECT_EQ(Played("eat"), 2);
 }
 
+TEST_F(KnapsackListTest, EatingFromAPackedViewTakesFromTheChosenSlot) {
+    Put(*pocket, 0, PropID::M_Wood, 4);
+    Put(*pocket, 2, PropID::C_Berry, 5);
+    KnapsackPanel* panel = OpenKnapsack();
+    KnapsackList* list = panel->pocketList.Get();
+    // The berries show first but live in slot 2.
+    list->UpdateItemGridDatas({PropType::Consumab}, false);
+    ASSERT_TRUE(Tap(SlotOf(list, 0)));
+    ASSERT_EQ(Bar(panel)->use_bt_text->text, KnapsackList::kUseLabel);
+    ASSERT_TRUE(Tap(Bar(panel)->use_bt.Get()));
+    EXPECT_EQ(pocket->propDataList[2].count, 4);
+    EXPECT_EQ(pocket->propDataList[0], ItemGridData(PropID::M_Wood, 4, 0, 0, 0));
+    EXPECT_EQ(Named(OnDisk(), "背包").propDataList[2].count, 4);
+}
+
 TEST_F(KnapsackListTest, DeletingClearsThePocketEntryAtTheSelectedRawIndexAndSaves) {
     Put(*pocket, 0, PropID::M_Wood, 4);
     Put(*pocket, 2, PropID::M_Rock, 6);
@@ -82,6 +97,24 @@ TEST_F(KnapsackListTest, DeletingClearsThePocketEntryAtTheSelectedRawIndexAndSav
     EXPECT_EQ(pocket->propDataList[0].count, 4);
     EXPECT_EQ(Named(OnDisk(), "背包").propDataList[2].propID, PropID::Null);
     EXPECT_EQ(Named(OnDisk(), "背包").propDataList[0].propID, PropID::M_Wood);
+}
+
+TEST_F(KnapsackListTest, DeletingWithAnEquipmentSlotSelectedLeavesThePocketAlone) {
+    Put(*pocket, 0, PropID::W_Rock_Axe, 1, 150);
+    Put(*column, 0, PropID::W_Rock_Axe, 1, 150);
+    KnapsackPanel* panel = OpenKnapsack();
+    ASSERT_TRUE(Tap(SlotOf(panel->pocketList.Get(), 0)));
+    ASSERT_TRUE(Tap(SlotOf(panel->equipmentList.Get(), 0)));
+    // The bar offers no delete for a worn piece; a press anyway must not reach the pocket.
+    EXPECT_FALSE(Bar(panel)->delete_bt->Interactable());
+    panel->equipmentList->OnDeleteButtonClick();
+    if (engine::GameObject* popUp = UIManager::GetExistUIPanel(PathData::UIPanel_PopUpPanel);
+        popUp && popUp->ActiveSelf())
+        popUp->GetComponent<PopUpPanel>()->OnButtonClick(PopUpPanel::kOkButton);
+    Frames(1);
+    EXPECT_EQ(pocket->propDataList[0].propID, PropID::W_Rock_Axe);
+    EXPECT_EQ(Named(OnDisk(), "背包").propDataList[0].propID, PropID::W_Rock_Axe);
+    EXPECT_EQ(column->propDataList[0].propID, PropID::W_Rock_Axe);
 }
 
 TEST_F(KnapsackListTest, UnloadingTheHeldWeaponGivesBareHandsAndASecondWeaponLeavesTheHand) {

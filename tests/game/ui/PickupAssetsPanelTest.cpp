@@ -153,6 +153,50 @@ TEST_F(PickupAssetsPanelTest, StoringIsOnDiskOnlyInTheStorageAndAFullStorageRefu
     EXPECT_EQ(KnapsackManager::GetPropCount(*KnapsackManager::Knapsack_Pocket, PropID::M_Rock), 2);
 }
 
+TEST_F(PickupAssetsPanelTest, AWornAxeStoredAndTakenBackKeepsItsDurabilityOnDisk) {
+    auto storage = Storage();
+    auto& pocket = *KnapsackManager::Knapsack_Pocket;
+    pocket.propDataList[0] = ItemGridData(PropID::W_Rock_Axe, 1, 0, 45, 0);
+    PickupAssetsPanel* panel = OpenStorage(storage);
+    Select(panel->pocketList.Get(), 0);
+    panel->OnButtonClick(PickupAssetsPanel::kCancelButton);
+    EXPECT_EQ(Named(OnDisk(), "储物箱").propDataList[0].hp, 45);
+    Select(panel->zooAssetsList.Get(), 0);
+    panel->OnButtonClick(PickupAssetsPanel::kGetButton);
+    EXPECT_EQ(Named(OnDisk(), "背包").propDataList[0], ItemGridData(PropID::W_Rock_Axe, 1, 0, 45, 0));
+    // And once more through "take all".
+    Select(panel->pocketList.Get(), 0);
+    panel->OnButtonClick(PickupAssetsPanel::kCancelButton);
+    Select(panel->zooAssetsList.Get(), 0);
+    panel->OnButtonClick(PickupAssetsPanel::kGetAllButton);
+    EXPECT_EQ(Named(OnDisk(), "背包").propDataList[0].hp, 45);
+}
+
+TEST_F(PickupAssetsPanelTest, DeletingFromAPackedPocketViewTakesTheChosenSlotOnly) {
+    Prop3D* chest = Resource("D_MainBox", "Prop3D", {10, 0, 10});
+    chest->GetGameObject()->AddComponent<MainBoxAssets>();
+    auto& pocket = *KnapsackManager::Knapsack_Pocket;
+    pocket.propDataList[0] = ItemGridData(PropID::M_Wood, 4, 0, 0, 0);
+    pocket.propDataList[2] = ItemGridData(PropID::M_Rock, 6, 2, 0, 2);
+    MovePlayer({10, 0, 9});
+    player->Pickup();
+    WaitForAction();
+    PickupAssetsPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    // Packed: the stone shows second but lives in slot 2.
+    panel->pocketList->UpdateItemGridDatas({KnapsackModule::PropType::Material}, false);
+    Select(panel->pocketList.Get(), 1);
+    panel->OnButtonClick(PickupAssetsPanel::kCancelButton);
+    UIManager::GetExistUIPanel(PathData::UIPanel_PopUpPanel)
+        ->GetComponent<PopUpPanel>()
+        ->OnButtonClick(PopUpPanel::kOkButton);
+    engine::Engine::RunFor(0.5f);
+    EXPECT_EQ(pocket.propDataList[2].propID, PropID::Null);
+    EXPECT_EQ(pocket.propDataList[0], ItemGridData(PropID::M_Wood, 4, 0, 0, 0));
+    EXPECT_EQ(KnapsackManager::GetPropCount(Named(OnDisk(), "背包"), PropID::M_Rock), 0);
+    EXPECT_EQ(KnapsackManager::GetPropCount(Named(OnDisk(), "背包"), PropID::M_Wood), 4);
+}
+
 TEST_F(PickupAssetsPanelTest, DeletingFromThePocketAsksAndIsSaved) {
     Prop3D* chest = Resource("D_MainBox", "Prop3D", {10, 0, 10});
     chest->GetGameObject()->AddComponent<MainBoxAssets>();
