@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -92,14 +93,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Build(std::string& error) {
-    for (size_t variant = 0; variant < meshPrograms.size(); ++variant) {
-        const std::string defines = std::string(variant & kWaterVariant ? "#define WATER\n" : "") +
-                                    (variant & kProjectorVariant ? "#define PROJECTORS\n" : "");
-        if (!meshPrograms[variant].Build(WithDefines(shaders::kMeshVertex, defines).c_str(),
-                                         WithDefines(shaders::kMeshFragment, defines).c_str(), error))
-            return false;
-    }
-    if (!depthProgram.Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
+    if (!BuildMeshProgram(0, error) ||
+        !depthProgram.Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !outlineProgram.Build(shaders::kOutlineVertex, shaders::kFlatFragment, error) ||
         !skyProgram.Build(shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !particleProgram.Build(shaders::kParticleVertex, shaders::kParticleFragment, error) ||
@@ -193,6 +188,13 @@ GlRenderer::~GlRenderer() {
     gl::DeleteBuffers(1, &particleCorners);
     gl::DeleteBuffers(1, &particleBuffer);
     gl::DeleteVertexArrays(1, &particleVao);
+}
+
+bool GlRenderer::BuildMeshProgram(size_t variant, std::string& error) {
+    const std::string defines = std::string(variant & kWaterVariant ? "#define WATER\n" : "") +
+                                (variant & kProjectorVariant ? "#define PROJECTORS\n" : "");
+    return meshPrograms[variant].Build(WithDefines(shaders::kMeshVertex, defines).c_str(),
+                                       WithDefines(shaders::kMeshFragment, defines).c_str(), error);
 }
 
 GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
@@ -544,9 +546,16 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, shadowDepth);
     const size_t projectorVariant = projectors ? kProjectorVariant : 0;
-    for (size_t variant : {projectorVariant, projectorVariant | kWaterVariant}) {
+    // A variant is built when first drawn with, so that the driver holds only the programs the game
+    // uses, and given the view's uniforms when first used in this view.
+    unsigned prepared = 0;
+    auto use = [&](size_t variant) -> const GlProgram& {
         const GlProgram& program = meshPrograms[variant];
+        if (std::string error; !program.Id() && !BuildMeshProgram(variant, error))
+            Log::Error("mesh program: " + error);
         program.Use();
+        if (prepared & (1u << variant)) return program;
+        prepared |= 1u << variant;
         SetMatrix(program.Uniform("uViewProj"), view.viewProjection);
         SetMatrix(program.Uniform("uLightViewProj"), lightViewProjection);
         SetVector(program.Uniform("uSunDirection"), SceneDrawList::SunDirection());
@@ -570,7 +579,8 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
                                  projectorMatrices[0].m.data());
             gl::Uniform4fv(program.Uniform("uProjectorColor"), projectors, projectorColors);
         }
-    }
+        return program;
+    };
     UploadInstances(scene.Instances().data(), scene.Instances().size());
     const SurfaceState* applied = nullptr;
     const GlProgram* program = nullptr;
@@ -582,15 +592,14 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
             sky = false;
             program = nullptr;
         }
-        const GlProgram& wanted =
-            meshPrograms[projectorVariant | (state.kind == SurfaceState::Kind::Water ? kWaterVariant : 0)];
-        if (program != &wanted) {
-            wanted.Use();
-            program = &wanted;
+        const size_t variant =
+            projectorVariant | (state.kind == SurfaceState::Kind::Water ? kWaterVariant : 0);
+        if (program != &meshPrograms[variant]) {
+            program = &use(variant);
             applied = nullptr;
         }
         if (!applied || !applied->SameDraw(state)) {
-            ApplySurface(wanted, state);
+            ApplySurface(*program, state);
             applied = &state;
         }
         DrawInstanced(*batch.mesh, batch.firstInstance, batch.instanceCount, stats);

@@ -76,6 +76,7 @@ private:
     void DrawInstanced(const Mesh& mesh, std::uint32_t firstInstance, std::uint32_t count,
                        RenderStats& stats);
     void ApplySurface(const GlProgram& program, const SurfaceState& state);
+    bool BuildMeshProgram(size_t variant, std::string& error);
 
     std::array<GlProgram, 4> meshPrograms; // by kWaterVariant and kProjectorVariant bits
     GlProgram depthProgram, outlineProgram, skyProgram, particleProgram, uiProgram;
