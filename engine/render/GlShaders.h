@@ -70,13 +70,10 @@ float Shadow(vec3 normal) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(normal, -uSunDirection), 0.0, 1.0));
-    // Each fetch compares and blends a 2 x 2 block, so four fetches cover the 3 x 3 texels around p.
+    // Each fetch compares and blends a 2 x 2 block; two on a diagonal soften edges across 3 x 3 texels.
     vec2 d = 0.5 / vec2(textureSize(uShadowMap, 0));
     float depth = p.z - bias;
-    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), depth)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), depth)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), depth)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), depth)));
+    return 0.5 * (texture(uShadowMap, vec3(p.xy - d, depth)) + texture(uShadowMap, vec3(p.xy + d, depth)));
 }
 
 void main() {
