@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -27,9 +28,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr int kMaxProjectors = 4;
 constexpr int kMeshEvictFrames = 300;
+constexpr size_t kWaterVariant = 1, kProjectorVariant = 2;
 
 GLenum BlendFactor(int code) {
     static constexpr GLenum factors[] = {GL_ZERO,
@@ -63,6 +65,13 @@ Color SunColor() {
     return sun ? sun->color * sun->intensity : Color{0, 0, 0, 1};
 }
 
+// The source with the defines after its version line.
+std::string WithDefines(const char* source, const std::string& defines) {
+    std::string text = source;
+    text.insert(text.find('\n') + 1, defines);
+    return text;
+}
+
 void FillInstance(InstanceData& out, const Matrix4x4& model, const Color& color) {
     std::memcpy(out.model, model.m.data(), sizeof out.model);
     out.color[0] = color.r;
@@ -84,7 +93,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Build(std::string& error) {
-    if (!meshProgram.Build(shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+    if (!BuildMeshProgram(0, error) ||
         !depthProgram.Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !outlineProgram.Build(shaders::kOutlineVertex, shaders::kFlatFragment, error) ||
         !skyProgram.Build(shaders::kSkyVertex, shaders::kSkyFragment, error) ||
@@ -136,10 +145,13 @@ bool GlRenderer::Build(std::string& error) {
     // 16 bits over the light's 400 m are steps of 6 mm, far finer than the shadow bias: half the memory.
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
                    GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Lookups compare against the stored depth and blend the four nearest results.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     gl::GenFramebuffers(1, &shadowFramebuffer);
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth, 0);
@@ -176,6 +188,13 @@ GlRenderer::~GlRenderer() {
     gl::DeleteBuffers(1, &particleCorners);
     gl::DeleteBuffers(1, &particleBuffer);
     gl::DeleteVertexArrays(1, &particleVao);
+}
+
+bool GlRenderer::BuildMeshProgram(size_t variant, std::string& error) {
+    const std::string defines = std::string(variant & kWaterVariant ? "#define WATER\n" : "") +
+                                (variant & kProjectorVariant ? "#define PROJECTORS\n" : "");
+    return meshPrograms[variant].Build(WithDefines(shaders::kMeshVertex, defines).c_str(),
+                                       WithDefines(shaders::kMeshFragment, defines).c_str(), error);
 }
 
 GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
@@ -483,7 +502,7 @@ void GlRenderer::DrawInstanced(const Mesh& mesh, std::uint32_t firstInstance, st
     ++stats.drawCalls;
 }
 
-void GlRenderer::ApplySurface(const SurfaceState& s) {
+void GlRenderer::ApplySurface(const GlProgram& program, const SurfaceState& s) {
     if (s.Blends()) {
         gl::Enable(GL_BLEND);
         gl::BlendFuncSeparate(BlendFactor(s.srcBlend), BlendFactor(s.dstBlend), GL_ONE,
@@ -497,10 +516,9 @@ void GlRenderer::ApplySurface(const SurfaceState& s) {
         gl::Disable(GL_CULL_FACE);
     else
         gl::Enable(GL_CULL_FACE);
-    gl::Uniform1i(meshProgram.Uniform("uAlphaTest"), s.alphaTest ? 1 : 0);
-    gl::Uniform1f(meshProgram.Uniform("uCutoff"), s.cutoff);
-    gl::Uniform1i(meshProgram.Uniform("uPremultiply"), s.premultiply ? 1 : 0);
-    gl::Uniform1i(meshProgram.Uniform("uWater"), s.kind == SurfaceState::Kind::Water ? 1 : 0);
+    gl::Uniform1i(program.Uniform("uAlphaTest"), s.alphaTest ? 1 : 0);
+    gl::Uniform1f(program.Uniform("uCutoff"), s.cutoff);
+    gl::Uniform1i(program.Uniform("uPremultiply"), s.premultiply ? 1 : 0);
 }
 
 void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4& lightViewProjection,
@@ -509,28 +527,6 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
     gl::DepthFunc(GL_LEQUAL);
     gl::FrontFace(GL_CW);
     gl::CullFace(GL_BACK);
-    meshProgram.Use();
-    SetMatrix(meshProgram.Uniform("uViewProj"), view.viewProjection);
-    SetMatrix(meshProgram.Uniform("uLightViewProj"), lightViewProjection);
-    SetVector(meshProgram.Uniform("uSunDirection"), SceneDrawList::SunDirection());
-    SetColor(meshProgram.Uniform("uSunColor"), SunColor());
-    SetColor(meshProgram.Uniform("uAmbient"), RenderSettings::ambientLight);
-    SetVector(meshProgram.Uniform("uEye"), view.eye);
-    gl::Uniform1i(meshProgram.Uniform("uFogOn"), RenderSettings::fog ? 1 : 0);
-    SetColor(meshProgram.Uniform("uFogColor"), RenderSettings::fogColor);
-    gl::Uniform2f(meshProgram.Uniform("uFogRange"), RenderSettings::fogStartDistance,
-                  RenderSettings::fogEndDistance);
-    SetColor(meshProgram.Uniform("uSkyColor"), RenderSettings::skybox
-                                                   ? RenderSettings::skybox->GetColor("_HorizonColor")
-                                                   : RenderSettings::fogColor);
-    gl::Uniform1f(meshProgram.Uniform("uTime"), Time::time);
-    const Light* sun = Light::Sun();
-    gl::Uniform1i(meshProgram.Uniform("uShadows"), shadows ? 1 : 0);
-    gl::Uniform1f(meshProgram.Uniform("uShadowStrength"), sun ? sun->shadowStrength : 0.0f);
-    gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, shadowDepth);
-    gl::Uniform1i(meshProgram.Uniform("uShadowMap"), 0);
-
     int projectors = 0;
     Matrix4x4 projectorMatrices[kMaxProjectors];
     float projectorColors[kMaxProjectors * 4];
@@ -546,26 +542,64 @@ void GlRenderer::DrawScene(const ViewSetup& view, bool shadows, const Matrix4x4&
         std::memcpy(&projectorColors[projectors * 4], &c, sizeof(float) * 4);
         ++projectors;
     }
-    gl::Uniform1i(meshProgram.Uniform("uProjectorCount"), projectors);
-    if (projectors) {
-        gl::UniformMatrix4fv(meshProgram.Uniform("uProjector"), projectors, GL_FALSE,
-                             projectorMatrices[0].m.data());
-        gl::Uniform4fv(meshProgram.Uniform("uProjectorColor"), projectors, projectorColors);
-    }
-
+    const Light* sun = Light::Sun();
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, shadowDepth);
+    const size_t projectorVariant = projectors ? kProjectorVariant : 0;
+    // A variant is built when first drawn with, so that the driver holds only the programs the game
+    // uses, and given the view's uniforms when first used in this view.
+    unsigned prepared = 0;
+    auto use = [&](size_t variant) -> const GlProgram& {
+        const GlProgram& program = meshPrograms[variant];
+        if (std::string error; !program.Id() && !BuildMeshProgram(variant, error))
+            Log::Error("mesh program: " + error);
+        program.Use();
+        if (prepared & (1u << variant)) return program;
+        prepared |= 1u << variant;
+        SetMatrix(program.Uniform("uViewProj"), view.viewProjection);
+        SetMatrix(program.Uniform("uLightViewProj"), lightViewProjection);
+        SetVector(program.Uniform("uSunDirection"), SceneDrawList::SunDirection());
+        SetColor(program.Uniform("uSunColor"), SunColor());
+        SetColor(program.Uniform("uAmbient"), RenderSettings::ambientLight);
+        SetVector(program.Uniform("uEye"), view.eye);
+        gl::Uniform1i(program.Uniform("uFogOn"), RenderSettings::fog ? 1 : 0);
+        SetColor(program.Uniform("uFogColor"), RenderSettings::fogColor);
+        gl::Uniform2f(program.Uniform("uFogRange"), RenderSettings::fogStartDistance,
+                      RenderSettings::fogEndDistance);
+        SetColor(program.Uniform("uSkyColor"), RenderSettings::skybox
+                                                   ? RenderSettings::skybox->GetColor("_HorizonColor")
+                                                   : RenderSettings::fogColor);
+        gl::Uniform1f(program.Uniform("uTime"), Time::time);
+        gl::Uniform1i(program.Uniform("uShadows"), shadows ? 1 : 0);
+        gl::Uniform1f(program.Uniform("uShadowStrength"), sun ? sun->shadowStrength : 0.0f);
+        gl::Uniform1i(program.Uniform("uShadowMap"), 0);
+        gl::Uniform1i(program.Uniform("uProjectorCount"), projectors);
+        if (projectors) {
+            gl::UniformMatrix4fv(program.Uniform("uProjector"), projectors, GL_FALSE,
+                                 projectorMatrices[0].m.data());
+            gl::Uniform4fv(program.Uniform("uProjectorColor"), projectors, projectorColors);
+        }
+        return program;
+    };
     UploadInstances(scene.Instances().data(), scene.Instances().size());
     const SurfaceState* applied = nullptr;
+    const GlProgram* program = nullptr;
     for (const DrawBatch& batch : scene.Batches()) {
         const SurfaceState& state = scene.States()[batch.state];
         if (sky && state.Transparent()) {
             // Behind the see-through queues, in front of nothing opaque.
             DrawSky(view);
             sky = false;
-            meshProgram.Use();
+            program = nullptr;
+        }
+        const size_t variant =
+            projectorVariant | (state.kind == SurfaceState::Kind::Water ? kWaterVariant : 0);
+        if (program != &meshPrograms[variant]) {
+            program = &use(variant);
             applied = nullptr;
         }
         if (!applied || !applied->SameDraw(state)) {
-            ApplySurface(state);
+            ApplySurface(*program, state);
             applied = &state;
         }
         DrawInstanced(*batch.mesh, batch.firstInstance, batch.instanceCount, stats);

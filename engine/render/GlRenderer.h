@@ -8,6 +8,7 @@
 #include "engine/render/SceneDrawList.h"
 #include "engine/render/UiDrawBuilder.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,9 +75,11 @@ private:
     void UploadInstances(const InstanceData* data, size_t count);
     void DrawInstanced(const Mesh& mesh, std::uint32_t firstInstance, std::uint32_t count,
                        RenderStats& stats);
-    void ApplySurface(const SurfaceState& state);
+    void ApplySurface(const GlProgram& program, const SurfaceState& state);
+    bool BuildMeshProgram(size_t variant, std::string& error);
 
-    GlProgram meshProgram, depthProgram, outlineProgram, skyProgram, particleProgram, uiProgram;
+    std::array<GlProgram, 4> meshPrograms; // by kWaterVariant and kProjectorVariant bits
+    GlProgram depthProgram, outlineProgram, skyProgram, particleProgram, uiProgram;
     unsigned instanceBuffer = 0;
     size_t instanceCapacity = 0;
     unsigned emptyVao = 0;

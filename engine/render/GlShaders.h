@@ -4,6 +4,8 @@
 namespace engine::shaders {
 
 // Meshes drawn instanced: per-vertex position, normal, uv, colour; per-instance model matrix and colour.
+// Built once for each mix of WATER (waves and glints) and PROJECTORS (decals) defined after the version
+// line, so that a software rasteriser runs no code a draw does not use.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,7 +15,6 @@ layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform int uWater;
 uniform float uTime;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -21,12 +22,18 @@ out vec4 vColor;
 out vec4 vLight;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vec3 normal = normalize(transpose(inverse(mat3(iModel))) * aNormal);
-    if (uWater == 1) {
+    // The cofactors of the model's 3 x 3 turn normals as its inverse transpose does, up to scale.
+    mat3 m = mat3(iModel);
+    vec3 x = cross(m[1], m[2]);
+    vec3 normal = normalize(mat3(x, cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
+    if (dot(m[0], x) < 0.0) normal = -normal;
+#ifdef WATER
+    {
         float a = world.x * 0.35 + uTime * 1.3, b = world.z * 0.5 + uTime * 1.1;
         world.y += 0.08 * sin(a) + 0.06 * sin(b);
         normal = normalize(vec3(-0.028 * cos(a), 1.0, -0.03 * cos(b)));
     }
+#endif
     vWorld = world.xyz;
     vNormal = normal;
     vColor = aColor * iColor;
@@ -49,11 +56,10 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uShadows;
 uniform float uShadowStrength;
-uniform sampler2D uShadowMap;
+uniform sampler2DShadow uShadowMap;
 uniform int uAlphaTest;
 uniform float uCutoff;
 uniform int uPremultiply;
-uniform int uWater;
 uniform int uProjectorCount;
 uniform mat4 uProjector[4];
 uniform vec4 uProjectorColor[4];
@@ -64,12 +70,10 @@ float Shadow(vec3 normal) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(normal, -uSunDirection), 0.0, 1.0));
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += p.z - bias > texture(uShadowMap, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
-    return lit / 9.0;
+    // Each fetch compares and blends a 2 x 2 block; two on a diagonal soften edges across 3 x 3 texels.
+    vec2 d = 0.5 / vec2(textureSize(uShadowMap, 0));
+    float depth = p.z - bias;
+    return 0.5 * (texture(uShadowMap, vec3(p.xy - d, depth)) + texture(uShadowMap, vec3(p.xy + d, depth)));
 }
 
 void main() {
@@ -79,18 +83,25 @@ void main() {
     if (!gl_FrontFacing) normal = -normal;
     float diffuse = max(dot(normal, -uSunDirection), 0.0);
     // Only what the sun reaches (or glints on water) looks up the shadow map.
-    bool sunlit = diffuse > 0.0 || uWater == 1;
+#ifdef WATER
+    bool sunlit = true;
+#else
+    bool sunlit = diffuse > 0.0;
+#endif
     float shadow = uShadows == 1 && sunlit ? mix(1.0, Shadow(normal), uShadowStrength) : 1.0;
     vec3 ambient = uAmbient * (0.8 + 0.2 * normal.y);
     vec3 color = base.rgb * (ambient + uSunColor * diffuse * shadow);
-    vec3 toEye = normalize(uEye - vWorld);
-    if (uWater == 1) {
+#ifdef WATER
+    {
+        vec3 toEye = normalize(uEye - vWorld);
         float fresnel = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0);
         vec3 reflected = reflect(uSunDirection, normal);
         float glint = pow(max(dot(reflected, toEye), 0.0), 80.0);
         color = mix(color, uSkyColor, fresnel * 0.6) + uSunColor * glint * shadow;
         base.a = mix(base.a, 1.0, fresnel);
     }
+#endif
+#ifdef PROJECTORS
     for (int i = 0; i < uProjectorCount; ++i) {
         vec4 p = uProjector[i] * vec4(vWorld, 1.0);
         if (abs(p.x) > 1.0 || abs(p.y) > 1.0 || abs(p.z) > 1.0) continue;
@@ -99,6 +110,7 @@ void main() {
         float rim = smoothstep(0.82, 0.95, r);
         color = mix(color, uProjectorColor[i].rgb, uProjectorColor[i].a * disc * (0.55 + 0.45 * rim));
     }
+#endif
     if (uFogOn == 1) {
         float f = clamp((distance(vWorld, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
         color = mix(color, uFogColor, f);
