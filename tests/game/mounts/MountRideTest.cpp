@@ -2,6 +2,8 @@
 
 #include "engine/input/Joystick.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
 
@@ -195,6 +197,78 @@ TEST_F(MountRideTest, ARiderDyingHighAboveNothingStaysWhereItIs) {
     EXPECT_FALSE(flyer->isRide);
     EXPECT_GT(player->GetTransform()->Position().x, 390);
     EXPECT_GT(player->GetTransform()->Position().y, 30);
+}
+
+TEST_F(MountRideTest, AFlyerClimbsWhileRiseIsHeldUpToThinAirOncePerPress) {
+    MountCtrl* flyer = Beside(PropID::Z_Pterosaur);
+    flyer->InitRideState();
+    const float start = Height(flyer);
+    flyer->FlyRise();
+    RunSeconds(1);
+    EXPECT_NEAR(flyer->GetTransform()->EulerAngles().x, 360 - 25, 0.5f);
+    flyer->StopChangeHeight();
+    engine::Engine::RunFrames(3);
+    EXPECT_GT(Height(flyer), start + 1);
+    EXPECT_NEAR(flyer->GetTransform()->EulerAngles().x, 0, 0.5f);
+    // Just under the ceiling: one toast for the press, however long it is held.
+    flyer->GetTransform()->SetPosition({0, MountCtrl::kCeiling - 0.1f, 0});
+    flyer->FlyRise();
+    RunSeconds(2);
+    EXPECT_EQ(Toasts("当前空气稀薄，无法继续上升"), 1);
+    EXPECT_LT(Height(flyer), MountCtrl::kCeiling + 0.1f);
+    flyer->StopChangeHeight();
+    flyer->FlyRise();
+    RunSeconds(1);
+    EXPECT_EQ(Toasts("当前空气稀薄，无法继续上升"), 2);
+}
+
+TEST_F(MountRideTest, AFlyerSinksToJustAboveTheGroundAndRisesFromThere) {
+    MountCtrl* flyer = Beside(PropID::Z_Pterosaur);
+    flyer->InitRideState();
+    flyer->GetTransform()->SetPosition({0, 6, 0});
+    flyer->FlyFall();
+    RunSeconds(4);
+    EXPECT_NEAR(Height(flyer), 1, 0.15f);
+    const float low = Height(flyer);
+    flyer->StopChangeHeight();
+    flyer->FlyRise();
+    RunSeconds(1);
+    EXPECT_GT(Height(flyer), low + 1);
+}
+
+TEST_F(MountRideTest, AFlyerMovesWhenTheStickIsPushedStraightAhead) {
+    MountCtrl* flyer = Beside(PropID::Z_Pterosaur);
+    flyer->InitRideState();
+    const Vector3 start = flyer->GetTransform()->Position();
+    Stick(0, 1);
+    RunSeconds(1);
+    ReleaseStick();
+    const Vector3 moved = flyer->GetTransform()->Position() - start;
+    EXPECT_GT(Vector3(moved.x, 0, moved.z).Magnitude(), 6);
+}
+
+TEST_F(MountRideTest, LandingIsRefusedOverWaterAndAllowedLowAboveTheGround) {
+    MountCtrl* flyer = Beside(PropID::Z_Pterosaur);
+    flyer->InitRideState();
+    // A lake far off the island: water is no ground to land on.
+    engine::GameObject* lake = engine::GameObject::Create("Water");
+    lake->layer = engine::LayerMask::NameToLayer("Water");
+    lake->GetTransform()->SetPosition({300, 0, 300});
+    lake->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
+    flyer->GetTransform()->SetPosition({300, 1.5f, 300});
+    engine::Engine::RunFrames(1);
+    flyer->InitRideState();
+    EXPECT_TRUE(flyer->isRide);
+    EXPECT_EQ(Toasts("当前高度过高，无法降落"), 1);
+    // Brought down over the island, the rider gets off onto the ground.
+    flyer->GetTransform()->SetPosition({0, 5, 0});
+    flyer->FlyFall();
+    RunSeconds(3);
+    flyer->StopChangeHeight();
+    flyer->InitRideState();
+    EXPECT_FALSE(flyer->isRide);
+    EXPECT_EQ(Toasts("当前高度过高，无法降落"), 1);
+    EXPECT_NEAR(player->GetTransform()->Position().y, 0, 0.05f);
 }
 
 } // namespace
