@@ -127,4 +127,25 @@ TEST_F(MountFightTest, ADeadMountIgnoresBlowsAndKeepsItsHealing) {
     EXPECT_EQ(OnDisk().MountSaveDataList[0]->hp, 20);
 }
 
+TEST_F(MountFightTest, AWildRaptorBitesTheRiddenMountNotTheRiderAndLeavesItDead) {
+    MountAI* brain = RaptorAt({2, 0, 0});
+    auto* mount = brain->GetComponent<MountCtrl>();
+    mount->InitRideState();
+    ASSERT_TRUE(mount->isRide);
+    EnemyAI* wild = Spawn(PropID::Z_Velociraptor, brain->GetTransform()->Position() + Vector3(0, 0, 6));
+    const int playerHp = Save().hpValue;
+    for (int frame = 0; frame < 10 * 60 && brain->hp == 200; ++frame)
+        engine::Engine::Frame();
+    EXPECT_LT(brain->hp, 200);
+    EXPECT_EQ(Save().hpValue, playerHp);
+    EXPECT_EQ(wild->attackTarget.Get(), brain->GetGameObject());
+    // Killed under the rider: the rider is off, and the wild raptor gives up on the dead mount.
+    brain->SetHp(-1000);
+    EXPECT_FALSE(mount->isRide);
+    wild->attackTarget = brain->GetGameObject();
+    wild->isAttack = false;
+    wild->Attack();
+    EXPECT_EQ(wild->aiState, AIState::Patrol);
+}
+
 } // namespace
