@@ -244,7 +244,8 @@ TEST_F(MountRideTest, AFlyerMovesWhenTheStickIsPushedStraightAhead) {
     RunSeconds(1);
     ReleaseStick();
     const Vector3 moved = flyer->GetTransform()->Position() - start;
-    EXPECT_GT(Vector3(moved.x, 0, moved.z).Magnitude(), 6);
+    // The stick alone carries it 6 m; flying ahead adds 0.2 a step.
+    EXPECT_GT(Vector3(moved.x, 0, moved.z).Magnitude(), 10);
 }
 
 TEST_F(MountRideTest, LandingIsRefusedOverWaterAndAllowedLowAboveTheGround) {
