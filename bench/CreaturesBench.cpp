@@ -2,7 +2,8 @@
 // standing in the middle of the island. The crowd variant fills each area with a multiple of its
 // numbers, so a frame's cost can be set against the creatures it carries. The follower variant runs
 // the same island side by side without and with nine mounts following the player, who walks a
-// circle, so the mounts' cost is the difference.
+// circle, so the mounts' cost is the difference. The fighting variant sets nine mounts on three tough
+// raptors the player fights, side by side with the same island and raptors without mounts.
 #include "castaway/Version.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/player/PlayerContent.h"
@@ -28,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -137,5 +139,43 @@ void BM_FollowingMountsFrame(benchmark::State& state) {
     state.counters["following"] = ctrl ? static_cast<double>(ctrl->followList.size()) : 0;
 }
 BENCHMARK(BM_FollowingMountsFrame)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+void BM_FightingMountsFrame(benchmark::State& state) {
+    const Island island = BuildFilledIsland(1, true);
+    auto* ctrl = island.player->GetComponent<PlayerCtrl>();
+    // The player's foes: raptors too tough to fall during the run, close by.
+    std::vector<engine::GameObject*> foes;
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector3 at = kPlayerAt + engine::Vector3(static_cast<float>(i) * 3 - 3, 0, 5);
+        if (engine::GameObject* foe = AssetsManager::instance->GetEnemy("Z_Velociraptor", at, nullptr)) {
+            foe->GetComponent<EnemyAI>()->hp = 1000000;
+            foes.push_back(foe);
+        }
+    }
+    const int mounts = static_cast<int>(state.range(0));
+    for (int i = 0; i < mounts; ++i) {
+        engine::GameObject* mount = engine::Resources::Instantiate(std::string("Mount/") + kMounts[i]);
+        auto* brain = mount->GetComponent<MountAI>();
+        brain->Teleport(kPlayerAt + engine::Vector3(static_cast<float>(i) * 2 - 8, 0, -3));
+        brain->SetMountOrder(Order::Follow);
+    }
+    engine::Engine::RunFor(2);
+    int frame = 0;
+    for (auto _ : state) {
+        // The player fights each foe in turn; the mounts keep chasing and biting.
+        if (ctrl && !foes.empty())
+            ctrl->optionalEnemys = {foes[static_cast<size_t>(frame / 120) % foes.size()]};
+        ++frame;
+        engine::Engine::Frame();
+    }
+    int fighting = 0;
+    for (const auto& mount : ctrl ? ctrl->followList : std::vector<engine::Handle<MountAI>>{})
+        if (mount &&
+            (mount->mountAIState == MountAIState::Chase || mount->mountAIState == MountAIState::Attack))
+            ++fighting;
+    state.counters["creatures"] = island.creatures;
+    state.counters["fighting"] = fighting;
+}
+BENCHMARK(BM_FightingMountsFrame)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 } // namespace

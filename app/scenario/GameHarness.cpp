@@ -16,7 +16,9 @@
 #include "engine/ui/UITestDriver.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/PathData.h"
+#include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/ui/UIManager.h"
 
 #include <cmath>
@@ -206,8 +208,17 @@ GameObject* GameHarness::Player() const {
     return GameObject::FindWithTag("Player");
 }
 
-bool GameHarness::Goto(std::string_view name, float distance) {
+GameObject* GameHarness::Traveller() const {
     GameObject* player = Player();
+    const auto* ctrl = player ? player->GetComponent<PlayerCtrl>() : nullptr;
+    // A rider is put somewhere on its mount.
+    if (ctrl && ctrl->currentState == PlayerState::Ride && ctrl->currentMount)
+        return ctrl->currentMount->GetGameObject();
+    return player;
+}
+
+bool GameHarness::Goto(std::string_view name, float distance) {
+    GameObject* player = Traveller();
     if (!player) return false;
     const Vector3 from = player->GetTransform()->Position();
     GameObject* nearest = nullptr;
@@ -236,7 +247,7 @@ bool GameHarness::Goto(std::string_view name, float distance) {
 }
 
 bool GameHarness::Teleport(Vector3 position) {
-    GameObject* player = Player();
+    GameObject* player = Traveller();
     if (!player) return false;
     player->GetTransform()->SetPosition(position);
     Engine::Frame();

@@ -83,6 +83,8 @@ public:
 private:
     engine::Vector2 ScreenCentre(const engine::GameObject* object) const;
     engine::GameObject* Player() const;
+    // What goto and teleport move: the player, or the mount it rides.
+    engine::GameObject* Traveller() const;
 
     // The joystick is held by its own finger, so taps go on while it is held.
     static constexpr int kStickFinger = 7;

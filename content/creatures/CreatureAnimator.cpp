@@ -1,5 +1,7 @@
 #include "content/creatures/CreatureAnimator.h"
 
+#include "game/mounts/MountAnimClip.h"
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,8 +28,10 @@ AnimatorState State(const std::string& name, float length, bool loop,
 
 // The bite lands a little before the middle of the clip; the clip hands back just before its end.
 AnimatorState AttackState(const std::string& name, float length) {
-    return State(name, length, false,
-                 {{length * 0.45f, "AttackEvent", {}}, {length * 0.95f, "AttackOverEvent", {}}});
+    AnimatorState state = State(
+        name, length, false, {{length * 0.45f, "AttackEvent", {}}, {length * 0.95f, "AttackOverEvent", {}}});
+    state.AddBehaviour<MountAnimClip>();
+    return state;
 }
 
 std::shared_ptr<const engine::AnimatorController> Build(const CreatureClips& clips) {

@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Image.h"
 #include "game/core/PropData.h"
@@ -158,8 +159,14 @@ GameObject* BuildMount(const CreatureLook& look) {
     clips.run = true;
     root->AddComponent<engine::Animator>()->SetController(CreatureAnimatorController(clips));
 
+    // The stick drives it through this while ridden.
+    auto* body = root->AddComponent<engine::CharacterController>();
+    body->SetRadius(std::min(width / 2, kMaxAgentRadius));
+    body->SetHeight(std::max(height, body->Radius() * 2));
+    body->SetCenter({0, body->Height() / 2, 0});
     auto* ctrl = root->AddComponent<MountCtrl>();
     ctrl->trigger = trigger;
+    ctrl->controller = body;
     ctrl->ridePoint = ridePoint->GetTransform();
     ctrl->isCanFly = look.kind == PropID::Z_Pterosaur;
     ctrl->canRide = row->isRiding;

@@ -6,7 +6,11 @@
 #include "engine/render/MeshRenderer.h"
 
 float ModelBounds::Height(const engine::Transform* model) {
-    if (!model) return 0;
+    return Size(model).y;
+}
+
+engine::Vector3 ModelBounds::Size(const engine::Transform* model) {
+    if (!model) return engine::Vector3::zero();
     bool any = false;
     engine::Bounds box;
     for (const engine::MeshRenderer* renderer :
@@ -20,8 +24,8 @@ float ModelBounds::Height(const engine::Transform* model) {
             any = true;
         }
     }
-    if (!any) return 0;
+    if (!any) return engine::Vector3::zero();
     const engine::Transform* parent = model->Parent();
     const float parentScale = parent ? parent->LossyScale().y : 1;
-    return parentScale > 0 ? box.Size().y / parentScale : 0;
+    return parentScale > 0 ? box.Size() / parentScale : engine::Vector3::zero();
 }

@@ -14,6 +14,7 @@
 #include "game/core/TableLookup.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/creatures/Dissolve.h"
+#include "game/creatures/EnemyAI.h"
 #include "game/creatures/HeadHPPanel.h"
 #include "game/creatures/ModelBounds.h"
 #include "game/mounts/MountCtrl.h"
@@ -36,14 +37,9 @@ constexpr float kDragonScorpionReach = 490;
 constexpr float kHeightStep = 0.05f;
 constexpr float kBodyFactor = 0.25f * 100;
 constexpr float kBesideAnchor = 2;
+constexpr float kChaseStop = 0.8f;
 // A follower re-plans once the anchor has moved this far from the last destination.
 constexpr float kRetargetDistance = 0.25f;
-
-float FlatCentimetres(Vector3 a, Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz) * 100;
-}
 
 } // namespace
 
@@ -52,10 +48,10 @@ void MountAI::Awake() {
     RegisterMethod(PlayerCtrl::kCreatureSetHp, [this](const engine::MessageArg& arg) {
         if (const int* value = std::get_if<int>(&arg)) SetHp(*value);
     });
+    RegisterMethod("AttackEvent", std::function<void()>([this] { AttackEvent(); }));
+    RegisterMethod("AttackOverEvent", std::function<void()>([this] { AttackOverEvent(); }));
     RegisterMethod("HurtAnimEvent", std::function<void()>([this] { HurtAnimEvent(); }));
     RegisterMethod("HurtAnimOverEvent", std::function<void()>([this] { HurtAnimOverEvent(); }));
-    // The walk clips' footsteps: a mount's steps make no sound of their own.
-    RegisterMethod("PlayRunSound", std::function<void()>([] {}));
 }
 
 void MountAI::FixedUpdate() {
@@ -128,6 +124,12 @@ GameObject* MountAI::Anchor() const {
     if (playerCtrl && playerCtrl->currentState == PlayerState::Ride && playerCtrl->currentMount)
         return playerCtrl->currentMount->GetGameObject();
     return player.Get();
+}
+
+float MountAI::FlatCentimetres(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz) * 100;
 }
 
 bool MountAI::IsInjured() const {
@@ -205,6 +207,14 @@ void MountAI::SetMountState(MountAIState state) {
         BackHome();
         break;
     case MountAIState::Chase:
+        SetAgentSpeed(static_cast<float>(runSpeed));
+        // It halts a little inside its reach, so a halted mount can bite.
+        if (navMeshAgent) navMeshAgent->stoppingDistance = atkDis / 100 * kChaseStop;
+        if (playerCtrl && !playerCtrl->optionalEnemys.empty() && playerCtrl->optionalEnemys.front()) {
+            target = playerCtrl->optionalEnemys.front();
+            enemyAI = target->GetComponent<EnemyAI>();
+        }
+        break;
     case MountAIState::Attack:
         break;
     }
@@ -213,15 +223,16 @@ void MountAI::SetMountState(MountAIState state) {
 void MountAI::UpdateStateInfo() {
     switch (mountAIState) {
     case MountAIState::Idle:
-        if (currentOrder == Order::Stay) break;
-        PlayStand();
-        if (const GameObject* anchor = Anchor();
-            anchor && FlatCentimetres(anchor->GetTransform()->Position(), GetTransform()->Position()) >
-                          FollowStartDistance())
-            SetMountState(MountAIState::Follow);
+        UpdateIdle();
         break;
     case MountAIState::Follow:
         UpdateFollow();
+        break;
+    case MountAIState::Chase:
+        UpdateChase();
+        break;
+    case MountAIState::Attack:
+        Attack();
         break;
     case MountAIState::Die:
         UpdateDie();
@@ -232,6 +243,16 @@ void MountAI::UpdateStateInfo() {
     default:
         break;
     }
+}
+
+void MountAI::UpdateIdle() {
+    if (currentOrder == Order::Stay) return;
+    PlayStand();
+    if (const GameObject* anchor = Anchor();
+        anchor && FlatCentimetres(anchor->GetTransform()->Position(), GetTransform()->Position()) >
+                      FollowStartDistance())
+        SetMountState(MountAIState::Follow);
+    if (FightToJoin(kIdleEnemyReach)) SetMountState(MountAIState::Chase);
 }
 
 void MountAI::UpdateFollow() {
@@ -246,6 +267,9 @@ void MountAI::UpdateFollow() {
         navMeshAgent->baseOffset += kHeightStep;
     if (FlatCentimetres(at->Position(), GetTransform()->Position()) <= FollowStopDistance() && !target)
         SetMountState(MountAIState::Idle);
+    // A creature knocked down for taming is left alone by a follower.
+    if (const EnemyAI* enemy = FightToJoin(kFollowEnemyReach); enemy && !enemy->isDying)
+        SetMountState(MountAIState::Chase);
 }
 
 void MountAI::UpdateDie() {
@@ -281,23 +305,40 @@ void MountAI::BackHome() {
 void MountAI::PlayHurtAnim() {
     if (canShowHurt) {
         if (anim) anim->Play("Hurt", -1, 0.0f);
+        // Ridden, the clip's first event would come too late to keep the riding from replacing it.
+        if (isRide) HurtAnimEvent();
     } else if (!isRide) {
         SetMountState(lastState);
     }
 }
 
 void MountAI::HurtAnimEvent() {
-    if (isRide || canFly) return;
-    StopAgent();
+    if (isRide) {
+        if (auto* ctrl = GetComponent<MountCtrl>()) {
+            ctrl->isHurt = true;
+            ctrl->SetStickSpeed(0);
+        }
+        return;
+    }
+    if (!canFly) StopAgent();
 }
 
 void MountAI::HurtAnimOverEvent() {
-    if (isRide || mountAIState != MountAIState::Hurt) return;
+    if (isRide) {
+        if (auto* ctrl = GetComponent<MountCtrl>()) {
+            ctrl->isHurt = false;
+            ctrl->SetStickSpeed(MountCtrl::kRideSpeed);
+        }
+        return;
+    }
+    if (mountAIState != MountAIState::Hurt) return;
     if (!canFly) ResumeAgent();
     SetMountState(lastState == MountAIState::Hurt ? MountAIState::Idle : lastState);
 }
 
 void MountAI::SetHp(int value) {
+    // A dead mount is only healed.
+    if (mountAIState == MountAIState::Die && value < 0) return;
     if (value < 0 && ADManager::instance && ADManager::instance->isDebug) value = 0;
     hp = std::max(std::min(hp + value, maxHp), 0);
     if (isRide)

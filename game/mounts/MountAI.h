@@ -34,6 +34,15 @@ public:
     static constexpr float kFlierStop = 225;
     // Flyers rise to this height above the mesh while following.
     static constexpr float kFlightHeight = 3.5f;
+    // Metres from the player within which the mount takes up the player's fight, and within which the
+    // candidate enemy must be (from idle, from following); beyond the leash a chase is given up.
+    static constexpr float kJoinFight = 10;
+    static constexpr float kIdleEnemyReach = 10;
+    static constexpr float kFollowEnemyReach = 15;
+    static constexpr float kLeash = 15;
+    // Radius of its bite round the attack point: ridden, and on its own.
+    static constexpr float kRiddenBite = 1.5f;
+    static constexpr float kBite = 2;
 
     int currentLevel = 1;
     engine::Handle<engine::GameObject> target;
@@ -66,6 +75,10 @@ public:
     void Teleport(engine::Vector3 position);
     void SetMountState(MountAIState state);
     void UpdateStateInfo();
+    // Starts a bite when the cool-down allows; a dead or vanished target sends it back to follow.
+    void Attack();
+    void AttackEvent();
+    void AttackOverEvent();
     void PlayHurtAnim();
     void HurtAnimEvent();
     void HurtAnimOverEvent();
@@ -84,9 +97,19 @@ public:
     engine::GameObject* Anchor() const;
 
 private:
+    // Horizontal distance in centimetres.
+    static float FlatCentimetres(engine::Vector3 a, engine::Vector3 b);
     void PlayStand();
     void PlayMove();
+    void UpdateIdle();
     void UpdateFollow();
+    void UpdateChase();
+    // The first of the player's candidate enemies, when it is within `reach` metres of the player and
+    // the mount within kJoinFight of the player.
+    EnemyAI* FightToJoin(float reach) const;
+    // The live wild creature being chased, or none (and the chase forgotten).
+    EnemyAI* LiveTarget();
+    void DropTarget();
     void UpdateHome();
     void UpdateDie();
     void JoinFollowers();

@@ -224,12 +224,10 @@ void GameScene::ReturnToIsland() {
     Transform* teleporter = portals && !left.empty() ? portals->Find(left) : nullptr;
     if (teleporter && player) {
         const Vector3 at = teleporter->Position();
-        player->SetPlayerPosition(at + Vector3(kTeleporterOffset, kTeleporterLift, kTeleporterOffset),
-                                  teleporter->EulerAngles());
-        const Vector3 look(at.x - player->GetTransform()->Position().x, 0,
-                           at.z - player->GetTransform()->Position().z);
-        player->GetTransform()->SetRotation(engine::Quaternion::LookRotation(look, Vector3::up()));
-        MountManager::Instance().UpdateMountPos(player->GetTransform()->Position());
+        const Vector3 beside = at + Vector3(kTeleporterOffset, kTeleporterLift, kTeleporterOffset);
+        const Vector3 look(at.x - beside.x, 0, at.z - beside.z);
+        PlaceTraveller(beside, engine::Quaternion::LookRotation(look, Vector3::up()));
+        MountManager::Instance().UpdateMountPos(beside);
     }
     PlayMusic(SoundName::music_gameScene, 0.3f);
 }
@@ -247,16 +245,20 @@ void GameScene::EnterArea(const std::string& sceneName) {
     currentArea = sceneName;
     if (Transform* start = CalculateUtils::FindChlidInAll(area->GetTransform(), "startPos");
         start && player) {
-        if (player->currentState == PlayerState::Ride && player->currentMount)
-            player->currentMount->GetTransform()->SetPositionAndRotation(start->Position(),
-                                                                         start->Rotation());
-        else
-            player->SetPlayerPosition(start->Position(), start->EulerAngles());
+        PlaceTraveller(start->Position(), start->Rotation());
         MountManager::Instance().UpdateMountPos(start->Position());
     }
     Invoke("ReEnableAfterTravel", kTravelSeconds);
     HideBigMapEnemy(true);
     PlayMusic(SoundName::music_bossScene, 0.3f);
+}
+
+void GameScene::PlaceTraveller(Vector3 position, engine::Quaternion rotation) {
+    // A rider travels with its mount.
+    if (player->currentState == PlayerState::Ride && player->currentMount)
+        player->currentMount->GetTransform()->SetPositionAndRotation(position, rotation);
+    else
+        player->SetPlayerPosition(position, rotation.EulerAngles());
 }
 
 void GameScene::ReEnableAfterTravel() {

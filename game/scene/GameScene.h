@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "game/core/GameWorld.h"
 
 #include <array>
@@ -78,6 +80,8 @@ private:
     void OfferGiftBag();
     void ReturnToIsland();
     void EnterArea(const std::string& sceneName);
+    // Puts the player there, on its mount when riding.
+    void PlaceTraveller(engine::Vector3 position, engine::Quaternion rotation);
     void ShowBosses(const std::string& sceneName);
     void ReEnableAfterTravel();
     bool OtherPanelShow() const;

@@ -2,7 +2,6 @@
 
 #include "engine/anim/AimIK.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/mounts/MountManager.h"
@@ -34,9 +33,7 @@ void HudContextButtons::SetRideButton(bool show, bool riding) {
 }
 
 void HudContextButtons::Ride() {
-    // Mounting belongs to the mount; it answers once riding exists.
-    if (MountCtrl* mount = hud.CurrentMount(); mount && !mount->GetGameObject()->SendMessage("InitRideState"))
-        engine::Log::Info("riding is not available");
+    if (MountCtrl* mount = hud.CurrentMount()) mount->InitRideState();
 }
 
 void HudContextButtons::FollowMount() {

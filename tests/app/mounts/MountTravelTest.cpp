@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/mounts/MountAI.h"
+#include "game/mounts/MountCtrl.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/scene/GameScene.h"
 #include "tests/app/start/StartFixture.h"
@@ -60,6 +61,28 @@ TEST_F(MountTravelTest, FollowersGoIntoABossAreaAndBackWithThePlayer) {
     Scene().SwitchGameScenePrefabs("BigScene");
     harness->Frames(2);
     EXPECT_LT(FromPlayer(raptor), 3.0f);
+}
+
+TEST_F(MountTravelTest, ARiderTravelsThroughTheDesertPortalAndBackOnItsMount) {
+    ContinueWithMounts();
+    MountAI* raptor = MountAtPoint(0);
+    PlayerCtrl* player = Scene().player.Get();
+    raptor->Teleport(player->GetTransform()->Position() + Vector3(1.5f, 0, 0));
+    harness->Frames(2);
+    auto* mount = raptor->GetComponent<MountCtrl>();
+    mount->InitRideState();
+    ASSERT_TRUE(mount->isRide);
+    const Vector3 island = mount->GetTransform()->Position();
+    Scene().SwitchGameScenePrefabs("DesertScene");
+    harness->Frames(2);
+    EXPECT_GT(Vector3::Distance(mount->GetTransform()->Position(), island), 100);
+    EXPECT_LT(Vector3::Distance(player->GetTransform()->Position(), mount->ridePoint->Position()), 0.01f);
+    harness->Wait(1.1f);
+    Scene().SwitchGameScenePrefabs("BigScene");
+    harness->Frames(2);
+    EXPECT_TRUE(mount->isRide);
+    EXPECT_LT(Vector3::Distance(player->GetTransform()->Position(), mount->ridePoint->Position()), 0.01f);
+    EXPECT_LT(Vector3::Distance(mount->GetTransform()->Position(), island), 100);
 }
 
 } // namespace
