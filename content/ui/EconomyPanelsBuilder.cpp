@@ -142,12 +142,12 @@ GameObject* EconomyPanelsBuilder::BuildShopCell() {
     MakeText("name", t, {0, 115}, {210, 50}, "", 32);
     MakeImage("icon", t, {0, 25}, {120, 120}, Color::white())->raycastTarget = false;
     MakeText("count", t, {60, -30}, {100, 40}, "", 28, TextAnchor::MiddleRight);
-    engine::Image* price = MakeImage("priceBack", t, {0, -105}, {190, 60}, kOkGreen);
-    price->raycastTarget = false;
-    MakeImage("coin", price->GetTransform(), {-65, 0}, {40, 40}, kCoin)->SetSprite("UI/hud_coin");
-    MakeText("price", price->GetTransform(), {20, 0}, {120, 50}, "", 32, TextAnchor::MiddleCenter,
-             Color::white());
-    PassThrough(price->GetGameObject());
+    engine::Image* priceBack = MakeImage("priceBack", t, {0, -105}, {190, 60}, kOkGreen);
+    priceBack->raycastTarget = false;
+    MakeImage("coin", t, {-65, -105}, {40, 40}, kCoin)->SetSprite("UI/hud_coin");
+    MakeText("price", t, {20, -105}, {120, 50}, "", 32, TextAnchor::MiddleCenter, Color::white());
+    PassThrough(cell->GetGameObject());
+    cell->GetGameObject()->GetComponent<engine::Image>()->raycastTarget = true;
     return cell->GetGameObject();
 }
 

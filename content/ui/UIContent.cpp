@@ -9,6 +9,7 @@
 #include "content/ui/RewardPanelBuilder.h"
 #include "content/ui/TameZooPanelBuilder.h"
 #include "content/ui/TaskPanelBuilder.h"
+#include "content/ui/TopUpPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
 #include "engine/core/Resources.h"
@@ -40,4 +41,5 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
     engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
     EconomyPanelsBuilder::Install();
+    TopUpPanelBuilder::Install();
 }

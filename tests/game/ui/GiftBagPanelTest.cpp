@@ -98,7 +98,8 @@ TEST_F(GiftBagPanelTest, ABundleGoesToTheMailboxAndHidesItsOwnHudButton) {
                   "x" + std::to_string(bundle.countArr[0]));
         ASSERT_TRUE(Claim(*panel, bundle.type));
         Frames(2);
-        const auto& mail = Named(OnDisk(), "邮箱").propDataList;
+        const SaveModuleData saved = OnDisk();
+        const auto& mail = Named(saved, "邮箱").propDataList;
         ASSERT_EQ(mail.size(), mailBefore + bundle.propIDArr.size());
         EXPECT_EQ(mail.back().propID, bundle.propIDArr.back());
         EXPECT_EQ(mail.back().count, bundle.countArr.back());

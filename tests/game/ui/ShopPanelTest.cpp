@@ -58,9 +58,11 @@ TEST_F(ShopPanelTest, BuyingWithExactlyThePriceLeavesNoGoldAndAShortPurseCharges
     EXPECT_EQ(OnDisk().gold, 0);
     EXPECT_EQ(panel->goldText->text, "0");
     int onDisk = 0;
-    for (const auto& slot : Named(OnDisk(), "背包").propDataList)
+    const SaveModuleData saved = OnDisk();
+    for (const auto& slot : Named(saved, "背包").propDataList)
         if (slot.propID == offer.propID) onDisk += slot.count;
     EXPECT_EQ(onDisk, before + offer.count);
+    ASSERT_NE(UIManager::HidePnael(PathData::UIPanel_PopUpPanel), nullptr) << "the goods were shown";
     RunFor(1.0f);
     ASSERT_TRUE(engine::UITestDriver::Tap(Cell(*panel, 0)));
     EXPECT_TRUE(Toasted("金币不足！"));

@@ -1,6 +1,7 @@
 #include "game/ui/SigninPanel.h"
 
 #include "engine/core/Transform.h"
+#include "game/core/PropData.h"
 #include "game/core/SaveSystemData.h"
 #include "game/rewards/SigninCycle.h"
 #include "game/ui/RewardsFixture.h"
@@ -30,7 +31,7 @@ protected:
 
     SigninPanel* Open() {
         engine::GameObject* screen = UIManager::ShowUIPanel(PathData::UIPanel_SigninPanel);
-        Frames(2);
+        RunFor(1.0f); // the window has scaled in
         return screen ? screen->GetComponent<SigninPanel>() : nullptr;
     }
 
@@ -65,7 +66,7 @@ TEST_F(SigninPanelTest, TheFirstStartClaimsDayOneOnceAndTheDayIsSaved) {
 }
 
 TEST_F(SigninPanelTest, TheDoubleClaimPaysTwiceAfterTheVideoAndNothingOnAFailedOne) {
-    System().signinDay = 1; // 淡水 x5 into the mailbox
+    System().signinDay = 1; // an item, into the mailbox
     System().lateDay = SigninCycle::ShortDate(LocalTime::Now());
     StartAds(1, VideoResult::Fail);
     SigninPanel* panel = Open();
@@ -77,10 +78,11 @@ TEST_F(SigninPanelTest, TheDoubleClaimPaysTwiceAfterTheVideoAndNothingOnAFailedO
     StartAds(1, VideoResult::Complete);
     ASSERT_TRUE(Tap(SigninPanel::kDoubleButton));
     Frames(5);
-    const auto& mail = Named(OnDisk(), "邮箱").propDataList;
+    const SaveModuleData saved = OnDisk();
+    const auto& mail = Named(saved, "邮箱").propDataList;
     ASSERT_EQ(mail.size(), 1u);
-    EXPECT_EQ(mail[0].propID, PropID::C_Water);
-    EXPECT_EQ(mail[0].count, 10);
+    EXPECT_EQ(mail[0].propID, PropData::SigninData()[1].propID);
+    EXPECT_EQ(mail[0].count, 2 * PropData::SigninData()[1].count);
     EXPECT_TRUE(SystemOnDisk().isSignin);
     EXPECT_TRUE(Shown(*panel, 1, "yet"));
     EXPECT_TRUE(Shown(*panel, 0, "yet")) << "past days are ticked";
@@ -116,6 +118,7 @@ TEST_F(SigninPanelTest, EachNewCalendarDayMovesOneCell) {
         System().lateDay = c.lateDay;
         System().signinDay = c.signinDay;
         System().isSignin = c.isSignin;
+        dataManager->SaveGameData(SaveType::SaveSystemData);
         SigninCycle::InitDay(c.now);
         const SaveSystemData saved = SystemOnDisk();
         EXPECT_EQ(System().lateDay, c.lateDayAfter);
