@@ -30,7 +30,7 @@ constexpr const char* kDaySprite = "UI/signin_day";
 constexpr const char* kLastDaySprite = "UI/signin_day7";
 constexpr const char* kBoxClosedSprite = "UI/timer_box_closed";
 constexpr const char* kBoxOpenSprite = "UI/timer_box_open";
-constexpr engine::Vector2 kSigninWindow{1720, 820};
+constexpr engine::Vector2 kSigninWindow{1780, 820};
 constexpr engine::Vector2 kDayCell{200, 330};
 constexpr engine::Vector2 kLastDayCell{400, 330};
 constexpr float kCellGap = 16;
@@ -76,9 +76,11 @@ engine::Image* MakeDayCell(int i, Transform* parent, engine::Vector2 position, e
     MakeText("dayText", cell, {0, size.y / 2 - 36}, {size.x, 50}, "", 34);
     MakeImage("icon", cell, {0, 10}, {130, 130}, Color::white())->raycastTarget = false;
     MakeText("msg", cell, {0, -size.y / 2 + 50}, {size.x - 10, 46}, "", 28);
-    GameObject* yet = MakeText("yet", cell, {0, 10}, {150, 150}, "✔", 120, TextAnchor::MiddleCenter,
-                               Color(0.30f, 0.62f, 0.22f, 1))
-                          ->GetGameObject();
+    engine::Image* mark = MakeImage("yet", cell, {0, 10}, {150, 150}, Color(0.15f, 0.35f, 0.10f, 0.75f));
+    mark->raycastTarget = false;
+    MakeText("tick", mark->GetTransform(), {0, 0}, {150, 150}, "✔", 110, TextAnchor::MiddleCenter,
+             Color::white());
+    GameObject* yet = mark->GetGameObject();
     yet->SetActive(false);
     return frame;
 }
@@ -112,10 +114,10 @@ GameObject* EconomyPanelsBuilder::BuildSigninPanel() {
     panel->scaleImg = window;
     Transform* w = window->GetTransform();
     MakeText("title", w, {0, 350}, {600, 80}, "七日签到", 54);
-    MakeButton(SigninPanel::kCloseButton, w, {800, 350}, {80, 80}, kCancelGrey, "X");
+    MakeButton(SigninPanel::kCloseButton, w, {kSigninWindow.x / 2 - 70, 350}, {80, 80}, kCancelGrey, "X");
 
-    GameObject* days = MakeRect("items", w, {0, 40}, {kSigninWindow.x - 80, kDayCell.y});
     const float rowWidth = 6 * (kDayCell.x + kCellGap) + kLastDayCell.x;
+    GameObject* days = MakeRect("items", w, {0, 40}, {rowWidth, kDayCell.y});
     float x = -rowWidth / 2;
     for (int i = 0; i < 7; ++i) {
         const engine::Vector2 size = i < 6 ? kDayCell : kLastDayCell;
@@ -140,8 +142,8 @@ GameObject* EconomyPanelsBuilder::BuildShopCell() {
     engine::Button* cell = MakeButton("0", nullptr, {0, 0}, kShopCell, kCellBack, "");
     Transform* t = cell->GetTransform();
     MakeText("name", t, {0, 115}, {210, 50}, "", 32);
-    MakeImage("icon", t, {0, 25}, {120, 120}, Color::white())->raycastTarget = false;
-    MakeText("count", t, {60, -30}, {100, 40}, "", 28, TextAnchor::MiddleRight);
+    MakeImage("icon", t, {0, 35}, {110, 110}, Color::white())->raycastTarget = false;
+    MakeText("count", t, {70, -45}, {80, 36}, "", 28, TextAnchor::MiddleRight);
     engine::Image* priceBack = MakeImage("priceBack", t, {0, -105}, {190, 60}, kOkGreen);
     priceBack->raycastTarget = false;
     MakeImage("coin", t, {-65, -105}, {40, 40}, kCoin)->SetSprite("UI/hud_coin");

@@ -26,7 +26,7 @@ using namespace UIBuilder;
 namespace {
 
 constexpr engine::Vector2 kTopUpWindow{1560, 860};
-constexpr engine::Vector2 kPackCard{480, 380};
+constexpr engine::Vector2 kPackCard{480, 360};
 constexpr Color kCoin{0.98f, 0.78f, 0.2f, 1};
 constexpr Color kVideoOrange{0.93f, 0.55f, 0.18f, 1};
 constexpr Color kCardBack{0.90f, 0.83f, 0.68f, 1};
@@ -75,13 +75,14 @@ void BuildPack(TopUpPanel* panel, Transform* parent, int id, engine::Vector2 pos
     auto* pack = card->GetGameObject()->AddComponent<PaySingleData>();
     pack->id = id;
     pack->topUpPanel = panel;
-    pack->payName = MakeText("payName", c, {-40, 150}, {380, 56}, "", 38, TextAnchor::MiddleLeft);
+    pack->payName = MakeText("payName", c, {-60, 150}, {340, 56}, "", 38, TextAnchor::MiddleLeft);
     pack->dis_tag = MakeImage("dis_tag", c, {190, 150}, {90, 56}, Color::white());
     pack->dis_tag->raycastTarget = false;
     pack->msg = MakeText("msg", c, {0, 95}, {450, 50}, "", 22, TextAnchor::MiddleLeft, kFaded);
     pack->img = MakeImage("img", c, {-170, 10}, {100, 100}, Color::white());
     pack->count = MakeText("count", c, {-170, -55}, {120, 36}, "", 26);
     GameObject* list = MakeRect("propList", c, {60, 0}, {330, 110});
+    pack->propList = list->GetTransform();
     for (int k = 0; k < 4; ++k) {
         engine::Image* cell =
             MakeImage(std::to_string(k), list->GetTransform(), {-123.75f + 82.5f * k, 10}, {76, 76}, kWindow);
@@ -100,8 +101,7 @@ void BuildPackPage(TopUpPanel* panel, Transform* parent) {
     Transform* w = MakePage("firstGiftBag", parent, "超值礼包")->GetTransform();
     const auto& rows = PropData::PayDataConfigs();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const engine::Vector2 position{(i % 3 - 1) * (kPackCard.x + 20),
-                                       170 - (i / 3) * (kPackCard.y + 20) - 20};
+        const engine::Vector2 position{(i % 3 - 1) * (kPackCard.x + 20), 130 - (i / 3) * (kPackCard.y + 10)};
         BuildPack(panel, w, rows[static_cast<std::size_t>(i)].id, position);
     }
 }
