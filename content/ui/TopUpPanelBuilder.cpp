@@ -86,7 +86,7 @@ void BuildPack(TopUpPanel* panel, Transform* parent, int id, engine::Vector2 pos
     for (int k = 0; k < 4; ++k) {
         engine::Image* cell =
             MakeImage(std::to_string(k), list->GetTransform(), {-123.75f + 82.5f * k, 10}, {76, 76}, kWindow);
-        MakeImage("icon", cell->GetTransform(), {0, 0}, {64, 64}, Color::white())->raycastTarget = false;
+        MakeImage("icon", cell->GetTransform(), {0, 0}, {64, 64}, Color::white());
         MakeText("count", cell->GetTransform(), {0, -52}, {90, 30}, "", 22);
     }
     GameObject* original = MakeRect("original", c, {-120, -130}, {200, 50});

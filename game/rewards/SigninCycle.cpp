@@ -76,9 +76,8 @@ bool SigninCycle::InitDay(LocalTime::DateTime now) {
         system.isSignin = false;
         system.signinDay = (system.signinDay + 1) % kDays;
         changed = true;
-    } else if (today < *lateDay) {
-        engine::Log::Warning("时间早于上次签到日期：" + system.lateDay);
     }
+    // An earlier day (a clock set back) keeps the reference day; the HUD asks every frame, so unlogged.
     if (changed) DataManager::instance->SaveGameData(SaveType::SaveSystemData);
     return changed;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/items/KnapsackManager.h"
 #include "game/rewards/GoodsPack.h"
+#include "game/ui/PayItem.h"
 #include "game/ui/TopUpPanel.h"
 #include "game/ui/hud/HudWidgets.h"
 
@@ -22,12 +23,15 @@ std::string CountText(int count) {
     return "X" + std::to_string(count);
 }
 
+// The item's icon, held for its description.
 void SetIcon(Transform* object, KnapsackModule::PropID id) {
     if (!object) return;
-    if (auto* image = object->GetGameObject()->GetComponent<engine::Image>()) {
-        const auto prop = KnapsackManager::GetPropData(id);
+    std::shared_ptr<const KnapsackModule::Prop> prop = KnapsackManager::GetPropData(id);
+    if (auto* image = object->GetGameObject()->GetComponent<engine::Image>())
         image->sprite = prop ? HudWidgets::Icon(prop->Skin()) : nullptr;
-    }
+    auto* item = object->GetGameObject()->GetComponent<PayItem>();
+    if (!item) item = object->GetGameObject()->AddComponent<PayItem>();
+    item->prop = std::move(prop);
 }
 
 std::string PriceText(double value) {

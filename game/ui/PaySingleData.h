@@ -16,8 +16,9 @@ struct PayDataConfigs;
 class TopUpPanel;
 
 // One goods pack on the top-up screen: its name, message, prices, the first item's picture and count,
-// one cell per item under `propList` ("icon", "count"), the discount tag, and the claim button (the
-// parent of `price`), which reads "领取(watched/needed)" until the pack is taken ("已获取").
+// one cell per item under `propList` ("icon", "count"; each icon held shows the item), the discount tag, and
+// the claim button (the parent of `price`), which reads "领取(watched/needed)" until the pack is taken
+// ("已获取").
 class PaySingleData : public engine::Behaviour {
 public:
     static constexpr const char* kTaken = "已获取";

@@ -86,6 +86,27 @@ TEST_F(TopUpPanelTest, APackOfTwoVideosCountsOnlyWatchedOnesAndThenDeliversAndHi
     EXPECT_EQ(VideosWatched(), videos) << "a taken pack offers no video";
 }
 
+TEST_F(TopUpPanelTest, HoldingAPackItemShowsItsDescriptionUntilReleased) {
+    engine::GameObject* screen = Open("firstGiftBag");
+    ASSERT_NE(screen, nullptr);
+    PaySingleData* pack = Pack(screen, 21);
+    ASSERT_NE(pack, nullptr);
+    engine::GameObject* icon = pack->propList->GetChild(1)->Find("icon")->GetGameObject();
+    const auto centre = engine::UITestDriver::CenterOf(icon);
+    auto description = [] {
+        engine::GameObject* panel = UIManager::GetExistUIPanel(PathData::UIPanel_DescriptionPanel);
+        return panel && panel->ActiveSelf();
+    };
+    engine::UITestDriver::Press(centre);
+    RunFor(0.3f);
+    EXPECT_FALSE(description()) << "not before half a second";
+    RunFor(0.4f);
+    EXPECT_TRUE(description());
+    engine::UITestDriver::Release(centre);
+    Frames(1);
+    EXPECT_FALSE(description());
+}
+
 TEST_F(TopUpPanelTest, TheVideoOfferGivesAnIronAxe) {
     engine::GameObject* screen = Open("goldShop");
     ASSERT_NE(screen, nullptr);
