@@ -253,6 +253,9 @@ GameObject* EconomyPanelsBuilder::BuildGiftBagPanel() {
         MakeText("count", cell->GetTransform(), {40, -30}, {90, 36}, "", 28, TextAnchor::MiddleRight);
         MakeText("name", cell->GetTransform(), {0, -85}, {kGiftCell.x, 40}, "", 26);
     }
+    GameObject* nativeAd = MakeImage("assetsNativeAD", b, {0, -420}, {960, 160}, kWindow)->GetGameObject();
+    nativeAd->SetActive(false);
+    panel->assetsNativeAD = nativeAd;
     panel->imgs = imgs->GetTransform();
     panel->title = titles->GetTransform();
     panel->scaleImg = bundleWindow;

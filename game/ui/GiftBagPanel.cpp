@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/NativeBridge.h"
@@ -37,6 +38,12 @@ void ShowNamed(Transform* list, const std::string& name) {
     if (!list) return;
     for (int k = 0; k < list->ChildCount(); ++k)
         list->GetChild(k)->GetGameObject()->SetActive(list->GetChild(k)->GetGameObject()->name == name);
+}
+
+// The OPPO and Mi builds make room for their native ads beside the windows.
+bool NativeAdChannel() {
+    const ADManager* ads = ADManager::instance.Get();
+    return ads && (ads->isOPPO || ads->isMi);
 }
 
 } // namespace
@@ -90,12 +97,32 @@ void GiftBagPanel::Awake() {
     });
 }
 
+void GiftBagPanel::Start() {
+    if (NativeAdChannel()) Place(0, {-250, 52}, {330, -68.97974f});
+}
+
 void GiftBagPanel::OnEnable() {
     Init();
+    if (NativeAdChannel()) {
+        HudWidgets::SetActive(assetsNativeAD.Get(), true);
+        Place(kBundleWindow, {-260, 52}, {-60, -84});
+    }
     if (ADManager* ads = ADManager::instance.Get()) {
         if (!ads->isMi) ads->DelayShowInsert(kInsertDelay);
         ads->bjgcount = 0;
     }
+}
+
+void GiftBagPanel::CloseNativeAD() {
+    Place(kBundleWindow, {0, 52}, {24, -84});
+}
+
+void GiftBagPanel::Place(int child, engine::Vector2 window, engine::Vector2 button) {
+    if (GetTransform()->ChildCount() <= child) return;
+    Transform* target = GetTransform()->GetChild(child);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(target)) rect->SetAnchoredPosition(window);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(target->Find(kGetButton)))
+        rect->SetAnchoredPosition(button);
 }
 
 void GiftBagPanel::OnDisable() {

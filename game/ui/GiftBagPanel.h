@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "game/core/records/PropID.h"
 #include "game/core/records/RewardType.h"
 #include "game/ui/UI_Ctrl.h"
@@ -40,11 +41,14 @@ public:
     engine::Handle<engine::Image> scaleImg;
     engine::Handle<engine::Transform> imgs;
     engine::Handle<engine::Transform> title;
+    // The native-ad view of the bundle window, shown on the OPPO and Mi builds.
+    engine::Handle<engine::GameObject> assetsNativeAD;
     // The bundle shown, or none.
     const Bundle* assetsPropArr = nullptr;
     RewardType shownType = RewardType::GoldGiftBag;
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -53,8 +57,12 @@ public:
     void OnGoldBagClick();
     void OnExpansionKnapsackClick();
     void OnAssetsGiftBagClick();
+    // Puts the bundle window back in the middle, where the native ad does not show.
+    void CloseNativeAD();
     void HidePanel();
 
 private:
     void OnGetClick();
+    // Places child `child` and its "getButton" (anchored positions).
+    void Place(int child, engine::Vector2 window, engine::Vector2 button);
 };

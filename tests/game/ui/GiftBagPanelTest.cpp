@@ -111,4 +111,20 @@ TEST_F(GiftBagPanelTest, ABundleGoesToTheMailboxAndHidesItsOwnHudButton) {
     }
 }
 
+TEST_F(GiftBagPanelTest, NativeAdBuildsMoveTheBundleWindowAsideAndCloseNativeADPutsItBack) {
+    ADManager::instance->isOPPO = true;
+    GiftBagPanel* panel = Open(RewardType::FoodGiftBag);
+    ASSERT_NE(panel, nullptr);
+    auto position = [panel](const std::string& path) {
+        return dynamic_cast<engine::RectTransform*>(panel->GetTransform()->Find(path))->AnchoredPosition();
+    };
+    EXPECT_TRUE(panel->assetsNativeAD->ActiveSelf());
+    EXPECT_EQ(position("FoodGiftBag").x, -260);
+    EXPECT_EQ(position("FoodGiftBag/getButton").x, -60);
+    EXPECT_EQ(position("GoldGiftBag").x, -250) << "placed when the panel first started";
+    panel->CloseNativeAD();
+    EXPECT_EQ(position("FoodGiftBag").x, 0);
+    EXPECT_EQ(position("FoodGiftBag/getButton").x, 24);
+}
+
 } // namespace
