@@ -6,6 +6,7 @@
 #include "game/items/KnapsackManager.h"
 #include "game/rewards/RewardManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

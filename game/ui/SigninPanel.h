@@ -28,7 +28,6 @@ public:
     engine::Handle<engine::Image> scaleImg;
     engine::Handle<engine::GameObject> signinButton;
     engine::Handle<engine::GameObject> doubleButton;
-    engine::Handle<engine::GameObject> nativeAD;
 
     void Awake() override;
     void OnEnable() override;
