@@ -195,6 +195,8 @@ void BuildVitals(GamePanel* panel, engine::Transform* t) {
     panel->goldText =
         MakeText("goldText", t, {0, 0}, {300, 44}, "0", 34, engine::TextAnchor::MiddleLeft, kGold);
     Anchor(panel->goldText->GetGameObject(), kTopLeft, {260, -215});
+    if (GameObject* timer = engine::Resources::Instantiate("UI/TimerReward", t))
+        Anchor(timer, kTopLeft, {500, -215});
 }
 
 // The riding panel: the mount's icon and its health bar.

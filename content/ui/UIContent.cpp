@@ -1,5 +1,6 @@
 #include "content/ui/UIContent.h"
 
+#include "content/ui/EconomyPanelsBuilder.h"
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
 #include "content/ui/MailPanelBuilder.h"
@@ -8,6 +9,7 @@
 #include "content/ui/RewardPanelBuilder.h"
 #include "content/ui/TameZooPanelBuilder.h"
 #include "content/ui/TaskPanelBuilder.h"
+#include "content/ui/TopUpPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
 #include "engine/core/Resources.h"
@@ -38,4 +40,6 @@ void InstallUIContent() {
     MailPanelBuilder::Install();
     engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
     engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
+    EconomyPanelsBuilder::Install();
+    TopUpPanelBuilder::Install();
 }

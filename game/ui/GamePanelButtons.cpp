@@ -88,7 +88,8 @@ const std::map<std::string, ButtonAction, std::less<>>& ButtonTable() {
              HudMenuButtons::OpenSystemPanel(PathData::UIPanel_ShopPanel, false);
              Analytics("openShop");
          }}},
-        {"topUp_bt", {[](Hud&, Name) { UIManager::ShowCoreSystemPanel(PathData::TopUpPanel, ""); }}},
+        {"topUp_bt",
+         {[](Hud&, Name) { UIManager::ShowCoreSystemPanel(PathData::TopUpPanel, "firstGiftBag"); }}},
         {"pay_bt",
          {[](Hud&, Name) { UIManager::ShowCoreSystemPanel(PathData::TopUpPanel, "firstGiftBag"); }}},
         {"signin_bt", {[](Hud&, Name) { ShowPanel(PathData::UIPanel_SigninPanel); }}},

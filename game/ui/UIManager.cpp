@@ -24,6 +24,7 @@
 #include "game/ui/DescriptionPanel.h"
 #include "game/ui/DialogPanel.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/GiftBagPanel.h"
 #include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RewardPanel.h"
@@ -350,7 +351,10 @@ GameObject* UIManager::ShowGiftBag(RewardType rewardType) {
         return nullptr;
     }
     HideOppoNativeAd();
-    return ShowUIPanel(PathData::GiftBagPanel);
+    GameObject* panel = ShowUIPanel(PathData::GiftBagPanel);
+    auto* giftBag = panel ? panel->GetComponent<GiftBagPanel>() : nullptr;
+    if (giftBag && !giftBag->ShowGiftBagData(rewardType)) return nullptr;
+    return panel;
 }
 
 void UIManager::ShowUpgradePanel() {

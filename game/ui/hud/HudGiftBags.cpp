@@ -7,6 +7,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/records/RewardType.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/GiftBagPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/HudWidgets.h"
 
@@ -30,5 +31,9 @@ void HudGiftBags::OpenGiftBag(const std::string& buttonName) {
     const RewardType kind = buttonName == "weapon_bt" ? RewardType::WeaponGiftBag
                             : buttonName == "food_bt" ? RewardType::FoodGiftBag
                                                       : RewardType::MaterialGiftBag;
-    HudWidgets::HideNativeAdArea(UIManager::ShowGiftBag(kind));
+    engine::GameObject* panel = UIManager::ShowGiftBag(kind);
+    HudWidgets::HideNativeAdArea(panel);
+    if (auto* giftBag =
+            panel && kind == RewardType::WeaponGiftBag ? panel->GetComponent<GiftBagPanel>() : nullptr)
+        giftBag->CloseNativeAD();
 }

@@ -8,6 +8,7 @@
 #include "game/core/Variable.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/MissionManager.h"
+#include "game/rewards/SigninCycle.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/hud/HudWidgets.h"
 
@@ -54,7 +55,10 @@ void HudRedPoints::UpdateRedPointState() {
         };
         lottery->SetActive(due(system.weaponMySteryBoxSecond) || due(system.equipmentMySteryBoxSecond));
     }
-    if (GameObject* signin = badge("signin_bt")) signin->SetActive(!system.isSignin);
+    if (GameObject* signin = badge("signin_bt")) {
+        SigninCycle::InitDay(SigninCycle::Now());
+        signin->SetActive(!system.isSignin);
+    }
     if (GameObject* task = badge("task_bt")) {
         const int offered = static_cast<int>(save.currentMissionList.size());
         const int waiting = MissionManager::IsContainDoneMission(save.everyDayMissionList) +

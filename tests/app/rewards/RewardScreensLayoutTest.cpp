@@ -94,6 +94,54 @@ TEST_P(RewardScreensLayoutTest, BoardMailAndRewardWindowsAreCentredWithTheirPart
     ExpectLaidOut({"RewardPanel", "scaleImg", {"title", "items", "single_bt", "double_bt"}}, width, height);
 }
 
+TEST_P(RewardScreensLayoutTest, EconomyWindowsAreCentredWithTheirPartsApart) {
+    const auto [width, height] = GetParam();
+    UseScreenSize();
+    Boot();
+    EnterGameWith("newGameBt");
+
+    ASSERT_TRUE(harness->Tap("GamePanel/signin_bt"));
+    harness->Frames(60);
+    ExpectLaidOut({"SigninPanel", "scaleImg", {"title", "close_bt", "items", "signinButton", "doubleButton"}},
+                  width, height);
+    ExpectLaidOut({"SigninPanel", "scaleImg/items", {"0", "1", "2", "3", "4", "5", "6"}}, width, height);
+    EXPECT_GT(ScreenRect(harness->Find("SigninPanel/scaleImg/items/6")).width,
+              1.5f * ScreenRect(harness->Find("SigninPanel/scaleImg/items/0")).width)
+        << "day 7 is the wide cell";
+    ASSERT_TRUE(harness->Tap("SigninPanel/scaleImg/close_bt"));
+    harness->Frames(30);
+
+    ASSERT_TRUE(harness->Tap("GamePanel/shop_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"CoreSystemPanel", "panels/ShopPanel/window", {"title", "gold", "list"}}, width, height);
+    ExpectLaidOut({"CoreSystemPanel",
+                   "panels/ShopPanel/window/list/group/0",
+                   {"name", "icon", "count", "price"},
+                   false},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+    harness->Frames(30);
+
+    ASSERT_TRUE(harness->Tap("GamePanel/pay_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"CoreSystemPanel",
+                   "panels/TopUpPanel/firstGiftBag/window",
+                   {"title", "21", "22", "23", "24", "25", "26"}},
+                  width, height);
+    ExpectLaidOut({"CoreSystemPanel",
+                   "panels/TopUpPanel/firstGiftBag/window/21",
+                   {"payName", "dis_tag", "msg", "img", "propList", "original", "get_bt"},
+                   false},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+    harness->Frames(30);
+
+    UIManager::ShowGiftBag(RewardType::WeaponGiftBag);
+    harness->Frames(60);
+    ExpectLaidOut({"GiftBagPanel", "WeaponGiftBag", {"title", "close_bt", "hint", "grid", "getButton"}},
+                  width, height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLayoutTest, ScreenSizes(), ScreenSizeName);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PathData.h"
 #include "game/creatures/BaseAI.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
@@ -112,6 +113,8 @@ TEST_F(GameSceneTest, GiftBagKindsRotateOnlyOnTheDomesticMarket) {
         Scene().autoGoldTime = Scene().goldInsertTime;
         harness->Wait(1);
         EXPECT_EQ(Scene().rewardTypeNum, expected);
+        // The player closes the offer; another open panel would hold the next one back.
+        UIManager::HidePnael(PathData::GiftBagPanel);
     }
     ADManager::instance->isGuoNei = false;
     Scene().autoGoldTime = Scene().goldInsertTime;

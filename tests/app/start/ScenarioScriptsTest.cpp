@@ -50,7 +50,8 @@ TEST(ScenarioScripts, TheExampleAndTheScenariosAreShipped) {
 }
 
 // Every shipped script passes, each in a test of its own (so they run side by side). A script's data
-// folder starts with NAME.progress.json as the saved game when that file lies beside it.
+// folder starts with NAME.progress.json as the saved game, NAME.system.json as the settings record and
+// NAME.prefs.json as the preferences, each when that file lies beside it.
 class ShippedScript : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(ShippedScript, PassesOnTheBuiltGame) {
@@ -61,6 +62,12 @@ TEST_P(ShippedScript, PassesOnTheBuiltGame) {
     prepared.replace_extension(".progress.json");
     if (std::filesystem::exists(prepared))
         std::filesystem::copy_file(prepared, data / "json_saveModuleData.json");
+    for (const auto& [extension, file] :
+         {std::pair{".system.json", "json_saveSystemData.json"}, std::pair{".prefs.json", "prefs.json"}}) {
+        auto beside = script;
+        if (std::filesystem::exists(beside.replace_extension(extension)))
+            std::filesystem::copy_file(beside, data / file);
+    }
     const ScriptRun run = PlayScript(script, data.Path(), timeServer->Url("/"));
     EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
     EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << script << "\n" << run.output;
