@@ -55,19 +55,19 @@ const std::vector<GiftBagPanel::Bundle>& GiftBagPanel::Bundles() {
           PropID::M_GoldOrg},
          {30, 30, 30, 30, 20, 20},
          "材料礼包",
-         "material_bt"},
+         "giftTray/material_bt"},
         {RewardType::FoodGiftBag,
          {PropID::C_Berry, PropID::C_Water, PropID::C_RoastFish, PropID::C_Coconut, PropID::C_Omelette,
           PropID::C_RelishMeat},
          {20, 5, 2, 5, 2, 2},
          "食物礼包",
-         "food_bt"},
+         "giftTray/food_bt"},
         {RewardType::WeaponGiftBag,
          {PropID::W_Iron_Axe, PropID::W_Iron_PickAxe, PropID::W_Mack, PropID::W_Hand_Gun, PropID::W_Shot_Gun,
           PropID::C_Bandage},
          {1, 1, 1, 1, 1, 3},
          "武器礼包！",
-         "weapon_bt"},
+         "giftTray/weapon_bt"},
     };
     return bundles;
 }

@@ -32,7 +32,7 @@ public:
         std::vector<KnapsackModule::PropID> propIDArr;
         std::vector<int> countArr;
         std::string hint;
-        std::string hudButton;
+        std::string hudButton; // path under the HUD
     };
     static const std::vector<Bundle>& Bundles();
     static std::string TypeName(RewardType type);

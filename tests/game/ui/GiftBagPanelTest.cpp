@@ -35,11 +35,14 @@ protected:
         engine::GameObject* hud =
             engine::GameObject::CreateWith<engine::RectTransform>(PathData::UIPanel_GamePanel);
         hud->GetTransform()->SetParent(canvas->GetTransform(), false);
+        // The bundles and the goods packs sit in the gift toggle's tray, as on the HUD.
+        engine::GameObject* tray = engine::GameObject::CreateWith<engine::RectTransform>("giftTray");
+        tray->GetTransform()->SetParent(hud->GetTransform(), false);
         for (const char* name : {"weapon_bt", "food_bt", "material_bt"})
             engine::GameObject::CreateWith<engine::RectTransform>(name)->GetTransform()->SetParent(
-                hud->GetTransform(), false);
+                tray->GetTransform(), false);
         engine::GameObject* packs = engine::GameObject::CreateWith<engine::RectTransform>("giftBag_bts");
-        packs->GetTransform()->SetParent(hud->GetTransform(), false);
+        packs->GetTransform()->SetParent(tray->GetTransform(), false);
         for (int i = 0; i < 4; ++i)
             engine::GameObject::CreateWith<engine::RectTransform>("topUp_bt")
                 ->GetTransform()
@@ -105,7 +108,7 @@ TEST_F(GiftBagPanelTest, ABundleGoesToTheMailboxAndHidesItsOwnHudButton) {
         EXPECT_EQ(mail.back().count, bundle.countArr.back());
         engine::GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
         EXPECT_FALSE(hud->GetTransform()->Find(bundle.hudButton)->GetGameObject()->ActiveSelf());
-        engine::Transform* packs = hud->GetTransform()->Find("giftBag_bts");
+        engine::Transform* packs = hud->GetTransform()->Find("giftTray/giftBag_bts");
         for (int i = 0; i < packs->ChildCount(); ++i)
             EXPECT_TRUE(packs->GetChild(i)->GetGameObject()->ActiveSelf()) << "goods-pack button " << i;
     }

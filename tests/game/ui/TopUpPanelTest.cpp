@@ -48,7 +48,7 @@ TEST_F(TopUpPanelTest, APackOfTwoVideosCountsOnlyWatchedOnesAndThenDeliversAndHi
     engine::GameObject* hud = UIManager::ShowUIPanel(PathData::UIPanel_GamePanel);
     ASSERT_NE(hud, nullptr);
     Frames(2);
-    engine::Transform* packButtons = hud->GetTransform()->Find("giftBag_bts");
+    engine::Transform* packButtons = hud->GetTransform()->Find("giftTray/giftBag_bts");
     ASSERT_NE(packButtons, nullptr);
     ASSERT_TRUE(packButtons->GetChild(0)->GetGameObject()->ActiveSelf());
     engine::GameObject* screen = Open("firstGiftBag");
