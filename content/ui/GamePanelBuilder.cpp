@@ -224,7 +224,7 @@ void BuildMenus(GamePanel* panel, engine::Transform* t) {
     const std::vector<Entry> top = {
         {"setting_bt", "设置", false}, {"mail_bt", "邮件", true},         {"task_bt", "任务", true},
         {"signin_bt", "签到", true},   {"lottery_bt", "盲盒", true},      {"shop_bt", "商城", false},
-        {"pay_bt", "首充", false},     {"zooItemBook_bt", "图鉴", false}, {"debug_bt", "调试", false}};
+        {"pay_bt", "首充", false},     {"zooItemBook_bt", "图鉴", true}, {"debug_bt", "调试", false}};
     const std::vector<Entry> second = {{"mount_bt", "坐骑", false},
                                        {"make_bt", "制作", false},
                                        {"weapon_bt", "武器包", false},

@@ -10,6 +10,7 @@
 #include "content/ui/TaskPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
+#include "content/ui/ZooBookPanelBuilder.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteRegistry.h"
 
@@ -38,4 +39,5 @@ void InstallUIContent() {
     MailPanelBuilder::Install();
     engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
     engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
+    ZooBookPanelBuilder::Install();
 }

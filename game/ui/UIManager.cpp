@@ -28,6 +28,7 @@
 #include "game/ui/RewardPanel.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UI_Ctrl.h"
+#include "game/ui/ZooMsgPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -343,7 +344,8 @@ void UIManager::ShowJackpotPanel(const std::vector<JsonDataModule::LotteryData>&
 
 void UIManager::ShowZooMsgPanel(KnapsackModule::PropID propID, bool isNew) {
     Log::Info("creature message: " + IdText(propID) + (isNew ? " new" : ""));
-    ShowUIPanel(PathData::ZooMsgPanel);
+    if (GameObject* panel = ShowUIPanel(PathData::ZooMsgPanel))
+        if (auto* message = panel->GetComponent<ZooMsgPanel>()) message->InitView(propID, isNew);
 }
 
 void UIManager::ShowPickupAssetsPanel(KnapsackModule::PropID propID) {

@@ -54,6 +54,12 @@ void HudRedPoints::UpdateRedPointState() {
         };
         lottery->SetActive(due(system.weaponMySteryBoxSecond) || due(system.equipmentMySteryBoxSecond));
     }
+    if (GameObject* book = badge("zooItemBook_bt")) {
+        const int waiting = DataManager::instance->GatZooItemBookToReceiveCount();
+        book->SetActive(waiting > 0);
+        if (engine::Text* text = HudWidgets::TextOf(book->GetTransform()->Find("Text")))
+            text->text = std::to_string(waiting);
+    }
     if (GameObject* signin = badge("signin_bt")) signin->SetActive(!system.isSignin);
     if (GameObject* task = badge("task_bt")) {
         const int offered = static_cast<int>(save.currentMissionList.size());

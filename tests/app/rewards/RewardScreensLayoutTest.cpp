@@ -94,6 +94,33 @@ TEST_P(RewardScreensLayoutTest, BoardMailAndRewardWindowsAreCentredWithTheirPart
     ExpectLaidOut({"RewardPanel", "scaleImg", {"title", "items", "single_bt", "double_bt"}}, width, height);
 }
 
+TEST_P(RewardScreensLayoutTest, CreatureBookAndItsPopUpAreCentredWithTheirPartsApart) {
+    const auto [width, height] = GetParam();
+    UseScreenSize();
+    Boot();
+    EnterGameWith("newGameBt");
+
+    UIManager::ShowZooMsgPanel(KnapsackModule::PropID::Z_Velociraptor, true);
+    harness->Frames(60);
+    ExpectLaidOut({"ZooMsgPanel", "scaleImg", {"title_image", "icon", "zooName", "examine_bt", "close_bt"}},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("ZooMsgPanel/scaleImg/close_bt"));
+    harness->Frames(30);
+
+    ASSERT_TRUE(harness->Tap("GamePanel/zooItemBook_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"CoreSystemPanel", "panels/ZooItemBookPanel/window", {"scrollRect", "detail"}}, width,
+                  height);
+    ExpectLaidOut({"CoreSystemPanel",
+                   "panels/ZooItemBookPanel/window/detail",
+                   {"zooMsgIcon", "zooName", "atkText", "hpText", "msgText", "reward", "get_bt"},
+                   false},
+                  width, height);
+    ExpectLaidOut(
+        {"CoreSystemPanel", "panels/ZooItemBookPanel/window/scrollRect/grid/0", {"icon", "Text"}, false},
+        width, height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLayoutTest, ScreenSizes(), ScreenSizeName);
 
 } // namespace
