@@ -2,6 +2,7 @@
 
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
+#include "content/ui/LotteryPanelBuilder.h"
 #include "content/ui/MailPanelBuilder.h"
 #include "content/ui/MountPanelBuilder.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
@@ -40,4 +41,5 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
     engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
     ZooBookPanelBuilder::Install();
+    LotteryPanelBuilder::Install();
 }

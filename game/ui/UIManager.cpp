@@ -23,6 +23,7 @@
 #include "game/ui/DescriptionPanel.h"
 #include "game/ui/DialogPanel.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/JackpotPanel.h"
 #include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RewardPanel.h"
@@ -339,7 +340,8 @@ void UIManager::ShowUpgradeProgressPanel(KnapsackModule::PropID propID, const st
 
 void UIManager::ShowJackpotPanel(const std::vector<JsonDataModule::LotteryData>& lotterData) {
     Log::Info("jackpot panel: " + std::to_string(lotterData.size()) + " rows");
-    ShowUIPanel(PathData::UIPanel_JackpotPanel);
+    if (GameObject* panel = ShowUIPanel(PathData::UIPanel_JackpotPanel))
+        if (auto* jackpot = panel->GetComponent<JackpotPanel>()) jackpot->UpdateItems(lotterData);
 }
 
 void UIManager::ShowZooMsgPanel(KnapsackModule::PropID propID, bool isNew) {

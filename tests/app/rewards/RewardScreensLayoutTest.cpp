@@ -121,6 +121,40 @@ TEST_P(RewardScreensLayoutTest, CreatureBookAndItsPopUpAreCentredWithTheirPartsA
         width, height);
 }
 
+TEST_P(RewardScreensLayoutTest, MysteryBoxesAndTheirPrizeListAreCentredWithTheirPartsApart) {
+    const auto [width, height] = GetParam();
+    UseScreenSize();
+    Boot();
+    EnterGameWith("newGameBt");
+
+    ASSERT_TRUE(harness->Tap("GamePanel/lottery_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"MysteryBoxPanel",
+                   "window",
+                   {"back_bt", "gold", "enterPanel/weaponCard", "enterPanel/equipmentCard"}},
+                  width, height);
+    ExpectLaidOut({"MysteryBoxPanel",
+                   "window/enterPanel/weaponCard",
+                   {"title", "picture", "weaponBox_hint", "weaponBox_bt", "weaponJackpot_bt"},
+                   false},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/enterPanel/weaponCard/weaponBox_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"MysteryBoxPanel",
+                   "window",
+                   {"back_bt", "gold", "lotteryDataPanel/stage", "lotteryDataPanel/jackpot_bt",
+                    "lotteryDataPanel/freeLootery_bt", "lotteryDataPanel/videoLootery_bt",
+                    "lotteryDataPanel/coinLootery_bt"}},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/lotteryDataPanel/jackpot_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"JackpotPanel",
+                   "window",
+                   {"title", "close_bt", "list", "preview", "propName", "propMsg", "propertyBg"}},
+                  width, height);
+    ExpectLaidOut({"JackpotPanel", "window/list/items/0", {"img", "name"}, false}, width, height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLayoutTest, ScreenSizes(), ScreenSizeName);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,17 +51,21 @@ TEST(ScenarioScripts, TheExampleAndTheScenariosAreShipped) {
 }
 
 // Every shipped script passes, each in a test of its own (so they run side by side). A script's data
-// folder starts with NAME.progress.json as the saved game when that file lies beside it.
+// folder starts with NAME.progress.json as the saved game, NAME.system.json as the settings record and
+// NAME.prefs.json as the preferences, each when that file lies beside it.
 class ShippedScript : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(ShippedScript, PassesOnTheBuiltGame) {
     const auto timeServer = StartTimeServer();
     const auto& script = GetParam();
     TempFolder data;
-    auto prepared = script;
-    prepared.replace_extension(".progress.json");
-    if (std::filesystem::exists(prepared))
-        std::filesystem::copy_file(prepared, data / "json_saveModuleData.json");
+    for (const auto& [extension, file] :
+         {std::pair{".progress.json", "json_saveModuleData.json"},
+          std::pair{".system.json", "json_saveSystemData.json"}, std::pair{".prefs.json", "prefs.json"}}) {
+        auto prepared = script;
+        prepared.replace_extension(extension);
+        if (std::filesystem::exists(prepared)) std::filesystem::copy_file(prepared, data / file);
+    }
     const ScriptRun run = PlayScript(script, data.Path(), timeServer->Url("/"));
     EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
     EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << script << "\n" << run.output;
