@@ -4,8 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/NativeBridge.h"
@@ -196,11 +194,7 @@ void MysteryBoxPanel::After(float seconds, void (MysteryBoxPanel::*step)()) {
 }
 
 void MysteryBoxPanel::UpdateGoldText() {
-    if (!DataManager::instance || !goldText) return;
-    goldText->text = std::to_string(DataManager::instance->saveModuleData.gold);
-    if (goldSizeFitter)
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(goldSizeFitter->GetTransform()))
-            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    HudWidgets::ShowGold(goldText.Get(), goldSizeFitter.Get());
 }
 
 void MysteryBoxPanel::AddGold() {
