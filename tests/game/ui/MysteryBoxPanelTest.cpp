@@ -4,6 +4,7 @@
 #include "game/core/NetWorkTime.h"
 #include "game/items/PropKind.h"
 #include "game/rewards/MysteryBox.h"
+#include "game/ui/CoreSystemPanel.h"
 #include "game/ui/RewardPanel.h"
 #include "game/ui/RewardsFixture.h"
 
@@ -170,6 +171,20 @@ TEST_F(MysteryBoxPanelTest, EmptyStampsWaitForTheFirstRealClockValue) {
     EXPECT_EQ(SystemOnDisk().equipmentMySteryBoxSecond, std::to_string(now));
     EXPECT_FALSE(MysteryBox::IsFree(true));
     EXPECT_EQ(MysteryBox::TimeLeft(false), 900);
+}
+
+TEST_F(MysteryBoxPanelTest, InTheSystemFramesTabBackFromTheBoxesClosesTheFrame) {
+    engine::GameObject* screen = UIManager::ShowCoreSystemPanel(PathData::UIPanel_MysteryBoxPanel, "");
+    Frames(2);
+    ASSERT_NE(screen, nullptr);
+    engine::GameObject* frame = UIManager::GetExistUIPanel(PathData::UIPanel_CoreSystemPanel);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetComponent<CoreSystemPanel>()->HostedPanel(), screen);
+    ASSERT_TRUE(Tap(std::string(kEnter) + "equipmentCard/equipmentBox_bt"));
+    ASSERT_TRUE(Tap("MysteryBoxPanel/window/back_bt"));
+    EXPECT_TRUE(frame->ActiveSelf()) << "back from one box goes to both";
+    ASSERT_TRUE(Tap("MysteryBoxPanel/window/back_bt"));
+    EXPECT_FALSE(frame->ActiveSelf());
 }
 
 class MysteryBoxEmptyTableTest : public MysteryBoxPanelTest {

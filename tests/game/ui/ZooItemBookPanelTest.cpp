@@ -141,4 +141,18 @@ TEST_F(ZooItemBookPanelTest, ExaminingTheNewKindOpensTheBookAtItsRow) {
             << i;
 }
 
+TEST_F(ZooItemBookPanelTest, ExaminingFromTheOtherTitleOpensTheMountRoster) {
+    UIManager::ShowZooMsgPanel(PropID::Z_Velociraptor, false);
+    ZooMsgPanel* popUp = PopUp();
+    ASSERT_NE(popUp, nullptr);
+    popUp->title_image->SetSprite(popUp->titleSprite);
+    popUp->OnExamineClick();
+    EXPECT_EQ(PopUp(), nullptr);
+    engine::GameObject* frame = UIManager::GetExistUIPanel(PathData::UIPanel_CoreSystemPanel);
+    ASSERT_NE(frame, nullptr);
+    engine::GameObject* hosted = frame->GetComponent<CoreSystemPanel>()->HostedPanel();
+    ASSERT_NE(hosted, nullptr);
+    EXPECT_EQ(hosted->name, PathData::UIPanel_MountPanel);
+}
+
 } // namespace
