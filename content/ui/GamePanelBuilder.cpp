@@ -254,7 +254,7 @@ void BuildMenus(GamePanel* panel, engine::Transform* t) {
     const std::vector<Entry> strip = {{"setting_bt", "设置", false},     {"mail_bt", "邮件", true},
                                       {"task_bt", "任务", true},         {"signin_bt", "签到", true},
                                       {"lottery_bt", "盲盒", true},      {"shop_bt", "商城", false},
-                                      {"zooItemBook_bt", "图鉴", false}, {"mount_bt", "坐骑", false},
+                                      {"zooItemBook_bt", "图鉴", true},  {"mount_bt", "坐骑", false},
                                       {"make_bt", "制作", false},        {"debug_bt", "调试", false}};
     auto column = [](size_t i) { return kMenuRight - kMenuStep * static_cast<float>(i); };
     for (size_t i = 0; i < strip.size(); ++i) {

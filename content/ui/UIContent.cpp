@@ -3,6 +3,7 @@
 #include "content/ui/EconomyPanelsBuilder.h"
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
+#include "content/ui/LotteryPanelBuilder.h"
 #include "content/ui/MailPanelBuilder.h"
 #include "content/ui/MountPanelBuilder.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
@@ -12,6 +13,7 @@
 #include "content/ui/TopUpPanelBuilder.h"
 #include "content/ui/UIBuilder.h"
 #include "content/ui/UIPrefabs.h"
+#include "content/ui/ZooBookPanelBuilder.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteRegistry.h"
 
@@ -42,4 +44,6 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
     EconomyPanelsBuilder::Install();
     TopUpPanelBuilder::Install();
+    ZooBookPanelBuilder::Install();
+    LotteryPanelBuilder::Install();
 }

@@ -43,10 +43,13 @@ struct SaveModuleData {
     std::array<bool, 6> croplandUnlockArr{};
     std::vector<KnapsackModule::PropTable> nativeBuildList; // island buildings: propID and level
     std::vector<int> zooItemBookList; // per creature row: 0 not met, 1 reward waiting, 2 reward taken
+    // Mystery-box prizes drawn (and paid for) but not taken yet; mailed at the next start.
+    std::vector<KnapsackModule::PropID> mysteryBoxPrizeList;
 
     CASTAWAY_JSON_FIELDS(gold, saveWeapon, maxHpValue, maxFoodFullValue, maxMoistureValue, hpValue,
                          foodFullValue, moistureValue, defentValue, moveValue, atkValue, saveKnapsackSoleID,
                          mountListCount, guideStep, survivalTime, saveKnapsackDataList, MountSaveDataList,
                          buildData, CurrentMounts, propTypeDataList, currentMissionList, everyDayMissionList,
-                         achievementMissionList, croplandUnlockArr, nativeBuildList, zooItemBookList)
+                         achievementMissionList, croplandUnlockArr, nativeBuildList, zooItemBookList,
+                         mysteryBoxPrizeList)
 };

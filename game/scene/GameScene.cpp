@@ -17,7 +17,6 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
 #include "game/core/LocalTime.h"
-#include "game/core/NetWorkTime.h"
 #include "game/core/PathData.h"
 #include "game/core/SoundManager.h"
 #include "game/core/SoundName.h"
@@ -26,6 +25,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/player/CameraControls.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/rewards/MysteryBox.h"
 #include "game/rewards/RewardManager.h"
 #include "game/ui/UIManager.h"
 
@@ -96,13 +96,8 @@ void GameScene::Start() {
     // Missions reached before this session are offered once the HUD is there to show them.
     MissionManager::OfferReachedMissions();
     DataManager* data = DataManager::instance.Get();
-    if (data) {
-        SaveSystemData& system = data->saveSystemData;
-        if (system.weaponMySteryBoxSecond.empty() || system.equipmentMySteryBoxSecond.empty()) {
-            const std::int64_t now = NetWorkTime::instance ? NetWorkTime::instance->currentTimeToSeconds : 0;
-            system.weaponMySteryBoxSecond = system.equipmentMySteryBoxSecond = std::to_string(now);
-        }
-    }
+    MysteryBox::StampEmptyBoxes();
+    MysteryBox::MailPendingPrizes();
     if (!mainCamera) mainCamera = engine::Camera::main();
     if (ADManager::instance) ADManager::instance->onEvent("startGame");
     PlayMusic(SoundName::bigSceneMusic, 0.5f);
@@ -142,6 +137,7 @@ void GameScene::SceneTimer() {
     DataManager* data = DataManager::instance.Get();
     if (!data) return;
     SaveModuleData& save = data->saveModuleData;
+    MysteryBox::StampEmptyBoxes();
     CountDownProduction();
     if (++moistureTime > kSecondsPerVitalDrop) {
         moistureTime = 0;

@@ -8,8 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
@@ -21,6 +19,7 @@
 #include "game/ui/KnapsackList.h"
 #include "game/ui/PageContent_2.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/hud/HudWidgets.h"
 
 #include <string>
 
@@ -100,11 +99,7 @@ void KnapsackPanel::DrawBar(engine::Transform* root, int value, int max, int& la
 }
 
 void KnapsackPanel::UpdateGoldText() {
-    if (!DataManager::instance || !goldText) return;
-    goldText->text = std::to_string(DataManager::instance->saveModuleData.gold);
-    if (goldSizeFitter)
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(goldSizeFitter->GetTransform()))
-            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    HudWidgets::ShowGold(goldText.Get(), goldSizeFitter.Get());
 }
 
 void KnapsackPanel::UpdatePlayerBodyStrengthProperty() {

@@ -7,8 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeBridge.h"
 #include "game/core/DataManager.h"
@@ -109,11 +107,7 @@ void MailPanel::UpdateView() {
 }
 
 void MailPanel::UpdateGoldText() {
-    if (!DataManager::instance || !goldText) return;
-    goldText->text = std::to_string(DataManager::instance->saveModuleData.gold);
-    if (goldSizeFitter)
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(goldSizeFitter->GetTransform()))
-            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    HudWidgets::ShowGold(goldText.Get(), goldSizeFitter.Get());
 }
 
 bool MailPanel::Taken(MailTake outcome, const std::string& toast) {

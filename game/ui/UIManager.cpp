@@ -25,11 +25,13 @@
 #include "game/ui/DialogPanel.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/GiftBagPanel.h"
+#include "game/ui/JackpotPanel.h"
 #include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RewardPanel.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UI_Ctrl.h"
+#include "game/ui/ZooMsgPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -370,12 +372,14 @@ void UIManager::ShowUpgradeProgressPanel(KnapsackModule::PropID propID, const st
 
 void UIManager::ShowJackpotPanel(const std::vector<JsonDataModule::LotteryData>& lotterData) {
     Log::Info("jackpot panel: " + std::to_string(lotterData.size()) + " rows");
-    ShowUIPanel(PathData::UIPanel_JackpotPanel);
+    if (GameObject* panel = ShowUIPanel(PathData::UIPanel_JackpotPanel))
+        if (auto* jackpot = panel->GetComponent<JackpotPanel>()) jackpot->UpdateItems(lotterData);
 }
 
 void UIManager::ShowZooMsgPanel(KnapsackModule::PropID propID, bool isNew) {
     Log::Info("creature message: " + IdText(propID) + (isNew ? " new" : ""));
-    ShowUIPanel(PathData::ZooMsgPanel);
+    if (GameObject* panel = ShowUIPanel(PathData::ZooMsgPanel))
+        if (auto* message = panel->GetComponent<ZooMsgPanel>()) message->InitView(propID, isNew);
 }
 
 void UIManager::ShowPickupAssetsPanel(KnapsackModule::PropID propID) {

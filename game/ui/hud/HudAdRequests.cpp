@@ -15,15 +15,15 @@ bool OneOf(std::string_view name, std::initializer_list<std::string_view> names)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The first ad position of the reward panel, for the OPPO and Mi channels.
-void RequestRewardPanelInsert(ADManager& ads) {
+} // namespace
+
+void HudAdRequests::RequestRewardPanelInsert() {
+    ADManager* ads = ADManager::instance.Get();
     const auto& positions = PathData::OPPOID();
     const auto row = positions.find(PathData::UIPanel_RewardPanel);
-    if (row != positions.end() && !row->second.empty())
-        ads.DelayShowInsertID(row->second[0], kPanelInsertDelay);
+    if (ads && row != positions.end() && !row->second.empty())
+        ads->DelayShowInsertID(row->second[0], kPanelInsertDelay);
 }
-
-} // namespace
 
 void HudAdRequests::RequestFor(const std::string& buttonName) {
     ADManager* ads = ADManager::instance.Get();
@@ -43,5 +43,5 @@ void HudAdRequests::RequestFor(const std::string& buttonName) {
     else if (giftBag || buttonName == "zooItemBook_bt")
         ads->DelayShowInsertID(PathData::GiftBagPanel);
     else if (buttonName == "shop_bt")
-        RequestRewardPanelInsert(*ads);
+        RequestRewardPanelInsert();
 }

@@ -6,4 +6,6 @@
 // the channels with position ids, the rotating interstitial of the screen the button opens.
 struct HudAdRequests {
     static void RequestFor(const std::string& buttonName);
+    // The reward panel's first position, 0.8 s later (the OPPO and Mi channels).
+    static void RequestRewardPanelInsert();
 };

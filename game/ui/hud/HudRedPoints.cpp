@@ -4,32 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
-#include "game/core/NetWorkTime.h"
-#include "game/core/Variable.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/rewards/SigninCycle.h"
+#include "game/rewards/MysteryBox.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/hud/HudWidgets.h"
 
-#include <charconv>
-#include <cstdint>
-#include <optional>
-
 using engine::GameObject;
 using engine::Transform;
-
-namespace {
-
-// Web-clock seconds stored as decimal text; none when unreadable.
-std::optional<std::int64_t> Seconds(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 void HudRedPoints::UpdateRedPointState() {
     if (!DataManager::instance) return;
@@ -47,13 +30,13 @@ void HudRedPoints::UpdateRedPointState() {
             if (engine::Text* text = HudWidgets::TextOf(mail->GetTransform()->GetChild(0)))
                 text->text = std::to_string(count);
     }
-    if (GameObject* lottery = badge("lottery_bt")) {
-        const std::int64_t now = NetWorkTime::instance ? NetWorkTime::instance->currentTimeToSeconds : 0;
-        auto due = [now](const std::string& last) {
-            const auto seconds = Seconds(last);
-            return seconds && now - *seconds > Variable::mysteryBoxFreeTime;
-        };
-        lottery->SetActive(due(system.weaponMySteryBoxSecond) || due(system.equipmentMySteryBoxSecond));
+    if (GameObject* lottery = badge("lottery_bt"))
+        lottery->SetActive(MysteryBox::IsFree(true) || MysteryBox::IsFree(false));
+    if (GameObject* book = badge("zooItemBook_bt")) {
+        const int waiting = DataManager::instance->GatZooItemBookToReceiveCount();
+        book->SetActive(waiting > 0);
+        if (engine::Text* text = HudWidgets::TextOf(book->GetTransform()->Find("Text")))
+            text->text = std::to_string(waiting);
     }
     if (GameObject* signin = badge("signin_bt")) {
         SigninCycle::InitDay(SigninCycle::Now());

@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
 #include "game/creatures/AssetsManager.h"
 
 #include <string>
@@ -42,4 +46,12 @@ void HudWidgets::HideNativeAdArea(engine::GameObject* panel) {
     if (!panel) return;
     if (engine::Transform* area = panel->GetTransform()->Find(kNativeAdArea))
         area->GetGameObject()->SetActive(false);
+}
+
+void HudWidgets::ShowGold(engine::Text* goldText, engine::ContentSizeFitter* goldSizeFitter) {
+    if (!DataManager::instance || !goldText) return;
+    goldText->text = std::to_string(DataManager::instance->saveModuleData.gold);
+    if (goldSizeFitter)
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(goldSizeFitter->GetTransform()))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 namespace engine {
+class ContentSizeFitter;
 class GameObject;
 class Text;
 class Transform;
@@ -18,6 +19,8 @@ struct HudWidgets {
     static engine::Text* TextOf(engine::Transform* object);
     // An icon by path, from the icon cache when there is one.
     static std::shared_ptr<const engine::Sprite> Icon(std::string_view path);
+    // The saved gold in the text, its fitter laid out again at once.
+    static void ShowGold(engine::Text* goldText, engine::ContentSizeFitter* goldSizeFitter);
     // A screen opened from the HUD keeps its native-ad area hidden.
     static void HideNativeAdArea(engine::GameObject* panel);
 };

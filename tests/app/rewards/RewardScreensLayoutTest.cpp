@@ -94,6 +94,67 @@ TEST_P(RewardScreensLayoutTest, BoardMailAndRewardWindowsAreCentredWithTheirPart
     ExpectLaidOut({"RewardPanel", "scaleImg", {"title", "items", "single_bt", "double_bt"}}, width, height);
 }
 
+TEST_P(RewardScreensLayoutTest, CreatureBookAndItsPopUpAreCentredWithTheirPartsApart) {
+    const auto [width, height] = GetParam();
+    UseScreenSize();
+    Boot();
+    EnterGameWith("newGameBt");
+
+    UIManager::ShowZooMsgPanel(KnapsackModule::PropID::Z_Velociraptor, true);
+    harness->Frames(60);
+    ExpectLaidOut({"ZooMsgPanel", "scaleImg", {"title_image", "icon", "zooName", "examine_bt", "close_bt"}},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("ZooMsgPanel/scaleImg/close_bt"));
+    harness->Frames(30);
+
+    ASSERT_TRUE(harness->Tap("GamePanel/zooItemBook_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"CoreSystemPanel", "panels/ZooItemBookPanel/window", {"scrollRect", "detail"}}, width,
+                  height);
+    ExpectLaidOut({"CoreSystemPanel",
+                   "panels/ZooItemBookPanel/window/detail",
+                   {"zooMsgIcon", "zooName", "atkText", "hpText", "msgText", "reward", "get_bt"},
+                   false},
+                  width, height);
+    ExpectLaidOut(
+        {"CoreSystemPanel", "panels/ZooItemBookPanel/window/scrollRect/grid/0", {"icon", "Text"}, false},
+        width, height);
+}
+
+TEST_P(RewardScreensLayoutTest, MysteryBoxesAndTheirPrizeListAreCentredWithTheirPartsApart) {
+    const auto [width, height] = GetParam();
+    UseScreenSize();
+    Boot();
+    EnterGameWith("newGameBt");
+
+    ASSERT_TRUE(harness->Tap("GamePanel/lottery_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"MysteryBoxPanel",
+                   "window",
+                   {"back_bt", "gold", "enterPanel/weaponCard", "enterPanel/equipmentCard"}},
+                  width, height);
+    ExpectLaidOut({"MysteryBoxPanel",
+                   "window/enterPanel/weaponCard",
+                   {"title", "picture", "weaponBox_hint", "weaponBox_bt", "weaponJackpot_bt"},
+                   false},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/enterPanel/weaponCard/weaponBox_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"MysteryBoxPanel",
+                   "window",
+                   {"back_bt", "gold", "lotteryDataPanel/stage", "lotteryDataPanel/jackpot_bt",
+                    "lotteryDataPanel/freeLootery_bt", "lotteryDataPanel/videoLootery_bt",
+                    "lotteryDataPanel/coinLootery_bt"}},
+                  width, height);
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/lotteryDataPanel/jackpot_bt"));
+    harness->Frames(30);
+    ExpectLaidOut({"JackpotPanel",
+                   "window",
+                   {"title", "close_bt", "list", "preview", "propName", "propMsg", "propertyBg"}},
+                  width, height);
+    ExpectLaidOut({"JackpotPanel", "window/list/items/0", {"img", "name"}, false}, width, height);
+}
+
 TEST_P(RewardScreensLayoutTest, EconomyWindowsAreCentredWithTheirPartsApart) {
     const auto [width, height] = GetParam();
     UseScreenSize();

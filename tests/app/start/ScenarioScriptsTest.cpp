@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,15 +59,12 @@ TEST_P(ShippedScript, PassesOnTheBuiltGame) {
     const auto timeServer = StartTimeServer();
     const auto& script = GetParam();
     TempFolder data;
-    auto prepared = script;
-    prepared.replace_extension(".progress.json");
-    if (std::filesystem::exists(prepared))
-        std::filesystem::copy_file(prepared, data / "json_saveModuleData.json");
     for (const auto& [extension, file] :
-         {std::pair{".system.json", "json_saveSystemData.json"}, std::pair{".prefs.json", "prefs.json"}}) {
-        auto beside = script;
-        if (std::filesystem::exists(beside.replace_extension(extension)))
-            std::filesystem::copy_file(beside, data / file);
+         {std::pair{".progress.json", "json_saveModuleData.json"},
+          std::pair{".system.json", "json_saveSystemData.json"}, std::pair{".prefs.json", "prefs.json"}}) {
+        auto prepared = script;
+        prepared.replace_extension(extension);
+        if (std::filesystem::exists(prepared)) std::filesystem::copy_file(prepared, data / file);
     }
     const ScriptRun run = PlayScript(script, data.Path(), timeServer->Url("/"));
     EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;

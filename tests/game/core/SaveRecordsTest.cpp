@@ -66,7 +66,8 @@ TEST_F(SaveRecordsTest, ProgressRecordRoundTripsEveryFieldInDeclarationOrder) {
                                                            "achievementMissionList",
                                                            "croplandUnlockArr",
                                                            "nativeBuildList",
-                                                           "zooItemBookList"}));
+                                                           "zooItemBookList",
+                                                           "mysteryBoxPrizeList"}));
     EXPECT_EQ(MemberNames(json["buildData"][0]),
               (std::vector<std::string>{"propID", "name", "buildingNum", "posX", "posY", "posZ", "rotX",
                                         "rotY", "rotZ", "AutoYieldDataArr", "knapsackData"}));
