@@ -1,5 +1,6 @@
 #include "content/ui/UIContent.h"
 
+#include "content/ui/ForgePanelBuilder.h"
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
 #include "content/ui/MailPanelBuilder.h"
@@ -38,4 +39,5 @@ void InstallUIContent() {
     MailPanelBuilder::Install();
     engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
     engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
+    ForgePanelBuilder::Install();
 }
