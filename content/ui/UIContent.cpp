@@ -1,5 +1,6 @@
 #include "content/ui/UIContent.h"
 
+#include "content/ui/CampPanelsBuilder.h"
 #include "content/ui/ForgePanelBuilder.h"
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
@@ -40,4 +41,5 @@ void InstallUIContent() {
     engine::Resources::Register("UIPanel/TameZooPanel", BuildTameZooPanel);
     engine::Resources::Register("UIPanel/MountPanel", BuildMountPanel);
     ForgePanelBuilder::Install();
+    CampPanelsBuilder::Install();
 }
