@@ -10,6 +10,8 @@
 #include "game/core/PathData.h"
 #include "game/ui/AutoYieldPanel.h"
 #include "game/ui/BedRestPanel.h"
+#include "game/ui/UpgradeBuildPanel.h"
+#include "game/ui/UpgradeProgressPanel.h"
 
 #include <string>
 
@@ -25,6 +27,9 @@ constexpr Color kCampCell{0.55f, 0.44f, 0.32f, 1};
 constexpr Color kCampClose{0.80f, 0.30f, 0.25f, 1};
 constexpr Color kWaterBlue{0.25f, 0.55f, 0.90f, 0.55f};
 constexpr const char* kCampAddSprite = "UI/camp_add";
+constexpr const char* kMaxLevelSprite = "UI/upgrade_max";
+constexpr const char* kRingSprite = "UI/upgrade_ring";
+constexpr int kUpgradeMaterialRows = 4;
 
 // The screen root with its backdrop image (`panel`) and the window that scales in (`scaleImg`).
 engine::Image* CampWindow(GameObject* root, engine::Vector2 size, const std::string& caption) {
@@ -57,6 +62,13 @@ void CampPanelsBuilder::Install() {
     RegisterSprite(kCampAddSprite, engine::SpriteShape::RoundedRect, kCampCell, "+ ▶", {170, 170});
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_AutoYieldPanel, BuildAutoYieldPanel);
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_BedRestPanel, BuildBedRestPanel);
+    RegisterSprite(kMaxLevelSprite, engine::SpriteShape::RoundedRect, Color(0.98f, 0.78f, 0.33f, 1), "已满级",
+                   {320, 120}, kInk);
+    RegisterSprite(kRingSprite, engine::SpriteShape::Circle, Color(0.98f, 0.78f, 0.33f, 1), "↻", {260, 260},
+                   kInk);
+    engine::Resources::Register("UIPanel/" + PathData::UIPanel_UpgradeBuildPanel, BuildUpgradeBuildPanel);
+    engine::Resources::Register("UIPanel/" + PathData::UIPanel_UpgradeProgressPanel,
+                                BuildUpgradeProgressPanel);
 }
 
 GameObject* CampPanelsBuilder::BuildAutoYieldPanel() {
@@ -84,5 +96,58 @@ GameObject* CampPanelsBuilder::BuildBedRestPanel() {
     auto* panel = root->AddComponent<BedRestPanel>();
     panel->panel = backdrop;
     panel->scaleImg = window;
+    return root;
+}
+
+GameObject* CampPanelsBuilder::BuildUpgradeBuildPanel() {
+    GameObject* root = MakeFullScreen(PathData::UIPanel_UpgradeBuildPanel);
+    engine::Image* backdrop = root->AddComponent<engine::Image>();
+    engine::Image* window = CampWindow(root, {1100, 660}, "");
+    Transform* w = window->GetTransform();
+    engine::Text* title = w->Find("title")->GetGameObject()->GetComponent<engine::Text>();
+    MakeText("caption", w, {0, 170}, {900, 50}, "升级所需材料", 32);
+    GameObject* items = MakeRect("items", w, {0, 20}, {1000, 220});
+    for (int k = 0; k < kUpgradeMaterialRows; ++k) {
+        engine::Image* row = MakeImage("item" + std::to_string(k), items->GetTransform(),
+                                       {-330 + 220 * static_cast<float>(k), 0}, {200, 220}, kCampCell);
+        engine::Image* icon = MakeImage("icon", row->GetTransform(), {0, 25}, {130, 130}, Color::white());
+        icon->preserveAspect = true;
+        icon->raycastTarget = false;
+        MakeText("progress", row->GetTransform(), {0, -80}, {190, 50}, "", 32, TextAnchor::MiddleCenter,
+                 Color::white());
+    }
+    engine::Image* ymj = MakeImage("ymj", w, {0, 20}, {320, 120}, Color::white());
+    ymj->SetSprite(kMaxLevelSprite);
+    ymj->GetGameObject()->SetActive(false);
+    engine::Text* hint = MakeText("hint", w, {0, -140}, {900, 50}, "兽栏每升一级，可多饲养3只坐骑", 28);
+    engine::Button* upgrade =
+        MakeButton(UpgradeBuildPanel::kUpgradeButton, w, {0, -240}, {300, 100}, kOkGreen, "升 级");
+    auto* panel = root->AddComponent<UpgradeBuildPanel>();
+    panel->panel = backdrop;
+    panel->scaleImg = window;
+    panel->items = items->GetTransform();
+    panel->title = title;
+    panel->ymj = ymj->GetGameObject();
+    panel->upgrade_bt = upgrade->GetGameObject();
+    panel->hint = hint->GetGameObject();
+    return root;
+}
+
+GameObject* CampPanelsBuilder::BuildUpgradeProgressPanel() {
+    GameObject* root = MakeFullScreen(PathData::UIPanel_UpgradeProgressPanel);
+    root->AddComponent<engine::Image>()->color = Color(0, 0, 0, 0.6f);
+    Transform* t = root->GetTransform();
+    engine::Image* circle = MakeImage("circle", t, {0, 60}, {260, 260}, Color::white());
+    circle->SetSprite(kRingSprite);
+    circle->raycastTarget = false;
+    engine::Image* icon = MakeImage("icon", t, {0, 60}, {150, 150}, Color::white());
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    engine::Text* text =
+        MakeText("Text", t, {0, -140}, {800, 70}, "", 44, TextAnchor::MiddleCenter, kLightInk);
+    auto* panel = root->AddComponent<UpgradeProgressPanel>();
+    panel->circle = circle->GetTransform();
+    panel->icon = icon;
+    panel->text = text;
     return root;
 }

@@ -12,5 +12,7 @@ namespace CampPanelsBuilder {
 void Install();
 engine::GameObject* BuildAutoYieldPanel();
 engine::GameObject* BuildBedRestPanel();
+engine::GameObject* BuildUpgradeBuildPanel();
+engine::GameObject* BuildUpgradeProgressPanel();
 
 } // namespace CampPanelsBuilder
