@@ -38,9 +38,10 @@ BuildingModel Pumpkin() {
 
 BuildingModel Carrot() {
     BuildingModel m;
-    m.Add(PrimitiveType::Cone, {0, -0.3f, 0}, {0.2f, 0.6f, 0.2f}, WorldShapes::Hex("#EE7A22"), {180, 0, 0});
+    m.Add(PrimitiveType::Cone, {0, -0.42f, 0}, {0.22f, 0.64f, 0.22f}, WorldShapes::Hex("#EE7A22"),
+          {180, 0, 0});
     for (int i = 0; i < 3; ++i)
-        m.Add(PrimitiveType::Cylinder, {0, 0.18f, 0}, {0.05f, 0.36f, 0.05f}, WorldShapes::Hex(kLeaf),
+        m.Add(PrimitiveType::Cylinder, {0, 0.05f, 0}, {0.05f, 0.36f, 0.05f}, WorldShapes::Hex(kLeaf),
               {static_cast<float>(i - 1) * 20, static_cast<float>(i) * 60, 0});
     return m;
 }

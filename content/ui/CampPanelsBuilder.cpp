@@ -144,7 +144,7 @@ GameObject* CampPanelsBuilder::BuildUpgradeProgressPanel() {
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     engine::Text* text =
-        MakeText("Text", t, {0, -140}, {800, 70}, "", 44, TextAnchor::MiddleCenter, kLightInk);
+        MakeText("Text", t, {0, -220}, {800, 70}, "", 44, TextAnchor::MiddleCenter, kLightInk);
     auto* panel = root->AddComponent<UpgradeProgressPanel>();
     panel->circle = circle->GetTransform();
     panel->icon = icon;

@@ -26,12 +26,14 @@ using namespace UIBuilder;
 
 namespace {
 
-constexpr Color kForgeBack{0.30f, 0.22f, 0.15f, 0.92f};
+constexpr Color kForgeBack{0.30f, 0.22f, 0.15f, 1};
 constexpr Color kForgeCell{0.20f, 0.15f, 0.11f, 1};
 constexpr Color kForgeGold{0.98f, 0.78f, 0.33f, 1};
 constexpr float kRowHeight = 190;
 constexpr const char* kVideoSprite = "UI/forge_video";
 constexpr const char* kAddSprite = "UI/forge_add";
+// A drawn face, so that the button keeps its colour when it is tinted white.
+constexpr const char* kForgeButtonSprite = "UI/forge_button";
 
 // Slot row i: the frame "kuang" with "add" and "icon", the time and the finish/collect button.
 GameObject* MakeSlotRow(Transform* items, int i, ForgePanel* panel) {
@@ -63,6 +65,7 @@ GameObject* MakeSlotRow(Transform* items, int i, ForgePanel* panel) {
 void ForgePanelBuilder::Install() {
     RegisterSprite(kVideoSprite, engine::SpriteShape::Circle, Color(0.93f, 0.35f, 0.25f, 1), "▶", {44, 44});
     RegisterSprite(kAddSprite, engine::SpriteShape::RoundedRect, kForgeCell, "+", {150, 150}, kForgeGold);
+    RegisterSprite(kForgeButtonSprite, engine::SpriteShape::RoundedRect, kOkGreen, "", {260, 90});
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_ForgePanel, BuildForgePanel);
 }
 
@@ -78,23 +81,23 @@ GameObject* ForgePanelBuilder::BuildForgePanel() {
     MakeButton(ForgePanel::kCloseButton, w, {840, 430}, {80, 80}, Color(0.80f, 0.30f, 0.25f, 1), "X");
 
     KnapsackList* recipes = InventoryPrefabs::MakeList(
-        "forgeList", w, {-500, -40}, {5 * InventoryPrefabs::kSlotSize + 4 * 14 + 30, 820}, true);
+        "forgeList", w, {-470, -40}, {5 * InventoryPrefabs::kSlotSize + 4 * 14 + 30, 820}, true);
     recipes->knapsackType = KnapsackModule::KnapsackType::ForgeList;
     recipes->isDrag = false;
     recipes->isSelectFirst = true;
     recipes->parentPanel = t;
-    recipes->propMsgPanel = InventoryPrefabs::MakePropMsgPanel(w, {250, 170}, {560, 480});
+    recipes->propMsgPanel = InventoryPrefabs::MakePropMsgPanel(w, {210, 160}, {460, 440});
 
-    engine::Image* materialsBack = MakeImage("materialPanel", w, {250, -270}, {560, 360}, kWindow);
+    engine::Image* materialsBack = MakeImage("materialPanel", w, {210, -270}, {460, 360}, kWindow);
     auto* materials = materialsBack->GetGameObject()->AddComponent<MaterialPanel>();
     Transform* m = materialsBack->GetTransform();
-    MakeText("title", m, {0, 150}, {520, 50}, "所需材料", 32);
-    GameObject* cells = MakeRect("materialGraup", m, {0, 45}, {540, 150});
+    MakeText("title", m, {0, 150}, {420, 50}, "所需材料", 32);
+    GameObject* cells = MakeRect("materialGraup", m, {0, 45}, {440, 150});
     for (int k = 0; k < 4; ++k) {
         engine::Image* cell = MakeImage("cell" + std::to_string(k), cells->GetTransform(),
-                                        {-195 + static_cast<float>(k) * 130, 0}, {120, 150}, kForgeCell);
-        MakeImage("icon", cell->GetTransform(), {0, 20}, {100, 100}, Color::white())->raycastTarget = false;
-        MakeText("progress", cell->GetTransform(), {0, -55}, {120, 40}, "", 28);
+                                        {-165 + static_cast<float>(k) * 110, 0}, {100, 150}, kForgeCell);
+        MakeImage("icon", cell->GetTransform(), {0, 20}, {84, 84}, Color::white())->raycastTarget = false;
+        MakeText("progress", cell->GetTransform(), {0, -55}, {100, 40}, "", 26);
         cell->GetGameObject()->AddComponent<MaterialPanel::Cell>()->panel = materials;
     }
     materials->materialGraup = cells->GetTransform();
@@ -103,6 +106,7 @@ GameObject* ForgePanelBuilder::BuildForgePanel() {
     recipes->materialPanel = materials;
     engine::Button* forge = MakeButton(ForgePanel::kForgeButton, m, {0, -115}, {260, 90}, kOkGreen, "制 造");
     panel->okBtn = forge->GetGameObject()->GetComponent<engine::Image>();
+    panel->okBtn->SetSprite(kForgeButtonSprite);
 
     GameObject* items = MakeRect("items", w, {670, -40}, {400, 4 * kRowHeight});
     for (int i = 0; i < ForgePanel::kSlots; ++i)

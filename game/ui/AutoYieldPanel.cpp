@@ -13,6 +13,7 @@
 #include "game/core/DataManager.h"
 #include "game/items/KnapsackManager.h"
 #include "game/rewards/RewardManager.h"
+#include "game/ui/PropIcon.h"
 #include "game/ui/UIManager.h"
 
 using engine::GameObject;
@@ -82,7 +83,7 @@ void AutoYieldPanel::UpdateYieldData() {
             continue;
         }
         if (GameObject* icon = RowChild(i, "icon"))
-            if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(prop->Skin());
+            if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = PropIcon(slot.propID);
         auto* time = timeObject ? timeObject->GetComponent<engine::Text>() : nullptr;
         const bool ready = time && (time->text == "0分00秒" || time->text == "0分0秒") && slot.time < 1;
         if (get) get->SetActive(ready);

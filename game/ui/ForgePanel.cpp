@@ -22,6 +22,7 @@
 #include "game/ui/ItemGrid.h"
 #include "game/ui/KnapsackList.h"
 #include "game/ui/MaterialPanel.h"
+#include "game/ui/PropIcon.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VideoGate.h"
 
@@ -196,8 +197,7 @@ void ForgePanel::UpdateYieldData() {
         }
         if (GameObject* icon = RowChild(i, "kuang/icon")) {
             icon->SetActive(true);
-            if (auto* image = icon->GetComponent<engine::Image>())
-                image->SetSprite(KnapsackManager::GetPropData(slot.propID)->Skin());
+            if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = PropIcon(slot.propID);
         }
         SetShown(RowChild(i, "done_bt"), true);
         GameObject* labelObject = RowChild(i, "done_bt/Text");

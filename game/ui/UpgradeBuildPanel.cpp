@@ -10,6 +10,7 @@
 #include "game/core/DataManager.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/MissonGuide.h"
+#include "game/ui/PropIcon.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -76,10 +77,9 @@ void UpgradeBuildPanel::ShowMaterials(const JsonDataModule::BuildUpgradeData& st
     for (std::size_t k = 0; k < step.propIDArr.size() && static_cast<int>(k) < items->ChildCount(); ++k) {
         engine::Transform* row = items->GetChild(static_cast<int>(k));
         row->GetGameObject()->SetActive(true);
-        const auto prop = KnapsackManager::GetPropData(step.propIDArr[k]);
         if (engine::Transform* icon = row->Find("icon"))
             if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>())
-                image->SetSprite(prop ? prop->Skin() : std::string());
+                image->sprite = PropIcon(step.propIDArr[k]);
         const int have = pocket ? KnapsackManager::GetPropCount(*pocket, step.propIDArr[k]) : 0;
         if (engine::Transform* progress = row->Find("progress"))
             if (auto* text = progress->GetGameObject()->GetComponent<engine::Text>())

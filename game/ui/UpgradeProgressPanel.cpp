@@ -8,6 +8,7 @@
 #include "game/core/DataManager.h"
 #include "game/items/KnapsackManager.h"
 #include "game/mounts/MountManager.h"
+#include "game/ui/PropIcon.h"
 #include "game/ui/UIManager.h"
 
 using KnapsackModule::KnapsackManager;
@@ -37,7 +38,7 @@ void UpgradeProgressPanel::InitView(PropID propID, const std::string& str, Event
     CancelInvoke("OnFinishCallBack");
     Invoke("OnFinishCallBack", kAnimationSeconds);
     const auto prop = KnapsackManager::GetPropData(propID);
-    if (icon && propID != PropID::Null && prop) icon->SetSprite(prop->Skin());
+    if (icon && propID != PropID::Null) icon->sprite = PropIcon(propID);
     if (prop) b_name = prop->Name();
     if (text) text->text = str;
 }
