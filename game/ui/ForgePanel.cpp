@@ -19,6 +19,7 @@
 #include "game/core/records/RewardType.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/ItemGrid.h"
 #include "game/ui/KnapsackList.h"
 #include "game/ui/MaterialPanel.h"
@@ -39,6 +40,13 @@ bool InForgeTutorial() {
 
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// The HUD's inventory button, where the tutorial goes on after the forge.
+engine::Image* HudKnapsackButton() {
+    GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
+    const auto* panel = hud ? hud->GetComponent<GamePanel>() : nullptr;
+    return panel && panel->knapsack_bt ? panel->knapsack_bt->GetComponent<engine::Image>() : nullptr;
 }
 
 bool ReadsZero(const engine::Text* time) {
@@ -229,8 +237,15 @@ void ForgePanel::AfterSlotsChanged() {
         if (auto* field = at->GetComponent<Cropland>()) field->UpdateVegetablesModles();
 }
 
+void ForgePanel::PointAtFirstSlot() {
+    GameObject* done = RowChild(0, "done_bt");
+    if (InForgeTutorial() && done)
+        GuidanceMananger::instance->SetGuideTarget(done->GetComponent<engine::Image>(), true);
+}
+
 void ForgePanel::OnForgeClick() {
     DataManager::SaveScope saveOnce;
+    PointAtFirstSlot();
     BuildData* record = Record();
     if (!record) return;
     AutoYieldData* free = nullptr;
@@ -300,6 +315,7 @@ void ForgePanel::OnDoneClick(int index) {
         return;
     }
     if (InForgeTutorial()) {
+        PointAtFirstSlot();
         FinishSlot(index);
         return;
     }
@@ -350,4 +366,12 @@ void ForgePanel::OnButtonClick(const std::string& buttonName) {
     }
     if (buttonName != kCloseButton) return;
     GetGameObject()->SetActive(false);
+    GuidanceMananger* guide = GuidanceMananger::instance.Get();
+    if (!guide) return;
+    const int step = GuidanceMananger::GuideStep();
+    if (step == 11) guide->ShowFinger(HudKnapsackButton());
+    if (step == 12) {
+        guide->currentStep = 1;
+        guide->HideFinger();
+    }
 }

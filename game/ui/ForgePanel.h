@@ -62,6 +62,8 @@ private:
     BuildData* Record();
     KnapsackModule::PropID SelectedRecipe() const;
     void AfterSlotsChanged();
+    // In the forge's tutorial steps the guide points at slot 0's finish/collect button.
+    void PointAtFirstSlot();
     void FinishSlot(int index);
     void CollectSlot(int index);
     void UnlockSlot(int index);

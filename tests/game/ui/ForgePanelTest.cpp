@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/building/BuildMananger.h"
 #include "game/building/BuildingData.h"
+#include "game/missions/GuidanceMananger.h"
 #include "game/ui/MaterialPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RewardsFixture.h"
@@ -260,6 +261,32 @@ TEST_F(ForgePanelTest, AVideoUnlocksASlotAndFinishesARunningOne) {
     EXPECT_EQ(Count(PropID::M_Wood), 5);
     panel->OnForgeClick();
     EXPECT_EQ(Count(PropID::M_Wood), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ForgePanelTest, InTheForgeTutorialStepsThereAreNoVideoMarksAndFinishingIsFree) {
+    StartAds(0, VideoResult::Fail);
+    GameObject::Create("Guidance")->AddComponent<GuidanceMananger>();
+    Put(*pocket, 0, PropID::M_Wood, 5);
+    for (const int step : {11, 12}) {
+        dataManager->saveModuleData.guideStep = step;
+        ForgePanel* panel = Open(benchA);
+        ASSERT_TRUE(Start(panel, PropID::M_WoodPlank));
+        EXPECT_FALSE(Row(panel, 0, "done_bt/video")->ActiveSelf()) << step;
+        EXPECT_FALSE(Row(panel, 1, "kuang/add/video")->ActiveSelf()) << step;
+        ASSERT_TRUE(Tap(Row(panel, 0, "done_bt")));
+        EXPECT_EQ(Record(benchA).AutoYieldDataArr[0].time, 0) << "finished without a video";
+        RunFor(2);
+        ASSERT_TRUE(Tap(Row(panel, 0, "done_bt")));
+        Close(panel);
+    }
+    EXPECT_EQ(Count(PropID::M_WoodPlank), 2);
+    dataManager->saveModuleData.guideStep = 13;
+    ForgePanel* panel = Open(benchA);
+    EXPECT_TRUE(Row(panel, 1, "kuang/add/video")->ActiveSelf());
 }
 
 } // namespace
