@@ -434,6 +434,7 @@ public:
     void ShowPickupAssetsPanel(KnapsackModule::PropID propID) override {
         UIManager::ShowPickupAssetsPanel(propID);
     }
+    void ShowUpgradePanel() override { UIManager::ShowUpgradePanel(); }
 };
 
 PanelScreens panelScreens;
