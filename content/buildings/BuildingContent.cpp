@@ -1,6 +1,7 @@
 #include "content/buildings/BuildingContent.h"
 
 #include "content/buildings/CampBuildingPrefabs.h"
+#include "content/buildings/CropPrefabs.h"
 #include "content/buildings/PiecePrefabs.h"
 #include "content/ui/UIBuilder.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@ constexpr const char* kSelectedSprite = "UI/build_selected";
 void InstallBuildingContent() {
     RegisterCampBuildingPrefabs();
     RegisterPiecePrefabs();
+    RegisterCropPrefabs();
     UIBuilder::RegisterSprite(kSelectedSprite, engine::SpriteShape::RoundedRect,
                               engine::Color(1, 0.85f, 0.25f, 1), "", {64, 64});
 }

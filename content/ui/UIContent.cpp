@@ -1,5 +1,7 @@
 #include "content/ui/UIContent.h"
 
+#include "content/ui/CampPanelsBuilder.h"
+#include "content/ui/ForgePanelBuilder.h"
 #include "content/ui/EconomyPanelsBuilder.h"
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
@@ -46,4 +48,6 @@ void InstallUIContent() {
     TopUpPanelBuilder::Install();
     ZooBookPanelBuilder::Install();
     LotteryPanelBuilder::Install();
+    ForgePanelBuilder::Install();
+    CampPanelsBuilder::Install();
 }

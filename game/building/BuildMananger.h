@@ -111,6 +111,11 @@ public:
     // The own materials of the object's model (its last child).
     static std::vector<std::shared_ptr<engine::Material>> ModelMaterials(engine::GameObject* object);
 
+    // The position in the save's building list of the record the building carries; -1 without one.
+    static int BuildIndexOf(const engine::GameObject* building);
+    // The record at that position of the save's building list, or none.
+    static BuildData* BuildRecordAt(int index);
+
     // Whether the record stands at that place (within 0.01).
     static bool SamePlace(const BuildData& record, engine::Vector3 at);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Material.h"
 #include "game/building/BuildMananger.h"
 #include "game/building/BuildingData.h"
+#include "game/building/Cropland.h"
 #include "game/core/ConstantData.h"
 #include "game/core/DataManager.h"
 #include "game/core/PathData.h"
@@ -114,6 +115,21 @@ std::shared_ptr<BuildData> BuildMananger::SaveBulidData(GameObject* build, PropI
     return record;
 }
 
+int BuildMananger::BuildIndexOf(const GameObject* building) {
+    const auto* marker = building ? building->GetComponent<BuildingData>() : nullptr;
+    const SaveModuleData* save = Save();
+    if (!marker || !marker->buildData || !save) return -1;
+    for (std::size_t i = 0; i < save->buildData.size(); ++i)
+        if (save->buildData[i] == marker->buildData) return static_cast<int>(i);
+    return -1;
+}
+
+BuildData* BuildMananger::BuildRecordAt(int index) {
+    SaveModuleData* save = Save();
+    if (!save || index < 0 || index >= static_cast<int>(save->buildData.size())) return nullptr;
+    return save->buildData[static_cast<std::size_t>(index)].get();
+}
+
 void BuildMananger::UnLockAutoYieldPos(const BuildData& buildData, int index) {
     SaveModuleData* save = Save();
     if (!save || index < 0 || index >= static_cast<int>(buildData.AutoYieldDataArr.size())) return;
@@ -161,6 +177,7 @@ void BuildMananger::UpdateCropland() {
             record->AutoYieldDataArr[0].isUnlock = true;
             SaveProgress();
             plot->AddComponent<BuildingData>()->buildData = record;
+            plot->AddComponent<Cropland>()->buildData = record;
         }
         if (auto* renderer = plot->GetComponent<engine::MeshRenderer>())
             if (auto material = renderer->GetMaterial()) material->SetColor(kTilledSoil);

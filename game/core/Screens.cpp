@@ -47,6 +47,10 @@ void Screens::ShowPickupAssetsPanel(KnapsackModule::PropID) {
     Unanswered("pick-up panel");
 }
 
+void Screens::ShowUpgradePanel() {
+    Unanswered("upgrade panel");
+}
+
 Screens& Screens::Get() {
     return *installed;
 }

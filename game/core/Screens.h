@@ -33,6 +33,7 @@ public:
     virtual engine::GameObject* ShowGiftBag(RewardType rewardType);
     virtual void ShowZooMsgPanel(KnapsackModule::PropID propID, bool isNew);
     virtual void ShowPickupAssetsPanel(KnapsackModule::PropID propID);
+    virtual void ShowUpgradePanel();
 
     // The screens of this program.
     static Screens& Get();

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "game/ads/ADManager.h"
+#include "game/building/BuildMananger.h"
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
 #include "game/core/PathData.h"
@@ -31,6 +32,8 @@
 #include "game/ui/RewardPanel.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UI_Ctrl.h"
+#include "game/ui/UpgradeBuildPanel.h"
+#include "game/ui/UpgradeProgressPanel.h"
 #include "game/ui/ZooMsgPanel.h"
 
 #include <algorithm>
@@ -361,13 +364,20 @@ GameObject* UIManager::ShowGiftBag(RewardType rewardType) {
 
 void UIManager::ShowUpgradePanel() {
     Log::Info("upgrade panel");
-    ShowUIPanel(PathData::UIPanel_UpgradeBuildPanel);
+    // Only the pen upgrades; another building at hand opens nothing.
+    const BuildMananger* build = BuildMananger::instance.Get();
+    if (build && build->currentObj && build->currentObj->name != "B_Rail_Upgrade") return;
+    GameObject* object = ShowUIPanel(PathData::UIPanel_UpgradeBuildPanel);
+    if (auto* panel = object ? object->GetComponent<UpgradeBuildPanel>() : nullptr)
+        panel->InitView(BuildMananger::GetNativeBuildUpgradeData(KnapsackModule::PropID::B_Rail, true));
 }
 
 void UIManager::ShowUpgradeProgressPanel(KnapsackModule::PropID propID, const std::string& msg,
-                                         EventCallBack /*callBack*/) {
+                                         EventCallBack callBack) {
     Log::Info("upgrade progress panel: " + IdText(propID) + " " + msg);
-    ShowUIPanel(PathData::UIPanel_UpgradeProgressPanel);
+    GameObject* object = ShowUIPanel(PathData::UIPanel_UpgradeProgressPanel);
+    if (auto* panel = object ? object->GetComponent<UpgradeProgressPanel>() : nullptr)
+        panel->InitView(propID, msg, std::move(callBack));
 }
 
 void UIManager::ShowJackpotPanel(const std::vector<JsonDataModule::LotteryData>& lotterData) {
@@ -460,6 +470,7 @@ public:
     void ShowPickupAssetsPanel(KnapsackModule::PropID propID) override {
         UIManager::ShowPickupAssetsPanel(propID);
     }
+    void ShowUpgradePanel() override { UIManager::ShowUpgradePanel(); }
 };
 
 PanelScreens panelScreens;
