@@ -1,8 +1,8 @@
 #include "content/ui/UIContent.h"
 
 #include "content/ui/CampPanelsBuilder.h"
-#include "content/ui/ForgePanelBuilder.h"
 #include "content/ui/EconomyPanelsBuilder.h"
+#include "content/ui/ForgePanelBuilder.h"
 #include "content/ui/InventoryPrefabs.h"
 #include "content/ui/ItemIcons.h"
 #include "content/ui/LotteryPanelBuilder.h"
