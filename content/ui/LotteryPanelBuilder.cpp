@@ -6,11 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
 #include "game/ui/JackpotPanel.h"
@@ -163,25 +160,7 @@ GameObject* LotteryPanelBuilder::BuildJackpotPanel() {
     MakeText("title", w, {0, 400}, {400, 70}, "奖 池", 48);
     MakeButton(JackpotPanel::kCloseButton, w, {745, 395}, {90, 90}, kCancelGrey, "X");
 
-    engine::Image* listBack = MakeImage("list", w, {-440, -40}, {640, 760}, Color(0, 0, 0, 0.08f));
-    GameObject* list = listBack->GetGameObject();
-    list->AddComponent<engine::Mask>();
-    GameObject* items = MakeRect("items", list->GetTransform(), {0, 0}, {640, 760});
-    Rect(items)->SetAnchors({0, 1}, {1, 1});
-    Rect(items)->SetPivot({0.5f, 1});
-    Rect(items)->SetSizeDelta({0, 0});
-    Rect(items)->SetAnchoredPosition({0, 0});
-    auto* layout = items->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 12;
-    layout->padding.top = layout->padding.bottom = 12;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    items->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->content = Rect(items);
-    scroll->horizontal = false;
+    GameObject* items = MakeScrollList("list", "items", w, {-440, -40}, {640, 760}, 12);
     panel->items = items->GetTransform();
     engine::Resources::Instantiate(JackpotPanel::kRowResource, items->GetTransform())->name = "0";
 

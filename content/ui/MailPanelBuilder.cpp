@@ -6,11 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
 #include "game/ui/MailPanel.h"
@@ -70,29 +67,11 @@ GameObject* MailPanelBuilder::BuildMailPanel() {
     panel->goldSizeFitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     MakeButton(MailPanel::kAddButton, gold->GetTransform(), {140, 0}, {60, 60}, kOkGreen, "+");
 
-    engine::Image* listBack = MakeImage("list", w, {0, -60}, kMailList, Color(0, 0, 0, 0.08f));
-    GameObject* list = listBack->GetGameObject();
-    list->AddComponent<engine::Mask>();
-    GameObject* items = MakeRect("items", list->GetTransform(), {0, 0}, kMailList);
-    Rect(items)->SetAnchors({0, 1}, {1, 1});
-    Rect(items)->SetPivot({0.5f, 1});
-    Rect(items)->SetSizeDelta({0, 0});
-    Rect(items)->SetAnchoredPosition({0, 0});
-    auto* layout = items->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 14;
-    layout->padding.top = 14;
-    layout->padding.bottom = 14;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    items->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->content = Rect(items);
-    scroll->horizontal = false;
+    GameObject* items = MakeScrollList("list", "items", w, {0, -60}, kMailList, 14);
+    Transform* list = items->GetTransform()->Parent();
     panel->items = items->GetTransform();
-    panel->zwwp = MakeText("zwwp", list->GetTransform(), {0, 0}, {600, 80}, "暂无邮件", 40,
-                           TextAnchor::MiddleCenter, Color(0.45f, 0.33f, 0.22f, 1))
+    panel->zwwp = MakeText("zwwp", list, {0, 0}, {600, 80}, "暂无邮件", 40, TextAnchor::MiddleCenter,
+                           Color(0.45f, 0.33f, 0.22f, 1))
                       ->GetGameObject();
     return root;
 }

@@ -5,12 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -57,28 +53,9 @@ engine::Toggle* MakeTaskTab(const char* name, Transform* parent, float y, const 
 
 // A scrolling list whose first child "content" stacks the rows from the top.
 Transform* MakeTaskList(const char* name, Transform* parent) {
-    engine::Image* back = MakeImage(name, parent, {0, 0}, kTaskList, Color(0, 0, 0, 0.08f));
-    GameObject* list = back->GetGameObject();
-    list->AddComponent<engine::Mask>();
-    GameObject* content = MakeRect("content", list->GetTransform(), {0, 0}, kTaskList);
-    Rect(content)->SetAnchors({0, 1}, {1, 1});
-    Rect(content)->SetPivot({0.5f, 1});
-    Rect(content)->SetSizeDelta({0, 0});
-    Rect(content)->SetAnchoredPosition({0, 0});
-    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 14;
-    layout->padding.top = 14;
-    layout->padding.bottom = 14;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->content = Rect(content);
-    scroll->horizontal = false;
+    GameObject* content = MakeScrollList(name, "content", parent, {0, 0}, kTaskList, 14);
     engine::Resources::Instantiate(TaskPanel::kRowResource, content->GetTransform());
-    return list->GetTransform();
+    return content->GetTransform()->Parent();
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 
@@ -37,6 +41,30 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent, eng
     auto* image = MakeRect(name, parent, position, size)->AddComponent<engine::Image>();
     image->color = color;
     return image;
+}
+
+GameObject* MakeScrollList(const std::string& name, const std::string& contentName, engine::Transform* parent,
+                           engine::Vector2 position, engine::Vector2 size, float spacing) {
+    GameObject* list =
+        MakeImage(name, parent, position, size, engine::Color(0, 0, 0, 0.08f))->GetGameObject();
+    list->AddComponent<engine::Mask>();
+    GameObject* content = MakeRect(contentName, list->GetTransform(), {0, 0}, size);
+    Rect(content)->SetAnchors({0, 1}, {1, 1});
+    Rect(content)->SetPivot({0.5f, 1});
+    Rect(content)->SetSizeDelta({0, 0});
+    Rect(content)->SetAnchoredPosition({0, 0});
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->padding.top = layout->padding.bottom = static_cast<int>(spacing);
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->content = Rect(content);
+    scroll->horizontal = false;
+    return content;
 }
 
 engine::Text* MakeText(const std::string& name, engine::Transform* parent, engine::Vector2 position,

@@ -33,6 +33,11 @@ engine::GameObject* MakeRect(const std::string& name, engine::Transform* parent,
                              engine::Vector2 size);
 // A root covering its parent (the canvas): anchors at the corners, no offsets.
 engine::GameObject* MakeFullScreen(const std::string& name, engine::Transform* parent = nullptr);
+// A masked list scrolling up and down: its child `contentName` stacks the rows from the top, `spacing`
+// apart and from the edges. Returns the content.
+engine::GameObject* MakeScrollList(const std::string& name, const std::string& contentName,
+                                   engine::Transform* parent, engine::Vector2 position, engine::Vector2 size,
+                                   float spacing);
 engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                          engine::Vector2 size, engine::Color color);
 engine::Text* MakeText(const std::string& name, engine::Transform* parent, engine::Vector2 position,
