@@ -128,6 +128,11 @@ void ADManager::ShowSplash() {
             kSplashSeconds);
 }
 
+void ADManager::ResumeAutoAds() {
+    autoInsert = true;
+    bannertimejg = kScreenBannerInterval;
+}
+
 void ADManager::Update() {
     if (instance.Get() != this) return;
     const float dt = engine::Time::unscaledDeltaTime;

@@ -29,7 +29,8 @@ public:
     int ggtype = 0;
     float insertTimeCount = 0; // seconds before an interstitial may show
     int insertTimeLimit = 0;   // what insertTimeCount restarts from after each interstitial
-    float bannertimejg = 50;   // banner re-show interval
+    static constexpr float kScreenBannerInterval = 50;
+    float bannertimejg = kScreenBannerInterval; // banner re-show interval
     float bjgcount = 0;
     bool hasInsert_Seconds = true; // periodic interstitial in builds for abroad
     float inserttime = 60;
@@ -56,6 +57,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    // Once a screen that held them back closes: interstitials come on their own again and the banner
+    // returns at its usual interval.
+    void ResumeAutoAds();
 
     // Rewarded video. Exactly one of the two callbacks runs: success when watched to the end (at once
     // when there are no ads), failure when no video could be shown or it was closed early. A new request

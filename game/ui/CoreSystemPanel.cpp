@@ -34,7 +34,6 @@ bool HoldsRockAxe(const std::shared_ptr<KnapsackModule::KnapsackData>& knapsack)
 }
 
 constexpr float kInsertDelay = 0.5f;
-constexpr float kBannerInterval = 50;
 // Set once the player has been to the rating page.
 constexpr const char* kRatedKey = "haoping";
 
@@ -53,8 +52,7 @@ void CoreSystemPanel::OnDisable() {
     const int step = GuidanceMananger::GuideStep();
     if ((step == 2 || step == 3) && GuidanceMananger::instance) GuidanceMananger::instance->HideFinger();
     if (ADManager* ads = ADManager::instance.Get()) {
-        ads->autoInsert = true;
-        ads->bannertimejg = kBannerInterval;
+        ads->ResumeAutoAds();
         if (ads->hasMore && engine::Preferences::GetInt(kRatedKey) != 1) ads->getGGType();
     }
 }

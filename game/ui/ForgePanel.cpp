@@ -132,8 +132,7 @@ void ForgePanel::OnDisable() {
     CancelInvoke("UpdateYieldData");
     if (forgeList) forgeList->isSelectFirst = true;
     if (ADManager* ads = ADManager::instance.Get()) {
-        ads->autoInsert = true;
-        ads->bannertimejg = 50;
+        ads->ResumeAutoAds();
     }
     UI_Ctrl::OnDisable();
 }

@@ -25,8 +25,7 @@ namespace {
 
 constexpr int kBundleWindow = 2;
 constexpr int kGold = 500;
-constexpr float kInsertDelay = 0.8f;
-constexpr float kBannerInterval = 50;
+constexpr float kGiftBagInsertDelay = 0.8f;
 
 void SetText(Transform* parent, const char* path, const std::string& text) {
     if (Transform* found = parent ? parent->Find(path) : nullptr)
@@ -108,7 +107,7 @@ void GiftBagPanel::OnEnable() {
         Place(kBundleWindow, {-260, 52}, {-60, -84});
     }
     if (ADManager* ads = ADManager::instance.Get()) {
-        if (!ads->isMi) ads->DelayShowInsert(kInsertDelay);
+        if (!ads->isMi) ads->DelayShowInsert(kGiftBagInsertDelay);
         ads->bjgcount = 0;
     }
 }
@@ -129,8 +128,7 @@ void GiftBagPanel::OnDisable() {
     UI_Ctrl::OnDisable();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->hideNativeAd();
-        ads->bannertimejg = kBannerInterval;
-        ads->autoInsert = true;
+        ads->ResumeAutoAds();
     }
 }
 

@@ -22,8 +22,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float kInsertDelay = 0.5f;
-constexpr float kBannerInterval = 50;
+constexpr float kMysteryBoxInsertDelay = 0.5f;
 
 // True when the system frame hosts the panel.
 CoreSystemPanel* HostingFrame(const GameObject* panel) {
@@ -74,7 +73,7 @@ void MysteryBoxPanel::OnEnable() {
     HudWidgets::SetActive(gamePanel.Get(), false);
     UpdateGoldText();
     if (ADManager* ads = ADManager::instance.Get()) {
-        ads->DelayShowInsert(kInsertDelay);
+        ads->DelayShowInsert(kMysteryBoxInsertDelay);
         ads->hideBanner();
         if (ads->isOPPO || ads->isMi) ads->DelayShowInsertID(PathData::UIPanel_MysteryBoxPanel);
     }
@@ -84,8 +83,7 @@ void MysteryBoxPanel::OnDisable() {
     UI_Ctrl::OnDisable();
     HudWidgets::SetActive(gamePanel.Get(), true);
     if (ADManager* ads = ADManager::instance.Get()) {
-        ads->autoInsert = true;
-        ads->bannertimejg = kBannerInterval;
+        ads->ResumeAutoAds();
     }
 }
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr engine::Color kOtherDayText{0.7764706f, 0.5372549f, 0.3529412f, 1};
 constexpr engine::Color kTodayText{0.29803923f, 0.1882353f, 0.03137255f, 1};
-constexpr float kBannerInterval = 50;
 constexpr int kLastDay = SigninCycle::kDays - 1;
 
 engine::Text* CellText(Transform* cell, const char* name) {
@@ -56,8 +55,7 @@ void SigninPanel::OnDisable() {
     UI_Ctrl::OnDisable();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->hideNativeAd();
-        ads->autoInsert = true;
-        ads->bannertimejg = kBannerInterval;
+        ads->ResumeAutoAds();
     }
 }
 

@@ -31,7 +31,6 @@ using KnapsackModule::PropID;
 namespace {
 
 constexpr int kGuideStep = 10;
-constexpr float kBannerInterval = 50;
 
 std::shared_ptr<const engine::Sprite> Icon(PropID id) {
     return AssetsManager::instance ? AssetsManager::instance->GetIconSprite2D(
@@ -85,8 +84,7 @@ void TameZooPanel::OnEnable() {
 void TameZooPanel::OnDisable() {
     UI_Ctrl::OnDisable();
     if (ADManager::instance) {
-        ADManager::instance->autoInsert = true;
-        ADManager::instance->bannertimejg = kBannerInterval;
+        ADManager::instance->ResumeAutoAds();
     }
     HideLikedFoods();
     if (GuidanceMananger::GuideStep() == kGuideStep && GuidanceMananger::instance) {

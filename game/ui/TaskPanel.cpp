@@ -31,7 +31,6 @@ using JsonDataModule::MissionData;
 namespace {
 
 constexpr float kTaskInsertDelay = 0.8f;
-constexpr float kTaskBannerInterval = 50;
 constexpr int kStateCollected = 2;
 
 // The number a row is named with, or -1.
@@ -99,8 +98,7 @@ void TaskPanel::OnEnable() {
 void TaskPanel::OnDisable() {
     UI_Ctrl::OnDisable();
     if (ADManager* ads = ADManager::instance.Get()) {
-        ads->autoInsert = true;
-        ads->bannertimejg = kTaskBannerInterval;
+        ads->ResumeAutoAds();
     }
 }
 

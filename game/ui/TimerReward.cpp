@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kInsertDelay = 0.8f;
+constexpr float kTimerRewardInsertDelay = 0.8f;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void TimerReward::OnButtonClick() {
         return;
     }
     if (ADManager* ads = ADManager::instance.Get()) {
-        ads->DelayShowInsert(kInsertDelay);
+        ads->DelayShowInsert(kTimerRewardInsertDelay);
         if (ads->isOPPO || ads->isMi) ads->DelayShowInsertID(PathData::UIPanel_SigninPanel);
     }
     RewardManager::RewardSingle(KnapsackModule::KnapsackManager::Knapsack_Mail.get(),

@@ -23,7 +23,7 @@ using KnapsackModule::PropID;
 
 namespace {
 
-constexpr float kInsertDelay = 0.8f;
+constexpr float kZooMsgInsertDelay = 0.8f;
 constexpr float kJumpDelay = 0.1f;
 constexpr float kAwardVolume = 0.7f;
 
@@ -46,7 +46,7 @@ void ZooMsgPanel::Awake() {
 void ZooMsgPanel::OnEnable() {
     PlayUIStartAnim(panel.Get(), scaleImg.Get());
     Init();
-    if (ADManager* ads = ADManager::instance.Get()) ads->DelayShowInsert(kInsertDelay);
+    if (ADManager* ads = ADManager::instance.Get()) ads->DelayShowInsert(kZooMsgInsertDelay);
     if (ChannelWithPositions()) HudAdRequests::RequestRewardPanelInsert();
 }
 
