@@ -1,6 +1,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "game/player/PlayerCtrl.h"
 #include "tests/app/start/StartFixture.h"
 
 #include <cmath>
@@ -41,6 +42,32 @@ TEST_F(TwoFingersTest, TheJoystickWalksWhileTheOtherFingerTurnsTheView) {
         << "the view did not turn";
     // Still holding the stick forward, the castaway walks the way the turned view looks.
     EXPECT_LT(std::abs(engine::Mathf::DeltaAngle(Heading(view), Heading(facing))), 15.0f);
+}
+
+// The thumb on the joystick stays down while the other finger taps attack: the castaway swings, then
+// walks on without the stick being touched again.
+TEST_F(TwoFingersTest, AttackIsPressedWhileTheJoystickIsHeld) {
+    Boot();
+    EnterGameWith("newGameBt");
+    harness->Wait(1);
+    const auto* player = harness->Find("Player")->GetComponent<PlayerCtrl>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(harness->Stick(0, 1));
+    harness->Wait(0.5f);
+    ASSERT_TRUE(harness->Tap("GamePanel/atk_bt"));
+    bool swung = player->currentState == PlayerState::Atk;
+    for (int frame = 0; frame < 10 && !swung; ++frame) {
+        harness->Frames(1);
+        swung = player->currentState == PlayerState::Atk;
+    }
+    EXPECT_TRUE(swung) << "attack was not taken while the joystick was held";
+    harness->Wait(1.5f);
+    const engine::Vector3 before = player->GetTransform()->Position();
+    harness->Wait(0.5f);
+    const engine::Vector3 after = player->GetTransform()->Position();
+    ASSERT_TRUE(harness->Stick(0, 0));
+    EXPECT_GT((engine::Vector3{after.x - before.x, 0, after.z - before.z}).Magnitude(), 0.5f)
+        << "the castaway did not walk on after the attack";
 }
 
 } // namespace
