@@ -17,7 +17,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     }
     static constexpr std::array kKnown = {"help",     "version",     "headless", "fullscreen", "frames",
                                           "seed",     "fps",         "script",   "screenshot", "window",
-                                          "data-dir", "time-server", "ads",      "ad-result"};
+                                          "data-dir", "time-server", "ads",      "ad-result",  "gles"};
     for (const auto& key : settings.Keys())
         if (std::find(kKnown.begin(), kKnown.end(), key) == kKnown.end())
             line.errors.push_back("unknown option --" + key);
@@ -26,6 +26,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     line.version = settings.Has("version");
     line.headless = settings.Has("headless");
     line.fullscreen = settings.Has("fullscreen");
+    line.gles = settings.Has("gles");
     if (settings.Has("frames")) line.frames = settings.GetInt("frames", 0);
     if (settings.Has("seed")) line.seed = static_cast<std::uint32_t>(settings.GetInt("seed", 0));
     line.fps = settings.GetInt("fps", line.fps);
@@ -33,6 +34,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     line.screenshot = settings.GetString("screenshot", "");
     if (!line.screenshot.empty() && line.headless)
         line.errors.push_back("--screenshot needs the window; leave out --headless");
+    if (line.gles && line.headless) line.errors.push_back("--gles draws in the window; leave out --headless");
     if (const auto window = settings.Window()) {
         line.windowWidth = window->width;
         line.windowHeight = window->height;
@@ -61,6 +63,7 @@ const char* CommandLine::Usage() {
            "  --version             show the version\n"
            "  --window WxH          window size on the desktop (default 1280x720)\n"
            "  --fullscreen          full-screen window on the desktop\n"
+           "  --gles                draw with OpenGL ES 3.0, as on a phone, instead of desktop OpenGL 3.3\n"
            "  --screenshot FILE     draw --frames N frames (default 3), save the last as PNG, quit\n";
 }
 

@@ -22,6 +22,7 @@ struct CommandLine {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    bool gles = false;
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, const char* const* argv);

@@ -17,6 +17,7 @@ engine::WindowOptions WindowFor(const CommandLine& line) {
     window.width = line.windowWidth;
     window.height = line.windowHeight;
     window.fullscreen = line.fullscreen;
+    window.gles = line.gles;
     return window;
 }
 } // namespace

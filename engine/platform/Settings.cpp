@@ -71,6 +71,7 @@ constexpr std::array kRules = {
     Rule{"window", true, WindowText},   Rule{"time-server", true, WebAddress},
     Rule{"headless", false, nullptr},   Rule{"fullscreen", false, nullptr},
     Rule{"help", false, nullptr},       Rule{"version", false, nullptr},
+    Rule{"gles", false, nullptr},
 };
 
 const Rule* FindRule(std::string_view key) {

@@ -89,7 +89,8 @@ std::unique_ptr<DesktopWindow> OpenDrawingWindow(const WindowOptions& options) {
         return nullptr;
     }
     if (!Renderer::AttachContext()) {
-        std::fprintf(stderr, "castaway: OpenGL 3.3 is not available (see the log)\n");
+        std::fprintf(stderr, "castaway: %s is not available (see the log)\n",
+                     options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3");
         return nullptr;
     }
     return window;

@@ -13,9 +13,11 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    bool gles = false; // an OpenGL ES 3.0 context, as phones have, instead of desktop OpenGL 3.3 core
 };
 
-// The SDL window with its OpenGL 3.3 core context, current on the calling thread while it lives.
+// The SDL window with its OpenGL 3.3 core (or OpenGL ES 3.0) context, current on the calling thread while it
+// lives.
 class DesktopWindow {
 public:
     // Nullptr with the reason in `error` when SDL video or the context cannot be had.

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_video.h>
 
+#include <cstring>
+
 namespace engine::gl {
 
 const char* Load() {
@@ -10,6 +12,8 @@ const char* Load() {
     if (!name) return #symbol;
     CASTAWAY_GL_FUNCTIONS(CASTAWAY_GL_LOAD)
 #undef CASTAWAY_GL_LOAD
+    const auto* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
+    es = version && std::strncmp(version, "OpenGL ES", 9) == 0;
     return "";
 }
 

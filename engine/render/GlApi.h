@@ -2,21 +2,17 @@
 
 #include <GL/glcorearb.h>
 
-// The OpenGL 3.3 core functions the renderer uses, loaded at run time from the current context.
-// Call them as gl::Clear(...). Nothing here is usable before gl::Load() succeeded.
+// The functions the renderer uses, loaded at run time from the current context: each one is in both
+// OpenGL 3.3 core and OpenGL ES 3.0, so one renderer serves both. Call them as gl::Clear(...). Nothing
+// here is usable before gl::Load() succeeded.
 #define CASTAWAY_GL_FUNCTIONS(X)                                                                             \
     X(PFNGLGETSTRINGPROC, GetString, glGetString)                                                            \
-    X(PFNGLGETINTEGERVPROC, GetIntegerv, glGetIntegerv)                                                      \
-    X(PFNGLGETERRORPROC, GetError, glGetError)                                                               \
     X(PFNGLVIEWPORTPROC, Viewport, glViewport)                                                               \
     X(PFNGLSCISSORPROC, Scissor, glScissor)                                                                  \
     X(PFNGLCLEARCOLORPROC, ClearColor, glClearColor)                                                         \
-    X(PFNGLCLEARDEPTHPROC, ClearDepth, glClearDepth)                                                         \
-    X(PFNGLCLEARSTENCILPROC, ClearStencil, glClearStencil)                                                   \
     X(PFNGLCLEARPROC, Clear, glClear)                                                                        \
     X(PFNGLENABLEPROC, Enable, glEnable)                                                                     \
     X(PFNGLDISABLEPROC, Disable, glDisable)                                                                  \
-    X(PFNGLBLENDFUNCPROC, BlendFunc, glBlendFunc)                                                            \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)                                    \
     X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                                                            \
     X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                                                            \
@@ -36,7 +32,6 @@
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                                         \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D, glTexSubImage2D)                                                \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)                                                \
-    X(PFNGLTEXPARAMETERFVPROC, TexParameterfv, glTexParameterfv)                                             \
     X(PFNGLGENBUFFERSPROC, GenBuffers, glGenBuffers)                                                         \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers, glDeleteBuffers)                                                \
     X(PFNGLBINDBUFFERPROC, BindBuffer, glBindBuffer)                                                         \
@@ -61,7 +56,6 @@
     X(PFNGLCREATEPROGRAMPROC, CreateProgram, glCreateProgram)                                                \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram, glDeleteProgram)                                                \
     X(PFNGLATTACHSHADERPROC, AttachShader, glAttachShader)                                                   \
-    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation, glBindAttribLocation)                                 \
     X(PFNGLLINKPROGRAMPROC, LinkProgram, glLinkProgram)                                                      \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv, glGetProgramiv)                                                   \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog, glGetProgramInfoLog)                                    \
@@ -71,7 +65,6 @@
     X(PFNGLUNIFORM1FPROC, Uniform1f, glUniform1f)                                                            \
     X(PFNGLUNIFORM2FPROC, Uniform2f, glUniform2f)                                                            \
     X(PFNGLUNIFORM3FPROC, Uniform3f, glUniform3f)                                                            \
-    X(PFNGLUNIFORM4FPROC, Uniform4f, glUniform4f)                                                            \
     X(PFNGLUNIFORM4FVPROC, Uniform4fv, glUniform4fv)                                                         \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv, glUniformMatrix4fv)                                       \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers, glGenFramebuffers)                                          \
@@ -86,7 +79,7 @@
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, glFramebufferRenderbuffer)                  \
     X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer, glBlitFramebuffer)                                          \
     X(PFNGLREADBUFFERPROC, ReadBuffer, glReadBuffer)                                                         \
-    X(PFNGLDRAWBUFFERPROC, DrawBuffer, glDrawBuffer)
+    X(PFNGLDRAWBUFFERSPROC, DrawBuffers, glDrawBuffers)
 
 namespace engine::gl {
 
@@ -94,8 +87,11 @@ namespace engine::gl {
 CASTAWAY_GL_FUNCTIONS(CASTAWAY_GL_DECLARE)
 #undef CASTAWAY_GL_DECLARE
 
-// Loads every function through SDL from the current context. Returns the name of the first one that is
-// missing, or an empty string.
+// Loads every function through SDL from the current context and notes whether it is an ES one. Returns
+// the name of the first function that is missing, or an empty string.
 const char* Load();
+
+// Whether the loaded context is OpenGL ES (set by Load).
+inline bool es = false;
 
 } // namespace engine::gl

@@ -2,13 +2,23 @@
 
 #include "engine/render/GlApi.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-unsigned Compile(GLenum type, const char* source, std::string& error) {
+// ES has no default precision for floats in fragment shaders nor for shadow samplers anywhere.
+constexpr const char* kDesktopHeader = "#version 330 core\n";
+constexpr const char* kEsHeader = "#version 300 es\n"
+                                  "precision highp float;\n"
+                                  "precision highp int;\n"
+                                  "precision highp sampler2DShadow;\n";
+
+unsigned Compile(GLenum type, const char* body, const std::string& defines, std::string& error) {
+    const std::string text = (gl::es ? kEsHeader : kDesktopHeader) + defines + body;
+    const char* source = text.c_str();
     const GLuint shader = gl::CreateShader(type);
     gl::ShaderSource(shader, 1, &source, nullptr);
     gl::CompileShader(shader);
@@ -30,10 +40,11 @@ GlProgram::~GlProgram() {
     if (id) gl::DeleteProgram(id);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error,
+                      const std::string& defines) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertexSource, defines, error);
     if (!vs) return false;
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines, error);
     if (!fs) {
         gl::DeleteShader(vs);
         return false;

@@ -65,13 +65,6 @@ Color SunColor() {
     return sun ? sun->color * sun->intensity : Color{0, 0, 0, 1};
 }
 
-// The source with the defines after its version line.
-std::string WithDefines(const char* source, const std::string& defines) {
-    std::string text = source;
-    text.insert(text.find('\n') + 1, defines);
-    return text;
-}
-
 void FillInstance(InstanceData& out, const Matrix4x4& model, const Color& color) {
     std::memcpy(out.model, model.m.data(), sizeof out.model);
     out.color[0] = color.r;
@@ -87,6 +80,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
         error = std::string("OpenGL function missing: ") + missing;
         return nullptr;
     }
+    Log::Info(std::string("Renderer: ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)));
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
     if (!renderer->Build(error)) return nullptr;
     return renderer;
@@ -144,7 +138,7 @@ bool GlRenderer::Build(std::string& error) {
     gl::BindTexture(GL_TEXTURE_2D, shadowDepth);
     // 16 bits over the light's 400 m are steps of 6 mm, far finer than the shadow bias: half the memory.
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
-                   GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+                   GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     // Lookups compare against the stored depth and blend the four nearest results.
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -155,7 +149,8 @@ bool GlRenderer::Build(std::string& error) {
     gl::GenFramebuffers(1, &shadowFramebuffer);
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth, 0);
-    gl::DrawBuffer(GL_NONE);
+    const GLenum noColor = GL_NONE;
+    gl::DrawBuffers(1, &noColor);
     gl::ReadBuffer(GL_NONE);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         error = "shadow map frame buffer is incomplete";
@@ -193,8 +188,7 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::BuildMeshProgram(size_t variant, std::string& error) {
     const std::string defines = std::string(variant & kWaterVariant ? "#define WATER\n" : "") +
                                 (variant & kProjectorVariant ? "#define PROJECTORS\n" : "");
-    return meshPrograms[variant].Build(WithDefines(shaders::kMeshVertex, defines).c_str(),
-                                       WithDefines(shaders::kMeshFragment, defines).c_str(), error);
+    return meshPrograms[variant].Build(shaders::kMeshVertex, shaders::kMeshFragment, error, defines);
 }
 
 GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
@@ -762,16 +756,19 @@ bool GlRenderer::ReadFrame(std::vector<std::uint8_t>& rgb, int& width, int& heig
     if (!framePresent) return false;
     width = frame.width;
     height = frame.height;
-    std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 3);
+    // RGBA bytes are the one read format both OpenGL and OpenGL ES always take.
+    std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 4);
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl::ReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    rgb.resize(rows.size());
-    const size_t stride = static_cast<size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&rgb[static_cast<size_t>(y) * stride],
-                    &rows[static_cast<size_t>(height - 1 - y) * stride], stride);
+    rgb.resize(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = &rows[static_cast<size_t>(height - 1 - y) * width * 4];
+        std::uint8_t* to = &rgb[static_cast<size_t>(y) * width * 3];
+        for (int x = 0; x < width; ++x)
+            std::memcpy(to + x * 3, from + x * 4, 3);
+    }
     return true;
 }
 

@@ -20,8 +20,9 @@ namespace engine {
 class Camera;
 class Mesh;
 
-// The OpenGL 3.3 side of the renderer: GPU copies of meshes and textures, the frame buffer everything
-// is drawn into, shadow map, and the passes of a frame. Exists only while a context is current.
+// The OpenGL (3.3 core or ES 3.0) side of the renderer: GPU copies of meshes and textures, the frame
+// buffer everything is drawn into, shadow map, and the passes of a frame. Exists only while a context is
+// current.
 class GlRenderer {
 public:
     static std::unique_ptr<GlRenderer> Create(std::string& error);

@@ -1,12 +1,13 @@
 #pragma once
 
-// GLSL sources of the renderer's programs.
+// GLSL sources of the renderer's programs, in the common part of GLSL 3.30 and GLSL ES 3.00: GlProgram puts
+// the version line (and, on ES, the precision qualifiers) in front when it builds them.
 namespace engine::shaders {
 
 // Meshes drawn instanced: per-vertex position, normal, uv, colour; per-instance model matrix and colour.
-// Built once for each mix of WATER (waves and glints) and PROJECTORS (decals) defined after the version
-// line, so that a software rasteriser runs no code a draw does not use.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// Built once for each mix of WATER (waves and glints) and PROJECTORS (decals) defined before the
+// source, so that a software rasteriser runs no code a draw does not use.
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -42,7 +43,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -119,19 +120,19 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
+inline constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 iModel;
 uniform mat4 uViewProj;
 void main() { gl_Position = uViewProj * iModel * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
+inline constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
 // Pushes the surface outwards along the screen-space normal by uWidth pixels.
-inline constexpr const char* kOutlineVertex = R"(#version 330 core
+inline constexpr const char* kOutlineVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 4) in mat4 iModel;
@@ -149,14 +150,14 @@ void main() {
 }
 )";
 
-inline constexpr const char* kFlatFragment = R"(#version 330 core
+inline constexpr const char* kFlatFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
 // A triangle over the whole view; the direction through each pixel picks the gradient colour.
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+inline constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
@@ -165,7 +166,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+inline constexpr const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProj;
 uniform vec3 uEye;
@@ -186,7 +187,7 @@ void main() {
 )";
 
 // Camera-facing squares for particles: per instance centre, size and colour.
-inline constexpr const char* kParticleVertex = R"(#version 330 core
+inline constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iCentreSize;
 layout(location = 2) in vec4 iColor;
@@ -203,7 +204,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kParticleFragment = R"(#version 330 core
+inline constexpr const char* kParticleFragment = R"(
 in vec4 vColor;
 in vec2 vCorner;
 out vec4 fragColor;
@@ -213,7 +214,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiVertex = R"(#version 330 core
+inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -227,7 +228,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
+inline constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;

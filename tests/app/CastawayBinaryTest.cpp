@@ -44,7 +44,7 @@ TEST(CastawayBinary, VersionAndHelpListTheOptions) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option :
          {"--headless", "--frames N", "--script FILE", "--data-dir DIR", "--seed N", "--fps N", "--ads N",
-          "--ad-result R", "--time-server URL", "--window WxH", "--fullscreen"})
+          "--ad-result R", "--time-server URL", "--window WxH", "--fullscreen", "--gles"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     // A script plays in the window as well.
     EXPECT_EQ(help.output.find("with --headless"), std::string::npos) << help.output;
@@ -60,8 +60,8 @@ TEST(CastawayBinary, WithoutADisplaySaysSoInOneLineAndShowsTheHeadlessOptions) {
 }
 
 TEST(CastawayBinary, BadOptionsAreRejectedWithAMessage) {
-    for (const char* arguments :
-         {"--frames", "--frames -3", "--frames ten", "--fps 0", "--window 12", "--bogus"}) {
+    for (const char* arguments : {"--frames", "--frames -3", "--frames ten", "--fps 0", "--window 12",
+                                  "--bogus", "--headless --gles"}) {
         Outcome run = RunCastaway(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("castaway:"), std::string::npos) << arguments << ": " << run.output;

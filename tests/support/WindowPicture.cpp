@@ -8,7 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-std::optional<engine::DecodedImage> DrawInWindow(const std::filesystem::path& png, int width, int height) {
+std::optional<engine::DecodedImage> DrawInWindow(const std::filesystem::path& png, int width, int height,
+                                                 bool gles) {
     const XvfbDisplay display;
     if (display.Name().empty()) return std::nullopt;
     const pid_t child = fork();
@@ -16,7 +17,7 @@ std::optional<engine::DecodedImage> DrawInWindow(const std::filesystem::path& pn
         setenv("DISPLAY", display.Name().c_str(), 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         engine::DesktopRunOptions options;
-        options.window = {"Castaway", width, height, false, false};
+        options.window = {"Castaway", width, height, false, false, gles};
         options.frames = 3;
         options.screenshotPath = png.string();
         _exit(engine::DesktopLoop::Run(options));
