@@ -18,6 +18,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
+#include "engine/render/TerrainRenderer.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -240,6 +241,17 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
     return gpu;
 }
 
+void GlRenderer::KeepTerrainOnGpuOnly() {
+    for (TerrainRenderer* terrain : TerrainRenderer::AllEnabled())
+        for (TerrainTile& tile : terrain->tiles)
+            for (Mesh& level : tile.levels) {
+                const auto gpu = meshes.find(level.Serial());
+                if (gpu == meshes.end() || gpu->second.version != level.Version()) continue;
+                gpu->second.lastUsed = frameNumber;
+                if (!level.CpuCopyReleased()) level.ReleaseCpuCopy();
+            }
+}
+
 void GlRenderer::EnsureTarget(Target& target, int width, int height) {
     if (target.framebuffer && target.width == width && target.height == height) return;
     FreeTarget(target);
@@ -344,6 +356,7 @@ void GlRenderer::Render(RenderStats& stats) {
     }
     DrawUi(stats);
 
+    KeepTerrainOnGpuOnly();
     for (auto it = meshes.begin(); it != meshes.end();) {
         if (frameNumber - it->second.lastUsed > kMeshEvictFrames) {
             gl::DeleteVertexArrays(1, &it->second.vao);

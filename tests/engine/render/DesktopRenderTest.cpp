@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
@@ -94,7 +95,13 @@ TEST_F(DesktopRender, ScreenshotShowsSkyGroundModesAndText) {
         options.window = {"Castaway render test", kWidth, kHeight, false, false};
         options.frames = 4;
         options.screenshotPath = path;
-        _exit(DesktopLoop::Run(options));
+        const int code = DesktopLoop::Run(options);
+        // The ground in view is drawn from its GPU copy alone after the first frame.
+        const auto& tiles = scene.ground->tiles;
+        const bool released = std::any_of(tiles.begin(), tiles.end(), [](const TerrainTile& tile) {
+            return tile.levels.front().CpuCopyReleased();
+        });
+        _exit(code != 0 ? code : released ? 0 : 3);
     }
     ASSERT_GT(child, 0);
     int status = 0;
