@@ -241,7 +241,7 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
 }
 
 void GlRenderer::KeepTerrainOnGpuOnly() {
-    for (TerrainRenderer* terrain : TerrainRenderer::AllEnabled())
+    for (TerrainRenderer* terrain : TerrainRenderer::AllAlive())
         for (TerrainTile& tile : terrain->tiles)
             for (Mesh& level : tile.levels) {
                 const auto gpu = meshes.find(level.Serial());

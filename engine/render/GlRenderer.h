@@ -59,7 +59,8 @@ private:
     GlRenderer() = default;
     bool Build(std::string& error);
     GpuMesh& MeshFor(const Mesh& mesh);
-    // The ground's levels live on the GPU alone once uploaded, kept there while their terrain is enabled.
+    // The ground's levels live on the GPU alone once uploaded, kept there while their terrain exists (a
+    // disabled island comes back after a trip to an arena).
     void KeepTerrainOnGpuOnly();
     void EnsureTarget(Target& target, int width, int height);
     void FreeTarget(Target& target);
