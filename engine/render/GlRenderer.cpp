@@ -18,6 +18,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
+#include "engine/render/TerrainRenderer.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -164,7 +165,7 @@ GlRenderer::~GlRenderer() {
     for (auto& [serial, mesh] : meshes) {
         gl::DeleteVertexArrays(1, &mesh.vao);
         gl::DeleteBuffers(1, &mesh.vertexBuffer);
-        gl::DeleteBuffers(1, &mesh.indexBuffer);
+        indexBuffers.Release(mesh.indexKey);
     }
     for (auto& [id, target] : renderTargets)
         FreeTarget(target);
@@ -195,13 +196,12 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
     GpuMesh& gpu = meshes[mesh.Serial()];
     gpu.lastUsed = frameNumber;
     if (gpu.vao && gpu.version == mesh.Version()) return gpu;
-    if (!gpu.vao) {
+    const bool uploaded = gpu.vao != 0;
+    if (!uploaded) {
         gl::GenVertexArrays(1, &gpu.vao);
         gl::GenBuffers(1, &gpu.vertexBuffer);
-        gl::GenBuffers(1, &gpu.indexBuffer);
         gl::BindVertexArray(gpu.vao);
         gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         gl::EnableVertexAttribArray(0);
         gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -225,13 +225,24 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
     }
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                    mesh.vertices.data(), GL_STATIC_DRAW);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                   static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
-                   GL_STATIC_DRAW);
+    const std::uint64_t indexKey = indexBuffers.Acquire(mesh.indices);
+    if (uploaded) indexBuffers.Release(gpu.indexKey);
+    gpu.indexKey = indexKey;
     gpu.indexCount = static_cast<int>(mesh.indices.size());
     gpu.version = mesh.Version();
     gl::BindVertexArray(0);
     return gpu;
+}
+
+void GlRenderer::KeepTerrainOnGpuOnly() {
+    for (TerrainRenderer* terrain : TerrainRenderer::AllAlive())
+        for (TerrainTile& tile : terrain->tiles)
+            for (Mesh& level : tile.levels) {
+                const auto gpu = meshes.find(level.Serial());
+                if (gpu == meshes.end() || gpu->second.version != level.Version()) continue;
+                gpu->second.lastUsed = frameNumber;
+                if (!level.CpuCopyReleased()) level.ReleaseCpuCopy();
+            }
 }
 
 void GlRenderer::EnsureTarget(Target& target, int width, int height) {
@@ -338,11 +349,12 @@ void GlRenderer::Render(RenderStats& stats) {
     }
     DrawUi(stats);
 
+    KeepTerrainOnGpuOnly();
     for (auto it = meshes.begin(); it != meshes.end();) {
         if (frameNumber - it->second.lastUsed > kMeshEvictFrames) {
             gl::DeleteVertexArrays(1, &it->second.vao);
             gl::DeleteBuffers(1, &it->second.vertexBuffer);
-            gl::DeleteBuffers(1, &it->second.indexBuffer);
+            indexBuffers.Release(it->second.indexKey);
             it = meshes.erase(it);
         } else {
             ++it;

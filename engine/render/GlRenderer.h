@@ -3,6 +3,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/particles/ParticleSimulation.h"
+#include "engine/render/GlIndexBuffers.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/SceneDrawList.h"
@@ -36,7 +37,8 @@ public:
 
 private:
     struct GpuMesh {
-        unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        unsigned vao = 0, vertexBuffer = 0;
+        std::uint64_t indexKey = 0;
         int indexCount = 0;
         unsigned version = 0;
         int lastUsed = 0;
@@ -58,6 +60,9 @@ private:
     GlRenderer() = default;
     bool Build(std::string& error);
     GpuMesh& MeshFor(const Mesh& mesh);
+    // The ground's levels live on the GPU alone once uploaded, kept there while their terrain exists (a
+    // disabled island comes back after a trip to an arena).
+    void KeepTerrainOnGpuOnly();
     void EnsureTarget(Target& target, int width, int height);
     void FreeTarget(Target& target);
     void ReleaseTextures();
@@ -92,6 +97,7 @@ private:
     unsigned shadowFramebuffer = 0, shadowDepth = 0;
     Target frame;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    GlIndexBuffers indexBuffers;
     std::unordered_map<unsigned, Target> renderTargets;
     std::unordered_map<unsigned, unsigned> textures;
     std::vector<unsigned> atlasTextures;

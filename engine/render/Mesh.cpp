@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void Mesh::ReleaseCpuCopy() {
+    releasedTriangles = TriangleCount();
+    std::vector<MeshVertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = {};

@@ -44,6 +44,12 @@ public:
     void RecalculateBounds();
     void RecalculateNormals();
     void MarkChanged() { ++version; }
+    // Frees the vertices and indices once the GPU holds them and nothing reads them again.
+    void ReleaseCpuCopy();
+    bool CpuCopyReleased() const { return releasedTriangles >= 0; }
+    int TriangleCount() const {
+        return CpuCopyReleased() ? releasedTriangles : static_cast<int>(indices.size() / 3);
+    }
     unsigned Version() const { return version; }
     // Unique for every mesh ever made (copies get their own), to key GPU copies by.
     std::uint64_t Serial() const { return serial; }
@@ -56,6 +62,7 @@ private:
 
     std::uint64_t serial;
     unsigned version = 0;
+    int releasedTriangles = -1;
 };
 
 } // namespace engine

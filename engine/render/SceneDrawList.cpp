@@ -139,7 +139,7 @@ void SceneDrawList::SortAndBatch(bool casters) {
     triangles = 0;
     for (const Item& item : items) {
         instances.push_back(unsorted[item.instance]);
-        triangles += static_cast<int>(item.mesh->indices.size() / 3);
+        triangles += item.mesh->TriangleCount();
         const auto index = static_cast<std::uint32_t>(instances.size() - 1);
         if (!batches.empty()) {
             DrawBatch& last = batches.back();

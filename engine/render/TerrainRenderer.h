@@ -14,7 +14,14 @@ class TerrainRenderer : public MeshRenderer {
 public:
     std::vector<TerrainTile> tiles;
 
+    TerrainRenderer();
+    ~TerrainRenderer() override;
+    TerrainRenderer(const TerrainRenderer&) = delete;
+    TerrainRenderer& operator=(const TerrainRenderer&) = delete;
+
     static const std::vector<TerrainRenderer*>& AllEnabled();
+    // Every terrain that exists, enabled or not: what the GPU must keep once the tiles' CPU copies are gone.
+    static const std::vector<TerrainRenderer*>& AllAlive();
 
     void OnEnable() override;
     void OnDisable() override;

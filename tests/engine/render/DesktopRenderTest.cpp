@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
@@ -94,7 +95,13 @@ TEST_F(DesktopRender, ScreenshotShowsSkyGroundModesAndText) {
         options.window = {"Castaway render test", kWidth, kHeight, false, false};
         options.frames = 4;
         options.screenshotPath = path;
-        _exit(DesktopLoop::Run(options));
+        const int code = DesktopLoop::Run(options);
+        // The ground in view is drawn from its GPU copy alone after the first frame.
+        const auto& tiles = scene.ground->tiles;
+        const bool released = std::any_of(tiles.begin(), tiles.end(), [](const TerrainTile& tile) {
+            return tile.levels.front().CpuCopyReleased();
+        });
+        _exit(code != 0 ? code : released ? 0 : 3);
     }
     ASSERT_GT(child, 0);
     int status = 0;
@@ -151,6 +158,41 @@ TEST_F(DesktopRender, ScreenshotShowsSkyGroundModesAndText) {
     EXPECT_GT(filled.g, 0.7f) << "bar filled part";
     EXPECT_LT(empty.g, 0.2f) << "bar empty part";
     std::filesystem::remove(path);
+}
+
+// The ground lives on the GPU alone once drawn: a trip away (the island switched off while the player is
+// in an arena) longer than unused meshes are kept must not lose it.
+TEST_F(DesktopRender, GroundSwitchedOffForLongStillDrawsWhenBack) {
+    if (!XvfbDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+    XvfbDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const RenderTestScene scene = RenderTestScene::Build();
+    const std::string path = testing::TempDir() + "ground-back-" + std::to_string(getpid()) + ".png";
+
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("DISPLAY", display.Name().c_str(), 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        const WindowOptions window{"Castaway render test", kWidth, kHeight, false, false};
+        _exit(DesktopLoop::RunDriven(window, [&] {
+            GameObject* ground = scene.ground->GetGameObject();
+            Engine::RunFrames(3);
+            ground->SetActive(false);
+            Engine::RunFrames(400);
+            ground->SetActive(true);
+            Engine::RunFrames(2);
+            return Renderer::Screenshot(path) ? 0 : 3;
+        }));
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "desktop run failed, status " << status;
+    const Picture picture = Load(path);
+    ASSERT_EQ(picture.width, kWidth);
+    const Color ground = picture.At(kWidth * 0.5f, 4);
+    EXPECT_GT(ground.g, ground.r) << "ground";
+    EXPECT_GT(ground.g, ground.b) << "ground";
 }
 
 TEST_F(DesktopRender, ScreenshotWithoutAWindowFailsWithAReason) {

@@ -76,8 +76,8 @@ RenderTestScene RenderTestScene::Build() {
         }
     GameObject* terrain = GameObject::Create("Terrain");
     terrain->GetTransform()->SetPosition({-100, 0, -100});
-    terrain->AddComponent<MeshFilter>()->mesh = std::make_shared<Mesh>(TerrainMesh::Build(field));
-    terrain->AddComponent<MeshRenderer>();
+    scene.ground = terrain->AddComponent<TerrainRenderer>();
+    scene.ground->tiles = TerrainMesh::BuildTiles(field);
 
     Primitive(PrimitiveType::Cube, "Wall", {0, 4, 8}, {14, 4, 0.5f}, kWall);
     scene.opaqueCube =

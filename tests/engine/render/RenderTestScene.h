@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/StandardShader.h"
+#include "engine/render/TerrainRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@ struct RenderTestScene {
     static constexpr engine::Color kBar{0.2f, 0.85f, 0.3f, 1};
 
     engine::Camera* camera = nullptr;
+    engine::TerrainRenderer* ground = nullptr; // in tiles
     engine::GameObject* fadeCube = nullptr;
     engine::GameObject* opaqueCube = nullptr;
     engine::GameObject* sparks = nullptr; // a still cloud of white particles against the sky
