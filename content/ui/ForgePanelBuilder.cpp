@@ -92,15 +92,7 @@ GameObject* ForgePanelBuilder::BuildForgePanel() {
     auto* materials = materialsBack->GetGameObject()->AddComponent<MaterialPanel>();
     Transform* m = materialsBack->GetTransform();
     MakeText("title", m, {0, 150}, {420, 50}, "所需材料", 32);
-    GameObject* cells = MakeRect("materialGraup", m, {0, 45}, {440, 150});
-    for (int k = 0; k < 4; ++k) {
-        engine::Image* cell = MakeImage("cell" + std::to_string(k), cells->GetTransform(),
-                                        {-165 + static_cast<float>(k) * 110, 0}, {100, 150}, kForgeCell);
-        MakeImage("icon", cell->GetTransform(), {0, 20}, {84, 84}, Color::white())->raycastTarget = false;
-        MakeText("progress", cell->GetTransform(), {0, -55}, {100, 40}, "", 26);
-        cell->GetGameObject()->AddComponent<MaterialPanel::Cell>()->panel = materials;
-    }
-    materials->materialGraup = cells->GetTransform();
+    InventoryPrefabs::MakeMaterialCells(materials, {0, 45}, 440, {100, 150}, 110, 84, 26, kForgeCell);
     materials->groupList = recipes->GetGameObject();
     materials->propMsgPanel = recipes->propMsgPanel;
     recipes->materialPanel = materials;

@@ -184,6 +184,20 @@ KnapsackList* InventoryPrefabs::MakeList(const std::string& name, Transform* par
 
 namespace InventoryPrefabs {
 
+void MakeMaterialCells(MaterialPanel* materials, Vector2 position, float width, Vector2 cellSize, float step,
+                       float iconSize, int fontSize, Color cellColor) {
+    GameObject* cells = MakeRect("materialGraup", materials->GetTransform(), position, {width, cellSize.y});
+    for (int k = 0; k < 4; ++k) {
+        engine::Image* cell = MakeImage("cell" + std::to_string(k), cells->GetTransform(),
+                                        {(static_cast<float>(k) - 1.5f) * step, 0}, cellSize, cellColor);
+        MakeImage("icon", cell->GetTransform(), {0, 20}, {iconSize, iconSize}, Color::white())
+            ->raycastTarget = false;
+        MakeText("progress", cell->GetTransform(), {0, -55}, {cellSize.x, 40}, "", fontSize);
+        cell->GetGameObject()->AddComponent<MaterialPanel::Cell>()->panel = materials;
+    }
+    materials->materialGraup = cells->GetTransform();
+}
+
 PropMsgPanel* MakePropMsgPanel(Transform* parent, Vector2 position, Vector2 size) {
     engine::Image* back = MakeImage("propMsgPanel", parent, position, size, kWindow);
     auto* panel = back->GetGameObject()->AddComponent<PropMsgPanel>();
@@ -344,15 +358,7 @@ GameObject* BuildMakePanel() {
     auto* materials = materialsBack->GetGameObject()->AddComponent<MaterialPanel>();
     Transform* m = materialsBack->GetTransform();
     MakeText("title", m, {0, 140}, {580, 50}, "所需材料", 32);
-    GameObject* cells = MakeRect("materialGraup", m, {0, 40}, {580, 150});
-    for (int k = 0; k < 4; ++k) {
-        engine::Image* cell = MakeImage("cell" + std::to_string(k), cells->GetTransform(),
-                                        {-210 + static_cast<float>(k) * 140, 0}, {120, 150}, kSlotBack);
-        MakeImage("icon", cell->GetTransform(), {0, 20}, {100, 100}, Color::white())->raycastTarget = false;
-        MakeText("progress", cell->GetTransform(), {0, -55}, {120, 40}, "", 28);
-        cell->GetGameObject()->AddComponent<MaterialPanel::Cell>()->panel = materials;
-    }
-    materials->materialGraup = cells->GetTransform();
+    MakeMaterialCells(materials, {0, 40}, 580, {120, 150}, 140, 100, 28, kSlotBack);
     materials->groupList = recipes->GetGameObject();
     materials->propMsgPanel = recipes->propMsgPanel;
     materials->hint = MakeText("hint", m, {0, -100}, {580, 60}, "", 30, TextAnchor::MiddleCenter, kRed);

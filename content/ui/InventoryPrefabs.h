@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 #include <string>
@@ -10,6 +11,7 @@ class Transform;
 } // namespace engine
 
 class KnapsackList;
+class MaterialPanel;
 class PropMsgPanel;
 
 // Builders of the item slot and the inventory, crafting, split and developer screens, laid out for a
@@ -32,6 +34,11 @@ KnapsackList* MakeList(const std::string& name, engine::Transform* parent, engin
                        engine::Vector2 size, bool scrolls, float cellSize = kSlotSize);
 // The details panel: icon, name, count, description, where to get it and three property lines.
 PropMsgPanel* MakePropMsgPanel(engine::Transform* parent, engine::Vector2 position, engine::Vector2 size);
+// The four material cells of a MaterialPanel ("materialGraup" with "cell0".."cell3", each an icon over its
+// "progress" count), `step` apart, in a row `width` wide centred at `position`.
+void MakeMaterialCells(MaterialPanel* materials, engine::Vector2 position, float width,
+                       engine::Vector2 cellSize, float step, float iconSize, int fontSize,
+                       engine::Color cellColor);
 // "UI/item": a 150 x 150 frame with the children "img", "count", "hp"/"value" and "tag".
 engine::GameObject* BuildItemSlot(engine::Transform* parent = nullptr);
 engine::GameObject* BuildKnapsackPanel();

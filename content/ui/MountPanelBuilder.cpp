@@ -66,15 +66,7 @@ MaterialPanel* MakeMaterials(Transform* parent, MountList* list) {
     auto* materials = back->GetGameObject()->AddComponent<MaterialPanel>();
     Transform* m = back->GetTransform();
     MakeText("title", m, {0, 135}, {560, 50}, "升级所需材料", 30);
-    GameObject* cells = MakeRect("materialGraup", m, {0, 30}, {560, 150});
-    for (int k = 0; k < 4; ++k) {
-        engine::Image* cell = MakeImage("cell" + std::to_string(k), cells->GetTransform(),
-                                        {-210 + static_cast<float>(k) * 140, 0}, {120, 150}, kPanelBack);
-        MakeImage("icon", cell->GetTransform(), {0, 20}, {100, 100}, Color::white())->raycastTarget = false;
-        MakeText("progress", cell->GetTransform(), {0, -55}, {120, 40}, "", 28);
-        cell->GetGameObject()->AddComponent<MaterialPanel::Cell>()->panel = materials;
-    }
-    materials->materialGraup = cells->GetTransform();
+    InventoryPrefabs::MakeMaterialCells(materials, {0, 30}, 560, {120, 150}, 140, 100, 28, kPanelBack);
     engine::Button* state =
         MakeButton(MountList::kStateButton, m, {-190, -110}, {170, 80}, kOkGreen, MountList::kDeployLabel);
     list->stateButtonText = Label(state);
