@@ -29,6 +29,7 @@
 #include "game/items/MaterialUtils.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/JackpotPanel.h"
 
 #include <memory>
 #include <string>
@@ -144,7 +145,8 @@ void BuildGameScene() {
     BuildMountPoints(scene, rootObject->GetTransform());
 
     scene->buildings = GameObject::Create("Buildings")->GetTransform();
-    castaway::CreateBuildMananger(scene->buildings.Get(), scene->croplands.Get(), scene->nativeBuildings.Get());
+    castaway::CreateBuildMananger(scene->buildings.Get(), scene->croplands.Get(),
+                                  scene->nativeBuildings.Get());
     scene->enemyList = GameObject::Create("EnemyList")->GetTransform();
     scene->dieList = GameObject::Create("DieEnemys")->GetTransform();
     GameObject::Create("EffectList");
@@ -153,6 +155,8 @@ void BuildGameScene() {
     auto* joystick = BuildJoystick(canvas->GetTransform())->GetComponent<engine::Joystick>();
     scene->player = BuildPlayer(joystick);
     scene->mainCamera = BuildCamera();
+    engine::Resources::Instantiate(JackpotPanel::kCameraObject, rootObject->GetTransform())->name =
+        JackpotPanel::kCameraObject;
 }
 
 } // namespace
