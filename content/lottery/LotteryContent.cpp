@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ui/JackpotPanel.h"
 
 namespace castaway {
@@ -22,6 +23,11 @@ void LotteryContent::OnStageLayer(engine::GameObject* root) {
     const int layer = engine::LayerMask::NameToLayer("UI");
     for (engine::Transform* part : root->GetComponentsInChildren<engine::Transform>(true))
         part->GetGameObject()->layer = layer;
+    // The island's shadow map does not reach up here: the stage is lit, not shadowed.
+    for (engine::MeshRenderer* renderer : root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->castShadows = false;
+        renderer->receiveShadows = false;
+    }
 }
 
 engine::Camera* LotteryContent::AddStageCamera(engine::GameObject* object) {

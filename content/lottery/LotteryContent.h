@@ -14,7 +14,7 @@ struct LotteryContent {
     static constexpr float kStageHeight = 3000;
 
     static void Install();
-    // Puts the object and everything under it on the stage layer.
+    // Puts the object and everything under it on the stage layer, without shadows.
     static void OnStageLayer(engine::GameObject* root);
     // A camera on the object that sees only the stage layer on a plain backdrop; the picture it is
     // shown in gives it its texture.

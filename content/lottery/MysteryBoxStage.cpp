@@ -34,6 +34,8 @@ const Color kInside = WorldShapes::Hex("#2A1A12");
 const Color kGlow = WorldShapes::Hex("#FFE98A");
 const Color kRug = WorldShapes::Hex("#6E4B32");
 const Color kRugEdge = WorldShapes::Hex("#C8963E");
+const Color kShade = WorldShapes::Hex("#4A3022");
+const Color kKnuckle = WorldShapes::Hex("#D39A70");
 const Color kSkin = WorldShapes::Hex("#E3AD82");
 const Color kSleeve = WorldShapes::Hex("#E8E1CF");
 const Color kCuff = WorldShapes::Hex("#3E6F8E");
@@ -43,6 +45,7 @@ constexpr float kWidth = 1.2f;
 constexpr float kHeight = 0.7f;
 constexpr float kDepth = 0.8f;
 constexpr float kLidHeight = 0.5f;
+constexpr float kFistScale = 1.3f;
 
 GameObject* Empty(const char* name, Transform* parent, Vector3 at) {
     GameObject* object = GameObject::Create(name, parent);
@@ -94,27 +97,31 @@ GameObject* Chest(const char* name, Transform* parent, Vector3 at, Color wood, C
     return box;
 }
 
-// A round rug under a chest.
-void Rug(Transform* parent, Vector3 at) {
+// A round rug under a chest, darker where the chest stands.
+void Rug(Transform* parent, Vector3 at, float across) {
+    WorldShapes::Part(parent, "shade", PrimitiveType::Cylinder, at + Vector3(0.05f, 0.012f, -0.05f),
+                      {kWidth + 0.45f, 0.01f, kDepth + 0.45f}, kShade);
     WorldShapes::Part(parent, "rugEdge", PrimitiveType::Cylinder, at + Vector3(0, -0.03f, 0),
-                      {3.0f, 0.04f, 3.0f}, kRugEdge);
-    WorldShapes::Part(parent, "rug", PrimitiveType::Cylinder, at + Vector3(0, -0.01f, 0), {2.7f, 0.04f, 2.7f},
-                      kRug);
+                      {across, 0.04f, across}, kRugEdge);
+    WorldShapes::Part(parent, "rug", PrimitiveType::Cylinder, at + Vector3(0, -0.01f, 0),
+                      {across - 0.3f, 0.04f, across - 0.3f}, kRug);
 }
 
-// The castaway's right fist and forearm, coming in from the upper right.
+// The castaway's right fist and forearm, the arm along +x: four curled fingers in front, the thumb
+// across them.
 void Fist(Transform* m) {
-    WorldShapes::Part(m, "palm", PrimitiveType::Cube, {0, 0, 0}, {0.24f, 0.22f, 0.26f}, kSkin);
+    WorldShapes::Part(m, "palm", PrimitiveType::Cube, {0.02f, 0, 0}, {0.22f, 0.26f, 0.26f}, kSkin);
     for (int i = 0; i < 4; ++i)
-        WorldShapes::Part(m, "knuckle", PrimitiveType::Sphere, {-0.135f, 0.075f - 0.05f * i, 0.02f},
-                          {0.09f, 0.07f, 0.22f}, kSkin);
-    WorldShapes::Part(m, "thumb", PrimitiveType::Capsule, {-0.06f, 0.02f, 0.14f}, {0.07f, 0.2f, 0.07f}, kSkin,
-                      {0, 0, 30});
-    WorldShapes::Part(m, "wrist", PrimitiveType::Cylinder, {0.16f, 0.0f, 0}, {0.17f, 0.12f, 0.19f}, kSkin,
+        WorldShapes::Part(m, "finger", PrimitiveType::Capsule,
+                          {-0.1f, 0.093f - 0.062f * static_cast<float>(i), 0}, {0.1f, 0.27f, 0.075f},
+                          i % 2 ? kSkin : kKnuckle, {90, 0, 0});
+    WorldShapes::Part(m, "thumb", PrimitiveType::Capsule, {-0.07f, 0.1f, 0.11f}, {0.075f, 0.22f, 0.075f},
+                      kSkin, {0, 0, 70});
+    WorldShapes::Part(m, "wrist", PrimitiveType::Cylinder, {0.17f, 0, 0}, {0.18f, 0.14f, 0.2f}, kSkin,
                       {0, 0, 90});
-    WorldShapes::Part(m, "cuff", PrimitiveType::Cylinder, {0.26f, 0.0f, 0}, {0.23f, 0.08f, 0.24f}, kCuff,
+    WorldShapes::Part(m, "cuff", PrimitiveType::Cylinder, {0.27f, 0, 0}, {0.24f, 0.08f, 0.25f}, kCuff,
                       {0, 0, 90});
-    WorldShapes::Part(m, "sleeve", PrimitiveType::Cylinder, {0.62f, 0.0f, 0}, {0.24f, 0.68f, 0.25f}, kSleeve,
+    WorldShapes::Part(m, "sleeve", PrimitiveType::Cylinder, {0.64f, 0, 0}, {0.25f, 0.7f, 0.26f}, kSleeve,
                       {0, 0, 90});
 }
 
@@ -129,6 +136,7 @@ GameObject* Hand(Transform* parent, GameObject* weaponBox, GameObject* equipment
     GameObject* model = Empty("model", hand->GetTransform(), {0.9f, 1.35f, 0.35f});
     // The arm reaches in from the upper right, the little-finger side of the fist down.
     model->GetTransform()->SetLocalEulerAngles({0, 20, 30});
+    model->GetTransform()->SetLocalScale(Vector3::one() * kFistScale);
     Fist(model->GetTransform());
     auto* pose = hand->AddComponent<StagePose>();
     pose->model = model->GetTransform();
@@ -139,7 +147,7 @@ GameObject* Hand(Transform* parent, GameObject* weaponBox, GameObject* equipment
 GameObject* SingleBox() {
     GameObject* root = Empty(MysteryBoxPanel::kSingleBox, nullptr, {0, LotteryContent::kStageHeight, 0});
     Transform* t = root->GetTransform();
-    Rug(t, {0, 0, 0});
+    Rug(t, {0, 0, 0}, 3.0f);
     GameObject* weapon = Chest("weaponBox", t, {0, 0, 0}, kWeaponWood, kGold);
     GameObject* equipment = Chest("equipmentBox", t, {0, 0, 0}, kEquipmentWood, kSilver);
     equipment->SetActive(false);
@@ -153,11 +161,11 @@ GameObject* SingleBox() {
 
 // Each chest alone before its camera, far enough from the other that neither camera sees both.
 void LoneChest(Transform* parent, const char* name, const char* camera, float x, Color wood, Color trim) {
-    Rug(parent, {x, 0, 0});
+    Rug(parent, {x, 0, 0}, 2.0f);
     GameObject* chest = Chest(name, parent, {x, 0, 0}, wood, trim);
     chest->GetTransform()->SetLocalEulerAngles({0, x < 0 ? 12.0f : -12.0f, 0});
-    GameObject* eye = Empty(camera, parent, {x, 1.45f, 2.7f});
-    eye->GetTransform()->SetLocalEulerAngles({18, 180, 0});
+    GameObject* eye = Empty(camera, parent, {x, 1.75f, 3.1f});
+    eye->GetTransform()->SetLocalEulerAngles({23, 180, 0});
     LotteryContent::AddStageCamera(eye)->backgroundColor = kCard;
 }
 

@@ -24,8 +24,8 @@ namespace castaway {
 namespace {
 
 constexpr float kStandDistance = 2.2f;
-constexpr float kWeaponSize = 1.35f;
-constexpr float kArmourSize = 0.8f;
+constexpr float kWeaponSize = 1.7f;
+constexpr float kArmourSize = 0.95f;
 // Pairs (gloves, shoes) stand apart, left and right.
 constexpr float kPairApart = 0.13f;
 
@@ -96,7 +96,9 @@ GameObject* PrizeModels::Armour() {
 GameObject* PrizeModels::PreviewCamera() {
     GameObject* root = GameObject::Create(JackpotPanel::kCameraObject);
     root->GetTransform()->SetLocalPosition({0, LotteryContent::kStageHeight, -200});
-    LotteryContent::AddStageCamera(root)->SetEnabled(false);
+    engine::Camera* camera = LotteryContent::AddStageCamera(root);
+    camera->backgroundColor = engine::Color(0.42f, 0.33f, 0.24f, 1);
+    camera->SetEnabled(false);
     GameObject* stand = GameObject::Create("stand", root->GetTransform());
     stand->GetTransform()->SetLocalPosition({0, 0, kStandDistance});
     return root;
