@@ -9,11 +9,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/PathData.h"
 #include "game/items/PropKind.h"
 #include "game/player/ModelRoteteCtrl.h"
 #include "game/ui/JackpotPanel.h"
 #include "game/ui/MySteryModel3DCtrl.h"
 #include "game/ui/MysteryBoxPanel.h"
+#include "game/ui/UIManager.h"
 #include "tests/app/start/StartFixture.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/support/WindowPicture.h"
@@ -224,6 +226,33 @@ TEST_F(MysteryBoxStageTest, TheJackpotPreviewShowsTheChosenPrizeAndADragTurnsIt)
     ASSERT_NE(armour, nullptr);
     EXPECT_EQ(armour->name, name(0));
     EXPECT_TRUE(KnapsackModule::IsEquipment(jackpot->lotterData[0].propID));
+}
+
+// In the system frame's opaque tab the boxes are drawn into the tab's pictures just the same.
+TEST_F(MysteryBoxStageTest, InTheSystemFramesTabTheStageIsDrawnIntoTheTab) {
+    OpenBoxes();
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/back_bt"));
+    harness->Frames(1);
+    UIManager::ShowCoreSystemPanel(PathData::UIPanel_MysteryBoxPanel, "");
+    harness->Frames(2);
+    const std::string tab = "CoreSystemPanel/panels/MysteryBoxPanel/window/";
+    GameObject* both = SceneChild(MysteryBoxPanel::kDoubleBox);
+    ASSERT_TRUE(Shown(both));
+    EXPECT_EQ(PictureTexture(harness->Find(tab + "enterPanel/weaponCard/picture")),
+              CameraTexture(both, MysteryBoxPanel::kWeaponCamera));
+    ASSERT_TRUE(harness->Tap(tab + "enterPanel/equipmentCard/equipmentBox_bt"));
+    harness->Frames(1);
+    GameObject* one = SceneChild(MysteryBoxPanel::kSingleBox);
+    ASSERT_TRUE(Shown(one));
+    EXPECT_NE(CameraTexture(one, MysteryBoxPanel::kStageCamera), 0u);
+    EXPECT_EQ(PictureTexture(harness->Find(tab + "lotteryDataPanel/stage")),
+              CameraTexture(one, MysteryBoxPanel::kStageCamera));
+    ASSERT_TRUE(harness->Tap(tab + "back_bt"));
+    ASSERT_TRUE(harness->Tap(tab + "back_bt"));
+    harness->Frames(1);
+    EXPECT_FALSE(Shown(harness->Find("CoreSystemPanel")));
+    EXPECT_FALSE(Shown(one));
+    EXPECT_FALSE(Shown(both));
 }
 
 // Drawn in a window, the one-box screen's picture holds the stage: the chest's red wood and gold
