@@ -145,8 +145,7 @@ void BuildGameScene() {
     BuildMountPoints(scene, rootObject->GetTransform());
 
     scene->buildings = GameObject::Create("Buildings")->GetTransform();
-    castaway::CreateBuildMananger(scene->buildings.Get(), scene->croplands.Get(),
-                                  scene->nativeBuildings.Get());
+    castaway::CreateBuildMananger(scene->buildings.Get(), scene->croplands.Get(), scene->nativeBuildings.Get());
     scene->enemyList = GameObject::Create("EnemyList")->GetTransform();
     scene->dieList = GameObject::Create("DieEnemys")->GetTransform();
     GameObject::Create("EffectList");
