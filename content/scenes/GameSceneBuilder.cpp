@@ -29,6 +29,7 @@
 #include "game/items/MaterialUtils.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/JackpotPanel.h"
 
 #include <memory>
 #include <string>
@@ -153,6 +154,8 @@ void BuildGameScene() {
     auto* joystick = BuildJoystick(canvas->GetTransform())->GetComponent<engine::Joystick>();
     scene->player = BuildPlayer(joystick);
     scene->mainCamera = BuildCamera();
+    engine::Resources::Instantiate(JackpotPanel::kCameraObject, rootObject->GetTransform())->name =
+        JackpotPanel::kCameraObject;
 }
 
 } // namespace
