@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/UISystems.h"
 #include "game/core/DataManager.h"
+#include "game/core/EventListener.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +57,8 @@ std::string Boot() {
 void Shutdown() {
     if (!engine::Application::isQuitting) engine::Application::Quit();
     engine::Engine::Reset();
+    // The objects that listened are gone with the engine.
+    EventListener::RemoveOverallListener();
 }
 
 int ExitCode(int result) {
