@@ -35,6 +35,8 @@ std::string Boot() {
         engine::Random::InitState(static_cast<std::uint32_t>(settings.GetInt("seed", 0)));
 
     engine::Application::streamingAssetsPath = engine::Resources::ContentRoot();
+    // Nothing is known of the network until this run's first request.
+    engine::Network::Reset();
 
     static bool systemsInstalled = false;
     if (!systemsInstalled) {
