@@ -2,6 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/missions/GuidanceMananger.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/SmallMap.h"
 #include "tests/app/start/ScreenSizeFixture.h"
@@ -79,6 +81,22 @@ TEST_P(MapPanelTest, TheFullMapIsCentredWithItsPartsApart) {
         parts.emplace_back(name, part);
     }
     ExpectApartAndOnScreen(parts, width, height);
+}
+
+TEST_P(MapPanelTest, DuringTheTutorialTheFullMapHidesTheMissionBubble) {
+    UseScreenSize();
+    WriteProgress({{"guideStep", 5}});
+    Boot();
+    EnterGameWith("continueBt");
+    harness->Frames(2);
+    GameObject* bubble = GameObject::Create("bubble");
+    if (!GuidanceMananger::instance) GameObject::Create("Guidance")->AddComponent<GuidanceMananger>();
+    GuidanceMananger* tutorial = GuidanceMananger::instance.Get();
+    tutorial->tipsText = GameObject::Create("tips", bubble->GetTransform())->AddComponent<engine::Text>();
+    harness->Find("GamePanel")->GetComponent<GamePanel>()->smallMap->ShowMap();
+    harness->Frames(2);
+    EXPECT_TRUE(harness->Find("MapPanel"));
+    EXPECT_FALSE(bubble->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapPanelTest, ScreenSizes(), ScreenSizeName);
