@@ -6,10 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
 #include "game/player/PlayerCtrl.h"
 
 #include <algorithm>
@@ -40,15 +37,8 @@ float LitAngle(const engine::Camera& camera) {
 
 void CharacterPreview::OnEnable() {
     engine::Camera* camera = PreviewCamera();
-    auto* image = GetGameObject()->GetComponent<engine::RawImage>();
-    if (!camera || !image) return;
-    if (!texture) {
-        const engine::Rect rect = dynamic_cast<engine::RectTransform*>(GetTransform())->GetRect();
-        texture = engine::RenderTexture::Create(std::max(1, static_cast<int>(rect.width * kSharpness)),
-                                                std::max(1, static_cast<int>(rect.height * kSharpness)));
-    }
-    camera->targetTexture = texture;
-    image->texture = texture->Handle();
+    Show(camera);
+    if (!camera || Shown() != camera) return;
     angle = LitAngle(*camera);
     PlaceCamera();
 }
