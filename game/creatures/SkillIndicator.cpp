@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Projector.h"
 #include "engine/ui/Material.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameWorld.h"
 #include "game/core/SoundManager.h"
 #include "game/creatures/BossAI.h"
@@ -112,6 +113,8 @@ void SkillIndicator::CheckDamage(int /*value*/) {
     const bool scorpion = boss->prop == PropID::Z_Scorpion;
     if (!scorpion && SoundManager::instance) SoundManager::instance->PlayAnimalSound(boss->sound_skill, 1);
     if (!colliders.empty()) {
+        // Everyone struck is saved once.
+        DataManager::SaveScope saveOnce;
         nearObj = boss->GetNearTarget(colliders);
         // One strike per body, however many colliders it has.
         std::vector<GameObject*> struck;
