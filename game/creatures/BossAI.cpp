@@ -71,6 +71,21 @@ void BossAI::Awake() {
 
 void BossAI::OnEnable() {
     RestartFightClock();
+    EndClipsCutShort();
+}
+
+void BossAI::EndClipsCutShort() {
+    if (isBellow) {
+        Bellow();
+        return;
+    }
+    if (bossState != AIState::Attack) return;
+    if (lastState != AIState::Skill) {
+        isAttack = false;
+        AttackOverEvent();
+    } else {
+        SetBossState(canFly ? AIState::FlyIdle : AIState::Chase);
+    }
 }
 
 void BossAI::OnDisable() {

@@ -110,6 +110,9 @@ private:
     void SetHeightOffset(float value);
     float FlatDistanceToPlayer() const;
     void RestartFightClock();
+    // Shown again, its animator starts over: what a clip cut short by leaving the area would have
+    // ended (a roar, a blow, a cast) ends here.
+    void EndClipsCutShort();
     engine::Routine FightClock();
 
     engine::RoutineHandle fightClock;

@@ -129,6 +129,37 @@ TEST_F(BossFightTest, LeavingAndReturningMidFightTheBossFightsOn) {
     EXPECT_TRUE(RunUntil([&] { return Save().hpValue < hp; }, 3));
 }
 
+TEST_F(BossFightTest, LeavingMidRoarMidBlowOrMidCastTheBossFightsOnWhenBack) {
+    struct Case {
+        const char* name;
+        PropID kind;
+        std::function<bool(const BossAI*)> cutAt;
+    };
+    const Case cases[] = {
+        {"roar", PropID::Z_Gorilla, [](const BossAI* b) { return b->isBellow; }},
+        {"blow", PropID::Z_Gorilla,
+         [](const BossAI* b) { return b->bossState == AIState::Attack && b->lastState != AIState::Skill; }},
+        {"cast", PropID::Z_Scorpion,
+         [](const BossAI* b) { return b->bossState == AIState::Attack && b->lastState == AIState::Skill; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacePlayer({0, 0, 0});
+        BossAI* boss = SpawnBoss(c.kind, {0, 0, 12});
+        boss->atkValue = 1;
+        ASSERT_TRUE(RunUntil([&] { return c.cutAt(boss); }, 30));
+        boss->GetGameObject()->SetActive(false);
+        RunSeconds(3);
+        boss->GetGameObject()->SetActive(true);
+        EXPECT_FALSE(boss->isBellow);
+        const float clock = boss->fightTime;
+        const int hp = Save().hpValue;
+        EXPECT_TRUE(RunUntil([&] { return Save().hpValue < hp; }, 20));
+        EXPECT_GT(boss->fightTime, clock);
+        boss->GetGameObject()->SetActive(false);
+    }
+}
+
 TEST_F(BossFightTest, AGunHitOnABossBleedsAtTheHitPoint) {
     PlacePlayer({0, 0, 0});
     BossAI* scorpion = SpawnBoss(PropID::Z_Scorpion, {0, 0, 30});
