@@ -1,8 +1,10 @@
 #include "tests/game/creatures/BossFixture.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "game/creatures/ThrowProp.h"
+#include "game/mounts/MountCtrl.h"
 
 #include <string>
 #include <vector>
@@ -160,14 +162,63 @@ TEST_F(BossFightTest, LeavingMidRoarMidBlowOrMidCastTheBossFightsOnWhenBack) {
     }
 }
 
-TEST_F(BossFightTest, AGunHitOnABossBleedsAtTheHitPoint) {
+TEST_F(BossFightTest, AGunShotOnABossBleedsWhereItHitAndHurtsIt) {
     PlacePlayer({0, 0, 0});
     BossAI* scorpion = SpawnBoss(PropID::Z_Scorpion, {0, 0, 30});
-    const Vector3 at = scorpion->GetTransform()->Position() + Vector3(0.5f, 1, -1);
-    scorpion->SetEffect(at);
-    EXPECT_LT(Vector3::Distance(scorpion->hurtPoint->Position(), at), 1e-3f);
+    scorpion->SetEnabled(false); // stands still
+    Hold(PropID::W_Hand_Gun);
+    const int full = scorpion->hp;
+    const Vector3 body = scorpion->GetTransform()->Position() + Vector3(0, 1, 0);
+    engine::Transform* camera = engine::Camera::main()->GetTransform();
+    camera->SetPosition(body + Vector3(0, 1, -8));
+    camera->LookAt(body);
+    player->GunRayMonitor();
+    EXPECT_EQ(scorpion->hp, full - player->currentWeaponProp->atkValue);
+    // The blood shows where the shot struck the body, not at the boss's feet.
     ASSERT_GT(scorpion->hurtPoint->ChildCount(), 0);
     EXPECT_EQ(scorpion->hurtPoint->GetChild(0)->name, "Blood");
+    EXPECT_GT(scorpion->hurtPoint->Position().y, 0.3f);
+    EXPECT_LT(scorpion->hurtPoint->Position().z, scorpion->GetTransform()->Position().z);
+}
+
+TEST_F(BossFightTest, ABlowStrikesTheNearestBodyOrTheRiddenMount) {
+    PlacePlayer({0, 0, 0});
+    MountAI* raptor = MountBeside(PropID::Z_Velociraptor, {2, 0, 0});
+    RunSeconds(0.2f);
+    BossAI* ape = SpawnBoss(PropID::Z_Gorilla, {0, 0, 3});
+    ape->SetEnabled(false);
+    ape->GetTransform()->LookAt(Vector3::zero());
+    const int hp = Save().hpValue;
+    const int mountHp = raptor->hp;
+    ape->AttackEvent();
+    EXPECT_EQ(Save().hpValue, hp - ape->atkValue);
+    EXPECT_EQ(raptor->hp, mountHp);
+    ASSERT_EQ(player->optionalEnemys.size(), 1u);
+    EXPECT_EQ(player->optionalEnemys[0].Get(), ape->GetGameObject());
+    WaitForAction();
+    auto* ride = raptor->GetComponent<MountCtrl>();
+    ride->InitRideState();
+    ASSERT_TRUE(ride->isRide);
+    ape->AttackEvent();
+    EXPECT_EQ(Save().hpValue, hp - ape->atkValue);
+    EXPECT_EQ(raptor->hp, mountHp - ape->atkValue);
+}
+
+TEST_F(BossFightTest, ABareProjectileFliesAtTwentyFiveAndStrikesWithoutAnEffect) {
+    PlacePlayer({0, 0, 0});
+    BossAI* ape = SpawnBoss(PropID::Z_Gorilla, {0, 0, 40});
+    ape->SetEnabled(false);
+    engine::GameObject* ball = engine::GameObject::Create("Bare");
+    ball->GetTransform()->SetPosition({0, 1, 10});
+    auto* bare = ball->AddComponent<::Test>();
+    ape->skillIndicator->ShowSkillArea(ape->skillIndicator->GetSkillPos(), 5, 20, ape);
+    const int hp = Save().hpValue;
+    bare->ShotBall(ape->skillIndicator.Get());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(bare->move);
+    ASSERT_TRUE(RunUntil([bare] { return !bare->move; }, 0.3f));
+    EXPECT_EQ(Save().hpValue, hp - ape->atkValue);
+    EXPECT_EQ(engine::GameObject::Find("Smoke"), nullptr);
 }
 
 TEST_F(BossFightTest, AFireballBurstsAndLeavesABurningPatchThenGoesBackToThePool) {
