@@ -57,8 +57,8 @@ GameObject* Poisonous() {
     return Projectile("Poisonous", SkillType::Poisonous, 12, PrimitiveType::Sphere, 0.9f, "#6DBE3C");
 }
 
-// The marker: child 0 projects the disc straight down; child 1, hidden, is the unit disc whose width
-// gives the damage radius per unit of marker size.
+// The marker, one metre across before it is sized: child 0 projects the disc straight down; child 1,
+// hidden, is the disc whose width gives the damage radius per unit of marker size.
 GameObject* SkillArea() {
     GameObject* marker = GameObject::Create("SkillArea");
     GameObject* caster = GameObject::Create("Projector", marker->GetTransform());
@@ -69,7 +69,7 @@ GameObject* SkillArea() {
     projector->material = std::make_shared<engine::Material>("SkillArea");
     projector->material->SetColor({0.9f, 0.1f, 0.05f, 0.1f});
     GameObject* disc = WorldShapes::Part(marker->GetTransform(), "Disc", PrimitiveType::Cylinder,
-                                         Vector3::zero(), {2, 0.02f, 2}, WorldShapes::Hex("#E0301E"));
+                                         Vector3::zero(), {1, 0.02f, 1}, WorldShapes::Hex("#E0301E"));
     disc->SetActive(false);
     marker->AddComponent<SkillIndicator>();
     return marker;

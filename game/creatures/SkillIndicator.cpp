@@ -29,6 +29,8 @@ using KnapsackModule::PropID;
 namespace {
 
 constexpr float kAlignRay = 2;
+// Rays down start this far up, so that one from a point on the ground still meets it.
+constexpr float kRayLift = 0.5f;
 constexpr float kProjectorShare = 0.6f;
 
 std::uint32_t TerrainMask() {
@@ -58,8 +60,8 @@ void SkillIndicator::Awake() {
 void SkillIndicator::OnEnable() {
     nearObj = Player();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(GetTransform()->Position(), Vector3::down(), hit, kAlignRay, TerrainMask(),
-                                 engine::Physics::Trigger::Ignore))
+    if (engine::Physics::Raycast(GetTransform()->Position() + Vector3(0, kRayLift, 0), Vector3::down(), hit,
+                                 kAlignRay + kRayLift, TerrainMask(), engine::Physics::Trigger::Ignore))
         GetTransform()->SetRotation(engine::Quaternion::FromToRotation(Vector3::up(), hit.normal));
 }
 
@@ -74,8 +76,8 @@ Vector3 SkillIndicator::GetSkillPos() const {
     if (!player) return GetTransform()->Position();
     const Vector3 at = player->GetTransform()->Position();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(at, Vector3::down(), hit, kGroundReach, TerrainMask(),
-                                 engine::Physics::Trigger::Ignore))
+    if (engine::Physics::Raycast(at + Vector3(0, kRayLift, 0), Vector3::down(), hit, kGroundReach + kRayLift,
+                                 TerrainMask(), engine::Physics::Trigger::Ignore))
         return hit.point;
     return at;
 }
