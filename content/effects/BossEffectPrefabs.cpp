@@ -121,10 +121,10 @@ GameObject* FireField() {
     ctrl->lifeTime = 3;
     ctrl->isGroundFire = true;
     EffectShapes::Emitter(effect, {.color = WorldShapes::Hex("#FF5A1F"),
-                                   .size = 0.9f,
+                                   .size = 1.4f,
                                    .speed = 2,
                                    .lifetime = 0.8f,
-                                   .rate = 80,
+                                   .rate = 30,
                                    .loop = true,
                                    .angle = 10,
                                    .radius = 4});
