@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/creatures/ThrowProp.h"
 #include "game/mounts/MountCtrl.h"
 
@@ -179,6 +180,21 @@ TEST_F(BossFightTest, AGunShotOnABossBleedsWhereItHitAndHurtsIt) {
     EXPECT_EQ(scorpion->hurtPoint->GetChild(0)->name, "Blood");
     EXPECT_GT(scorpion->hurtPoint->Position().y, 0.3f);
     EXPECT_LT(scorpion->hurtPoint->Position().z, scorpion->GetTransform()->Position().z);
+}
+
+TEST_F(BossFightTest, APunchedBossBleedsAtItsOwnSize) {
+    PlacePlayer({0, 0, 0});
+    // Beyond the axe's pick of targets, its body within the swing.
+    BossAI* ape = SpawnBoss(PropID::Z_Gorilla, {0, 0, 2.5f});
+    ape->SetEnabled(false);
+    Hold(PropID::W_Rock_Axe);
+    RunSeconds(0.1f);
+    const int full = ape->hp;
+    player->AtkTakeEvent();
+    EXPECT_EQ(ape->hp, full - player->currentWeaponProp->atkValue);
+    engine::GameObject* blood = engine::GameObject::Find("Blood");
+    ASSERT_NE(blood, nullptr);
+    EXPECT_FLOAT_EQ(blood->GetComponentInChildren<engine::ParticleSystem>(true)->main.startSize, 10);
 }
 
 TEST_F(BossFightTest, ABlowStrikesTheNearestBodyOrTheRiddenMount) {
