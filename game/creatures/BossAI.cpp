@@ -332,11 +332,8 @@ void BossAI::UpdateChase() {
     const Vector3 targetPos = target->GetTransform()->Position();
     const Vector3 toBoss = Flat(GetTransform()->Position() - targetPos).Normalized();
     const float c = Vector3::Dot(target->GetTransform()->Forward(), toBoss);
-    float bodySize = 0;
-    if (target->GetTransform()->ChildCount() > 1) {
-        const Vector3 size = ModelBounds::Size(target->GetTransform()->GetChild(1));
-        bodySize = std::fabs(c) > kFacingDot ? size.y : size.x;
-    }
+    const Vector3 size = BodySize(target);
+    const float bodySize = std::fabs(c) > kFacingDot ? size.y : size.x;
     if (GetDistanceWithTarget(DisUnit::CM, target, true) < kBodyAllowance * bodySize + atkDis &&
         CheckTargetIsForword(targetPos, false)) {
         SetBossState(fightTime - atkTime > kMeleeSpacing ? AIState::Attack : AIState::Idle);
@@ -344,6 +341,15 @@ void BossAI::UpdateChase() {
     }
     SetAnimBool("isWalk", true);
     HeadFor(targetPos);
+}
+
+Vector3 BossAI::BodySize(GameObject* target) {
+    if (sizedTarget != target) {
+        sizedTarget = target;
+        const engine::Transform* t = target->GetTransform();
+        sizedBody = t->ChildCount() > 1 ? ModelBounds::Size(t->GetChild(1)) : Vector3::zero();
+    }
+    return sizedBody;
 }
 
 void BossAI::UpdateTakeOff() {

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Transform;
 } // namespace engine
 
@@ -115,5 +116,10 @@ private:
     void EndClipsCutShort();
     engine::Routine FightClock();
 
+    // The target's model size, measured once per target.
+    engine::Vector3 BodySize(engine::GameObject* target);
+
     engine::RoutineHandle fightClock;
+    engine::Handle<engine::GameObject> sizedTarget;
+    engine::Vector3 sizedBody = engine::Vector3::zero();
 };
