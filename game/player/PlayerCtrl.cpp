@@ -13,6 +13,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -27,6 +28,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Variable.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/creatures/BossAI.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/HeadHPPanel.h"
 #include "game/items/EquipmentProp.h"
@@ -59,6 +61,7 @@ constexpr float kDieFade = 0.06f;
 constexpr int kFlameReach = 300;
 constexpr int kRpgAttack = 5;
 constexpr float kAimDistance = 100;
+constexpr float kBossBloodSize = 10;
 constexpr int kFootLeft = 3;
 constexpr int kFootRight = 4;
 
@@ -392,14 +395,19 @@ void PlayerCtrl::MeleeHit() {
             engine::Physics::OverlapSphere(own->Position() + Vector3(0, 1.5f, 0), reach,
                                            engine::LayerMask::GetMask({"Enemy", "BossWeapon"}));
         if (colliders.empty() || !colliders[0]->GetGameObject()->ActiveInHierarchy()) return;
+        GameObject* creature = AssetsManager::GetParentNode(colliders[0]->GetTransform())->GetGameObject();
         if (AssetsManager::instance) {
             const Vector3 at =
                 own->Position() + own->Forward() * (static_cast<float>(atkDis) / 100) + Vector3(0, 1, 0);
             if (GameObject* blood =
-                    AssetsManager::instance->GetEffect(PathData::Blood, nullptr, Vector3::zero()))
+                    AssetsManager::instance->GetEffect(PathData::Blood, nullptr, Vector3::zero())) {
                 blood->GetTransform()->SetPosition(at);
+                // A boss bleeds at its own size.
+                if (creature->GetComponent<BossAI>())
+                    if (auto* drops = blood->GetComponentInChildren<engine::ParticleSystem>(true))
+                        drops->main.startSize = kBossBloodSize;
+            }
         }
-        GameObject* creature = AssetsManager::GetParentNode(colliders[0]->GetTransform())->GetGameObject();
         optionalEnemys.emplace_back(creature);
         creature->SendMessage(kCreatureSetHp, damage);
         return;
@@ -429,6 +437,7 @@ void PlayerCtrl::GunRayMonitor() {
     if (other->CompareTag("Enemy")) {
         GameObject* owner = AssetsManager::GetParentNode(other->GetTransform())->GetGameObject();
         auto* creature = owner->GetComponent<EnemyAI>();
+        if (auto* boss = owner->GetComponent<BossAI>()) boss->SetEffect(hit.point);
         // A corpse no longer lying downed takes no shots: it would only bleed.
         if (creature && creature->aiState == AIState::Die && !creature->isDying) return;
         owner->SendMessage(kCreatureSetHp, -currentWeaponProp->atkValue);
@@ -468,7 +477,9 @@ void PlayerCtrl::AimTargetTracking() {
             auto* ai = targetObj->GetComponent<EnemyAI>();
             EventListener::Dispatch(PathData::Event_ShowZooHpProgress, ai);
             if (ai && ai->hpPanel) ai->hpPanel->UpdateHeadPanel(ai, false);
+            const auto* boss = targetObj->GetComponent<BossAI>();
             if (ai && ai->aiState == AIState::Die && !ai->isDying) return;
+            if (boss && boss->bossState == AIState::Die) return;
         } else {
             HideTargetHead();
             EventListener::Dispatch(PathData::Event_HideZooHpProgress);
