@@ -8,6 +8,7 @@
 #include "content/scenes/SceneCanvas.h"
 #include "content/scenes/SceneShapes.h"
 #include "content/ui/GamePanelBuilder.h"
+#include "content/ui/GuidePanelBuilder.h"
 #include "content/world/CampBuilder.h"
 #include "content/world/IslandBuilder.h"
 #include "engine/core/Camera.h"
@@ -153,6 +154,7 @@ void BuildGameScene() {
     auto* joystick = BuildJoystick(canvas->GetTransform())->GetComponent<engine::Joystick>();
     scene->player = BuildPlayer(joystick);
     scene->mainCamera = BuildCamera();
+    GuidePanelBuilder::Create(canvas->GetTransform());
 }
 
 } // namespace
