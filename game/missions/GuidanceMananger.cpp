@@ -156,7 +156,8 @@ void GuidanceMananger::CurrentMissonNextGuideStep() {
         HideGuidePanel();
         engine::Log::Info("当前任务引导结束");
     } else if (HasImage(currentStep)) {
-        ShowNextGuide();
+        // Its control may sit on a screen that is opening in this very call: look it up once settled.
+        Invoke("ShowNextGuide", 0);
     }
 }
 
