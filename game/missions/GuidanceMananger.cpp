@@ -73,15 +73,16 @@ void GuidanceMananger::Awake() {
     BringToFront();
     RegisterMethod("ShowNextGuide", [this] { ShowNextGuide(); });
     RegisterMethod("InvokeShowFinger", [this] { ShowFinger(invokeImg.Get()); });
-}
-
-void GuidanceMananger::Start() {
     // A save whose current mission moved on without the tutorial: the tutorial follows the mission.
-    if (DataManager* data = GuideSave()) {
+    // Once the tutorial is over it stays over, whichever missions are current.
+    if (DataManager* data = GuideSave(); data && IsGuiding()) {
         const auto& current = data->saveModuleData.currentMissionList;
         if (!current.empty() && current.front() != data->saveModuleData.guideStep)
             data->saveModuleData.guideStep = current.front();
     }
+}
+
+void GuidanceMananger::Start() {
     NextGuideStep(false);
 }
 
