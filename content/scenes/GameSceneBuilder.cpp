@@ -28,6 +28,7 @@
 #include "game/core/WeatherManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/items/MaterialUtils.h"
+#include "game/missions/MissonGuide.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/scene/GameScene.h"
 
@@ -149,6 +150,7 @@ void BuildGameScene() {
     scene->enemyList = GameObject::Create("EnemyList")->GetTransform();
     scene->dieList = GameObject::Create("DieEnemys")->GetTransform();
     GameObject::Create("EffectList");
+    GameObject::Create("MissonGuide")->AddComponent<MissonGuide>();
 
     GameObject* canvas = SceneCanvas::Create();
     auto* joystick = BuildJoystick(canvas->GetTransform())->GetComponent<engine::Joystick>();

@@ -479,6 +479,7 @@ void InstallGamePanelContent() {
                    Color(1, 0.25f, 0.2f, 1));
     engine::Resources::Register("UI/GamePanelMissionLine", BuildMissionLine);
     engine::Resources::Register("UI/UITrace", BuildTrace);
+    InstallMapContent();
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_GamePanel, BuildGamePanel);
 }
 

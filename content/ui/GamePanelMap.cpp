@@ -4,13 +4,16 @@
 #include "content/world/IslandBuilder.h"
 #include "content/world/IslandTerrain.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/ui/NavMark.h"
 #include "game/ui/SmallMap.h"
+#include "game/ui/UIMapIcon3D.h"
 
 #include <string>
 
@@ -85,7 +88,32 @@ void PaintIsland(engine::Transform* picture, float pictureSize) {
     }
 }
 
+// A flag: a pin whose child shows the marked object's icon.
+GameObject* BuildFlag() {
+    engine::Image* pin = MakeImage("flg", nullptr, {0, 0}, {24, 24}, Color(1, 0.25f, 0.2f, 1));
+    pin->sprite = engine::SpriteRegistry::Find("UI/hud_round");
+    pin->raycastTarget = false;
+    Rect(pin->GetGameObject())->SetAnchors({0, 0}, {0, 0});
+    engine::Image* icon = MakeImage("icon", pin->GetTransform(), {0, 0}, {128, 128}, Color::white());
+    icon->raycastTarget = false;
+    return pin->GetGameObject();
+}
+
+GameObject* BuildNavMark() {
+    GameObject* root = MakeRect("navMarkIcon", nullptr, {0, 0}, {30, 30});
+    engine::Image* arrow = MakeImage("markImg", root->GetTransform(), {0, 0}, {30, 30}, Color::white());
+    arrow->sprite = engine::SpriteRegistry::Find("UI/hud_arrow");
+    arrow->raycastTarget = false;
+    root->AddComponent<NavMark>();
+    return root;
+}
+
 } // namespace
+
+void InstallMapContent() {
+    engine::Resources::Register(UIMapIcon3D::kFlagResource, BuildFlag);
+    engine::Resources::Register(UIMapIcon3D::kNavMarkResource, BuildNavMark);
+}
 
 GameObject* BuildSmallMap(engine::Transform* hud) {
     engine::Image* frame =

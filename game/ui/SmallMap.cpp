@@ -22,6 +22,14 @@ Vector2 SmallMap::MapPoint(Vector3 world, Vector2 mapSize) {
     return {world.x * mapSize.x / kWorldSize, world.z * mapSize.y / kWorldSize};
 }
 
+void SmallMap::Awake() {
+    if (!instance) instance = this;
+}
+
+void SmallMap::OnDestroy() {
+    if (instance == this) instance.Reset();
+}
+
 void SmallMap::Start() {
     FindPlayer();
 }
