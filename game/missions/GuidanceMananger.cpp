@@ -20,6 +20,7 @@
 #include "game/items/KnapsackManager.h"
 #include "game/items/Prop3D.h"
 #include "game/missions/GuidanceEventPenetrate.h"
+#include "game/missions/GuideWorld.h"
 
 #include <algorithm>
 
@@ -32,6 +33,9 @@ using KnapsackModule::PropID;
 namespace {
 
 constexpr float kGuideInvokeDelay = 0.1f;
+constexpr float kFarthest = 10000;
+// The map flag of the tutorial's world target.
+constexpr const char* kTargetIcon = "gt";
 constexpr int kLastShrinkStep = 12;
 
 DataManager* GuideSave() {
@@ -412,14 +416,14 @@ void GuidanceMananger::ShowTextLater() {
 void GuidanceMananger::GetNearProp() {
     const GuideData* data = CurrentData();
     if (!data || data->prop == PropID::C_Gold || (GuideStep() == 11 && currentStep > 5)) {
-        _guideTarget.Reset();
+        UnmarkTarget();
         return;
     }
     UpdatePropList(data->prop);
     GameObject* player = GameObject::Find("Player");
     if (guidePropList.empty() || !player) return;
     const Vector3 at = player->GetTransform()->Position();
-    float best = 10000;
+    float best = kFarthest;
     engine::Transform* nearest = nullptr;
     for (const auto& candidate : guidePropList) {
         if (!candidate || !candidate->GetGameObject()->ActiveInHierarchy()) continue;
@@ -429,7 +433,15 @@ void GuidanceMananger::GetNearProp() {
             nearest = candidate.Get();
         }
     }
-    if (nearest && nearest != _guideTarget.Get()) _guideTarget = nearest;
+    if (!nearest || nearest == _guideTarget.Get()) return;
+    UnmarkTarget();
+    _guideTarget = nearest;
+    GuideWorld::Get().Mark(nearest, kTargetIcon);
+}
+
+void GuidanceMananger::UnmarkTarget() {
+    if (engine::Transform* marked = _guideTarget.Get()) GuideWorld::Get().Unmark(marked);
+    _guideTarget.Reset();
 }
 
 void GuidanceMananger::UpdatePropList(PropID prop) {
@@ -450,13 +462,14 @@ void GuidanceMananger::UpdatePropList(PropID prop) {
     if (step == 11) named("B_WorkBench");
     if (step == 12) named("B_CampingFrame");
     if (!guidePropList.empty()) return;
-    // Creatures of the kind, downed ones first at the hunting and taming steps.
+    // Creatures of the kind: at the hunting and taming steps the downed ones first.
+    const GuideWorld& world = GuideWorld::Get();
     for (const char* list : {"DieEnemys", "EnemyList"}) {
         GameObject* parent = GameObject::Find(list);
-        if (!parent || (!guidePropList.empty())) continue;
+        if (!parent || !guidePropList.empty()) continue;
         for (int i = 0; i < parent->GetTransform()->ChildCount(); ++i) {
             engine::Transform* child = parent->GetTransform()->GetChild(i);
-            if (child->GetGameObject()->name.starts_with(name)) guidePropList.emplace_back(child);
+            if (world.KindOf(child) == prop) guidePropList.emplace_back(child);
         }
     }
 }

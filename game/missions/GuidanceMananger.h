@@ -24,7 +24,6 @@ class Transform;
 } // namespace engine
 
 class GuidanceEventPenetrate;
-class MissonGuide;
 
 // The step-by-step tutorial that follows the first missions of the chain: a dark overlay with a round
 // hole that shrinks onto the control to press next, a pointing finger and a text bubble opening towards
@@ -64,7 +63,6 @@ public:
     // The mission bubble; screens hide its parent while they cover the game.
     engine::Handle<engine::Text> tipsText;
     bool circleMoveOver = false;
-    engine::Handle<::MissonGuide> missonGuide;
     bool isUpper = true;
     engine::Handle<engine::Image> invokeImg;
     float _shrinkVelocity = 0;
@@ -120,6 +118,8 @@ private:
     void HideText();
     void ShowTextLater();
     void SetBubbleShown(bool shown);
+    // Takes the map flag and the screen marker off the marked world target.
+    void UnmarkTarget();
     void SetOverlayAlpha(float alpha);
     engine::TweenPtr fade;
     engine::RoutineHandle textRoutine;

@@ -6,7 +6,10 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/DataManager.h"
 #include "game/missions/GuidanceEventPenetrate.h"
+#include "game/items/Prop3D.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIMapIcon3D.h"
 #include "tests/app/start/StartFixture.h"
 
 #include <algorithm>
@@ -154,6 +157,48 @@ TEST_F(GuidanceTest, TheBubbleOpensTowardsTheCentre) {
         EXPECT_NEAR((text->Rotation() * engine::Vector3::up()).y, 1, 1e-3f) << c.at.x << "," << c.at.y;
         EXPECT_EQ(root->LocalPosition().x, c.at.x);
     }
+}
+
+// A gathering step flags the bush nearest to the player on the map and follows it with a screen
+// marker; walking to another bush moves both there.
+TEST_F(GuidanceTest, TheNearestTargetOfAWorldStepIsMarked) {
+    BootAtStep(0, 0);
+    const auto marked = [] {
+        std::vector<engine::Transform*> flagged;
+        for (Prop3D* prop : GameObject::FindObjectsOfType<Prop3D>())
+            if (prop->propID == KnapsackModule::PropID::D_Bush && prop->GetComponent<UIMapIcon3D>())
+                flagged.push_back(prop->GetTransform());
+        return flagged;
+    };
+    const auto traced = [](engine::Transform* target) {
+        const auto& traces = UIManager::instance->traceUIList;
+        return std::any_of(traces.begin(), traces.end(), [&](const auto& t) { return t.target == target; });
+    };
+    harness->Frames(2);
+    std::vector<engine::Transform*> first = marked();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(traced(first[0]));
+    const engine::Vector3 player = harness->Find("Player")->GetTransform()->Position();
+    for (Prop3D* prop : GameObject::FindObjectsOfType<Prop3D>()) {
+        if (prop->propID != KnapsackModule::PropID::D_Bush) continue;
+        EXPECT_GE(engine::Vector3::Distance(prop->GetTransform()->Position(), player) + 1e-3f,
+                  engine::Vector3::Distance(first[0]->Position(), player));
+    }
+
+    // To the bush farthest from the first.
+    Prop3D* other = nullptr;
+    for (Prop3D* prop : GameObject::FindObjectsOfType<Prop3D>())
+        if (prop->propID == KnapsackModule::PropID::D_Bush &&
+            (!other || engine::Vector3::Distance(prop->GetTransform()->Position(), first[0]->Position()) >
+                           engine::Vector3::Distance(other->GetTransform()->Position(), first[0]->Position())))
+            other = prop;
+    ASSERT_TRUE(harness->Teleport(other->GetTransform()->Position() + engine::Vector3(1.5f, 0, 0)));
+    harness->Frames(3);
+    const std::vector<engine::Transform*> now = marked();
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(now[0], other->GetTransform());
+    EXPECT_TRUE(traced(now[0]));
+    EXPECT_FALSE(traced(first[0]));
 }
 
 } // namespace
