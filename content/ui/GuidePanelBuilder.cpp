@@ -29,7 +29,7 @@ constexpr const char* kBubbleSprite = "guide_bubble";
 } // namespace
 
 void Create(engine::Transform* canvas) {
-    RegisterSprite(kFingerSprite, engine::SpriteShape::Circle, kFinger, "☝", {110, 110}, kInk);
+    RegisterSprite(kFingerSprite, engine::SpriteShape::Circle, kFinger, "▲", {110, 110}, kInk);
     RegisterSprite(kBubbleSprite, engine::SpriteShape::RoundedRect, kBubble, "", {420, 130});
 
     GameObject* root = MakeFullScreen("GuidePanel", canvas);
@@ -40,9 +40,10 @@ void Create(engine::Transform* canvas) {
     shade->SetEnabled(false);
     root->AddComponent<GuidanceEventPenetrate>();
 
-    // The bubble root is mirrored and moved; the bubble sits beside and above the hole's centre.
+    // The bubble root is mirrored and moved; unmirrored (a target in the lower right) the bubble opens up
+    // and to the left, towards the screen centre.
     GameObject* bubbleRoot = MakeRect("bubbleRoot", root->GetTransform(), {0, 0}, {10, 10});
-    engine::Image* bubble = MakeImage("bubble", bubbleRoot->GetTransform(), {230, 150}, {420, 130}, kBubble);
+    engine::Image* bubble = MakeImage("bubble", bubbleRoot->GetTransform(), {-230, 150}, {420, 130}, kBubble);
     bubble->SetSprite(kBubbleSprite);
     engine::Text* text = MakeText("guideText", bubble->GetTransform(), {0, 0}, {390, 110}, "", 34);
     bubble->GetGameObject()->SetActive(false);
@@ -51,9 +52,9 @@ void Create(engine::Transform* canvas) {
     finger->SetSprite(kFingerSprite);
     finger->GetGameObject()->SetActive(false);
 
-    engine::Image* tips = MakeImage("tipsBubble", root->GetTransform(), {0, 440}, {760, 80}, kBubble);
+    engine::Image* tips = MakeImage("tipsBubble", root->GetTransform(), {0, -480}, {700, 70}, kBubble);
     tips->SetSprite(kBubbleSprite);
-    engine::Text* tipsText = MakeText("tipsText", tips->GetTransform(), {0, 0}, {720, 70}, "", 32);
+    engine::Text* tipsText = MakeText("tipsText", tips->GetTransform(), {0, 0}, {670, 60}, "", 30);
     PassThrough(root);
     shade->raycastTarget = true;
 
