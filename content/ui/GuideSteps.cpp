@@ -17,8 +17,8 @@ constexpr const char* kBuildingsTab = "MakePanel/bt_items/tab3";
 constexpr const char* kMake = "MakePanel/materialPanel/make_bt";
 constexpr const char* kInventoryTab = "CoreSystemPanel/selection_game/toggles/KnapsackPanel";
 constexpr const char* kUse = "KnapsackPanel/use_bt";
-constexpr const char* kFeed = "TameZooPanel/side/okButton";
-constexpr const char* kFood = "TameZooPanel/side/knapsackList";
+constexpr const char* kPutIn = "TameZooPanel/window/cancel_bt";
+constexpr const char* kFeed = "TameZooPanel/window/zooPanel/okButton";
 constexpr const char* kForge = "ForgePanel/panel/forge_bt";
 
 } // namespace
@@ -40,8 +40,8 @@ std::vector<GuideData> All() {
         {PropID::D_Berry_Tree, {"", kPick}, {"", "在浆果丛旁采集浆果"}},
         {PropID::Z_DODO, {"", kPick}, {"", "打倒渡渡鸟，拾取它掉落的物品"}},
         {PropID::Z_DODO,
-         {"", kTame, "", kFeed, kFood},
-         {"", "点击驯服", "", "喂食", "选择浆果"}},
+         {"", kTame, "", kPutIn, kFeed},
+         {"", "点击驯服", "选择浆果", "放入浆果", "喂食"}},
         {PropID::B_WorkBench,
          {"", kInteractive, "", kForge, "", "", kKnapsack, "", kUse},
          {"", "靠近工作台，点击交互", "", "制作篝火架", "", "", "打开背包", "", "放置篝火架"}},

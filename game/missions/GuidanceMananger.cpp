@@ -130,6 +130,8 @@ void GuidanceMananger::NextGuideStep(bool add) {
     }
     if (step == 9 || step == 10) guidePropList.clear();
     currentStep = 0;
+    // Screens that covered the game hid the mission bubble; each step brings it back.
+    SetBubbleShown(true);
     EventListener::Dispatch(PathData::Event_GuideStateHideBtn, step > 5);
     if (step == 9 && HudButtonShown("pickup_bt")) CheckButtonGuide(PropID::Z_DODO);
     const GuideData& guide = guideDatas[step];
