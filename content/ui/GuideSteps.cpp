@@ -39,13 +39,13 @@ std::vector<GuideData> All() {
         {PropID::C_Gold, {kKnapsack, "", kUse}, {"打开背包", "选中工作台", "点击使用，放在空地上"}},
         {PropID::D_Berry_Tree, {"", kPick}, {"", "在浆果丛旁采集浆果"}},
         {PropID::Z_DODO, {"", kPick}, {"", "打倒渡渡鸟，拾取它掉落的物品"}},
-        {PropID::Z_DODO,
-         {"", kTame, "", kPutIn, kFeed},
-         {"", "点击驯服", "选择浆果", "放入浆果", "喂食"}},
+        {PropID::Z_DODO, {"", kTame, "", kPutIn, kFeed}, {"", "点击驯服", "选择浆果", "放入浆果", "喂食"}},
         {PropID::B_WorkBench,
          {"", kInteractive, "", kForge, "", "", kKnapsack, "", kUse},
          {"", "靠近工作台，点击交互", "", "制作篝火架", "", "", "打开背包", "", "放置篝火架"}},
-        {PropID::B_CampingFrame, {"", kInteractive, "", kForge}, {"", "靠近篝火架，点击交互", "", "烤一块肉"}},
+        {PropID::B_CampingFrame,
+         {"", kInteractive, "", kForge},
+         {"", "靠近篝火架，点击交互", "", "烤一块肉"}},
     };
 }
 

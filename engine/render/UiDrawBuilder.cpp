@@ -103,7 +103,8 @@ void UiDrawBuilder::Build() {
 void UiDrawBuilder::Begin(std::uint32_t texture, bool grayscale, const UIDrawItem& item, UiHole hole) {
     if (!commands.empty()) {
         const UiCommand& last = commands.back();
-        if (last.texture == texture && last.grayscale == grayscale && last.hole == hole && SameClip(last, item))
+        if (last.texture == texture && last.grayscale == grayscale && last.hole == hole &&
+            SameClip(last, item))
             return;
     }
     UiCommand command;

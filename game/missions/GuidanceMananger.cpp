@@ -36,7 +36,10 @@ constexpr float kGuideInvokeDelay = 0.1f;
 constexpr float kFarthest = 10000;
 // The map flag of the tutorial's world target.
 constexpr const char* kTargetIcon = "gt";
+// The last tutorial step: no shrink, no dimming.
 constexpr int kLastShrinkStep = 12;
+// The overlay's alpha at the end of its fade-in (above 1 so that it is fully dark a little early).
+constexpr float kFadeAlpha = 1.1f;
 
 DataManager* GuideSave() {
     return DataManager::instance.Get();
@@ -103,7 +106,8 @@ const GuideData* GuidanceMananger::CurrentData() const {
 
 bool GuidanceMananger::HasImage(int index) const {
     const GuideData* data = CurrentData();
-    return data && index >= 0 && index < static_cast<int>(data->images.size()) && !data->images[index].empty();
+    return data && index >= 0 && index < static_cast<int>(data->images.size()) &&
+           !data->images[index].empty();
 }
 
 Image* GuidanceMananger::GuideImage(int index) const {
@@ -226,14 +230,16 @@ void GuidanceMananger::ShowCircleGuide(Image* target) {
     const int step = GuideStep();
     if (step == kLastShrinkStep) _shrinkTime = 0;
     ShowTextLater();
-    if (step <= 11) {
+    // The last step keeps the screen clear.
+    if (step < kLastShrinkStep) {
         if (fade) fade->Kill();
-        fade = engine::Tween::Value(0, 1.1f, kFadeTime, [this](float alpha) { SetOverlayAlpha(alpha); });
+        fade =
+            engine::Tween::Value(0, kFadeAlpha, kFadeTime, [this](float alpha) { SetOverlayAlpha(alpha); });
     }
 }
 
 void GuidanceMananger::ShowFinger(Image* target) {
-    Vector2 centre = _center.x != 0 || _center.y != 0 ? Vector2{_center.x, _center.y} : Vector2{};
+    Vector2 centre{_center.x, _center.y};
     if (target) {
         if (target == HudImage("make_bt")) target->GetGameObject()->SetActive(true);
         _radius = ReadCorners(target, centre) / 4;
@@ -283,8 +289,8 @@ void GuidanceMananger::CheckButtonGuide(PropID propID) {
     if (!data) return;
     const int step = GuideStep();
     const bool matches = propID == data->prop;
-    if (matches && (step == 0 || step == 1 || (step == 3 && currentStep == 1) || (step == 5 && currentStep > 0) ||
-                    step == 9)) {
+    if (matches && (step == 0 || step == 1 || (step == 3 && currentStep == 1) ||
+                    (step == 5 && currentStep > 0) || step == 9)) {
         ShowFinger(HudImage("pickup_bt"));
     } else if (matches && step == 10 && currentStep == 1 && HudButtonShown("tame_bt")) {
         SetGuideTarget(HudImage("tame_bt"), false);
@@ -337,8 +343,9 @@ void GuidanceMananger::FixTextPos(Vector2 pos) {
 }
 
 void GuidanceMananger::Update() {
-    const float next = engine::Mathf::SmoothDamp(_currentRadius, _radius, _shrinkVelocity, std::max(_shrinkTime, 1e-4f),
-                                                 engine::Mathf::Infinity, engine::Time::deltaTime);
+    const float next =
+        engine::Mathf::SmoothDamp(_currentRadius, _radius, _shrinkVelocity, std::max(_shrinkTime, 1e-4f),
+                                  engine::Mathf::Infinity, engine::Time::deltaTime);
     if (!engine::Mathf::Approximately(next, _currentRadius) && std::abs(_radius - _currentRadius) > kPulse) {
         circleMoveOver = false;
         _currentRadius = next;
@@ -459,7 +466,8 @@ void GuidanceMananger::UpdatePropList(PropID prop) {
     }
     const int step = GuideStep();
     const auto named = [&](std::string_view objectName) {
-        if (GameObject* found = GameObject::Find(objectName)) guidePropList.emplace_back(found->GetTransform());
+        if (GameObject* found = GameObject::Find(objectName))
+            guidePropList.emplace_back(found->GetTransform());
     };
     if (step == 11) named("B_WorkBench");
     if (step == 12) named("B_CampingFrame");

@@ -86,7 +86,8 @@ void PickupAssetsPanel::OnEnable() {
 void PickupAssetsPanel::OnDisable() {
     if (source && !HoldsItem(*source))
         EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
-    if (GuidanceMananger::GuideStep() == 10 && GuidanceMananger::instance) GuidanceMananger::instance->HideFinger();
+    if (GuidanceMananger::GuideStep() == 10 && GuidanceMananger::instance)
+        GuidanceMananger::instance->HideFinger();
     HideBanner();
     UI_Ctrl::OnDisable();
 }
@@ -183,7 +184,8 @@ void PickupAssetsPanel::GuideAfterClose() {
 
 void PickupAssetsPanel::OnGetAll() {
     DataManager::SaveScope saveOnce;
-    if (GuidanceMananger::GuideStep() == 9 && GuidanceMananger::instance) GuidanceMananger::instance->HideFinger();
+    if (GuidanceMananger::GuideStep() == 9 && GuidanceMananger::instance)
+        GuidanceMananger::instance->HideFinger();
     if (source && KnapsackManager::Knapsack_Pocket)
         KnapsackManager::PutinKnapsackAllProp(*source, *KnapsackManager::Knapsack_Pocket);
 }

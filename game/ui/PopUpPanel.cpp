@@ -97,7 +97,8 @@ void PopUpPanel::OnButtonClick(const std::string& buttonName) {
     if (buttonName != kOkButton) return;
     Close(okCallBack);
     const int step = GuidanceMananger::GuideStep();
-    if ((step == 2 || step == 6) && GuidanceMananger::instance && GuidanceMananger::instance->currentStep == 4)
+    if ((step == 2 || step == 6) && GuidanceMananger::instance &&
+        GuidanceMananger::instance->currentStep == 4)
         GuidanceMananger::instance->CurrentMissonNextGuideStep();
 }
 

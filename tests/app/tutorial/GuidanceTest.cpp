@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/DataManager.h"
-#include "game/missions/GuidanceEventPenetrate.h"
 #include "game/items/Prop3D.h"
+#include "game/missions/GuidanceEventPenetrate.h"
 #include "game/missions/GuidanceMananger.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMapIcon3D.h"
@@ -26,12 +26,14 @@ class GuidanceTest : public StartFixture {
 protected:
     // The pocket's first slots hold these (item, count) pairs.
     void BootAtStep(int guideStep, int currentMission, const std::vector<std::pair<int, int>>& pocket = {}) {
-        std::ifstream saved(std::string(CASTAWAY_SOURCE_DIR) + "/tests/scenarios/storage-worn-axe.progress.json");
+        std::ifstream saved(std::string(CASTAWAY_SOURCE_DIR) +
+                            "/tests/scenarios/storage-worn-axe.progress.json");
         nlohmann::json record = nlohmann::json::parse(saved);
         record["guideStep"] = guideStep;
         record["currentMissionList"] = {currentMission};
         auto& slots = record["saveKnapsackDataList"][0]["propDataList"];
-        for (auto& slot : slots) slot.merge_patch({{"propID", 0}, {"count", 0}, {"hp", 0}});
+        for (auto& slot : slots)
+            slot.merge_patch({{"propID", 0}, {"count", 0}, {"hp", 0}});
         for (size_t i = 0; i < pocket.size(); ++i)
             slots[i].merge_patch({{"propID", pocket[i].first}, {"count", pocket[i].second}});
         WriteProgress(record);
@@ -64,7 +66,8 @@ TEST_F(GuidanceTest, StepFourWithAPickaxeShowsNoGuide) {
         std::vector<std::pair<int, int>> pocket;
         bool finger;
     };
-    const std::vector<Case> cases = {{{{1001, 20}, {1002, 20}}, true}, {{{1001, 20}, {1002, 20}, {4004, 1}}, false}};
+    const std::vector<Case> cases = {{{{1001, 20}, {1002, 20}}, true},
+                                     {{{1001, 20}, {1002, 20}, {4004, 1}}, false}};
     for (const Case& c : cases) {
         BootAtStep(4, 4, c.pocket);
         harness->Wait(1);
@@ -143,15 +146,19 @@ TEST_F(GuidanceTest, TheBubbleOpensTowardsTheCentre) {
         engine::Vector2 at;
         bool mirroredLeftRight, upsideDown;
     };
-    const std::vector<Case> cases = {
-        {{-600, 300}, true, true}, {{600, 300}, false, true}, {{-600, -300}, true, false}, {{600, -300}, false, false}};
+    const std::vector<Case> cases = {{{-600, 300}, true, true},
+                                     {{600, 300}, false, true},
+                                     {{-600, -300}, true, false},
+                                     {{600, -300}, false, false}};
     engine::Transform* text = Guide().guideText->GetTransform();
     engine::Transform* root = text->Parent()->Parent();
     for (const Case& c : cases) {
         Guide().FixTextPos(c.at);
         const engine::Quaternion turn = root->LocalRotation();
-        EXPECT_NEAR((turn * engine::Vector3::right()).x, c.mirroredLeftRight ? -1 : 1, 1e-3f) << c.at.x << "," << c.at.y;
-        EXPECT_NEAR((turn * engine::Vector3::up()).y, c.upsideDown ? -1 : 1, 1e-3f) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR((turn * engine::Vector3::right()).x, c.mirroredLeftRight ? -1 : 1, 1e-3f)
+            << c.at.x << "," << c.at.y;
+        EXPECT_NEAR((turn * engine::Vector3::up()).y, c.upsideDown ? -1 : 1, 1e-3f)
+            << c.at.x << "," << c.at.y;
         // Root and text together face the reader upright.
         EXPECT_NEAR((text->Rotation() * engine::Vector3::forward()).z, 1, 1e-3f) << c.at.x << "," << c.at.y;
         EXPECT_NEAR((text->Rotation() * engine::Vector3::up()).y, 1, 1e-3f) << c.at.x << "," << c.at.y;
@@ -189,8 +196,9 @@ TEST_F(GuidanceTest, TheNearestTargetOfAWorldStepIsMarked) {
     Prop3D* other = nullptr;
     for (Prop3D* prop : GameObject::FindObjectsOfType<Prop3D>())
         if (prop->propID == KnapsackModule::PropID::D_Bush &&
-            (!other || engine::Vector3::Distance(prop->GetTransform()->Position(), first[0]->Position()) >
-                           engine::Vector3::Distance(other->GetTransform()->Position(), first[0]->Position())))
+            (!other ||
+             engine::Vector3::Distance(prop->GetTransform()->Position(), first[0]->Position()) >
+                 engine::Vector3::Distance(other->GetTransform()->Position(), first[0]->Position())))
             other = prop;
     ASSERT_TRUE(harness->Teleport(other->GetTransform()->Position() + engine::Vector3(1.5f, 0, 0)));
     harness->Frames(3);

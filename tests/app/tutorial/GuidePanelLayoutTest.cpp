@@ -17,7 +17,8 @@ class GuidePanelLayoutTest : public ScreenSizeFixture {
 protected:
     void SetUp() override {
         UseScreenSize();
-        std::ifstream saved(std::string(CASTAWAY_SOURCE_DIR) + "/tests/scenarios/storage-worn-axe.progress.json");
+        std::ifstream saved(std::string(CASTAWAY_SOURCE_DIR) +
+                            "/tests/scenarios/storage-worn-axe.progress.json");
         nlohmann::json record = nlohmann::json::parse(saved);
         record["guideStep"] = 2;
         record["currentMissionList"] = {2};
