@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
-#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/core/Screens.h"
@@ -225,19 +224,16 @@ std::vector<Transform*> MissonGuide::BuildingTargets(PropID propID) const {
 std::vector<Transform*> MissonGuide::GetEnemyTargetList(PropID propID) const {
     const GuideWorld& world = GuideWorld::Get();
     std::vector<Transform*> found;
-    const GameWorld* scene = GameWorld::instance.Get();
-    if (currentMissonData && currentMissonData->propGetType == PropGetType::Tame && scene) {
+    if (currentMissonData && currentMissonData->propGetType == PropGetType::Tame) {
         std::vector<Transform*> downed;
-        Children(scene->dieList.Get(), downed);
+        Children(SceneObject("DieEnemys"), downed);
         for (Transform* creature : downed)
             if (world.KindOf(creature) == currentMissonData->missionPropID) found.push_back(creature);
     }
-    if (scene) {
-        std::vector<Transform*> living;
-        Children(scene->enemyList.Get(), living);
-        for (Transform* creature : living)
-            if (IsHavePropInEnemy(world.KindOf(creature), propID)) found.push_back(creature);
-    }
+    std::vector<Transform*> living;
+    Children(SceneObject("EnemyList"), living);
+    for (Transform* creature : living)
+        if (IsHavePropInEnemy(world.KindOf(creature), propID)) found.push_back(creature);
     if (!found.empty()) return found;
     for (const auto& area : enemyBorns) {
         if (!area) continue;

@@ -11,6 +11,7 @@
 #include "game/ui/SmallMap.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMapIcon3D.h"
+#include "game/ui/hud/HudWidgets.h"
 #include "tests/app/start/StartFixture.h"
 
 using engine::GameObject;
@@ -119,7 +120,8 @@ TEST_F(MapFlagTest, AFlagSitsOnTheSmallMapAtItsObjectAndFollowsIt) {
     EXPECT_NEAR(icon->flg1Icon->GetTransform()->LocalScale().x, 0.5f, 1e-5f);
     EXPECT_EQ(icon->flg1Icon->AnchoredPosition(), MapPointOf(tree->GetTransform()->Position()));
     ASSERT_TRUE(icon->flg2Icon);
-    EXPECT_TRUE(icon->flg2Icon->sprite);
+    EXPECT_EQ(icon->flg2Icon->sprite, HudWidgets::Icon("Sprite2D/M_Wood"));
+    EXPECT_TRUE(icon->flg2Icon->GetGameObject()->ActiveInHierarchy());
 
     tree->GetTransform()->SetPosition(PlayerAt() + Vector3(-40, 0, 90));
     harness->Frames(2);

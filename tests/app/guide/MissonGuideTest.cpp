@@ -8,6 +8,7 @@
 #include "game/creatures/EnemyBorn.h"
 #include "game/items/Prop3D.h"
 #include "game/ui/KnapsackList.h"
+#include "game/ui/KnapsackPanel.h"
 #include "game/ui/MakePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMapIcon3D.h"
@@ -163,6 +164,18 @@ TEST_F(MissonGuideTest, CraftingAtAMissingBuildingOpensCraftingOnTheBuildingWith
     EXPECT_EQ(ToastsWith("需要先建造熔炉"), 1);
 }
 
+TEST_F(MissonGuideTest, CraftingAtABuildingThatStandsMarksTheBuilding) {
+    // The camping frame is made at the workbench.
+    GameObject* bench = GameObject::Create("B_WorkBench", GameObject::Find("Buildings")->GetTransform());
+    bench->GetTransform()->SetPosition(PlayerAt() + Vector3(6, 0, 0));
+    Guide().StartGuide(Mission(PropID::B_CampingFrame, PropGetType::Make));
+    harness->Frames(1);
+    EXPECT_EQ(Guide().makeProp, PropID::B_WorkBench);
+    EXPECT_TRUE(Marked(bench->GetTransform()));
+    EXPECT_FALSE(GameObject::FindObjectOfType<MakePanel>() &&
+                 GameObject::FindObjectOfType<MakePanel>()->GetGameObject()->ActiveInHierarchy());
+}
+
 TEST_F(MissonGuideTest, AHandMadeItemOpensCraftingWithItSelectedAndEndsTheGuide) {
     // Made by hand, and not the first of its tab.
     Guide().StartGuide(Mission(PropID::E_Cloth_Clothing, PropGetType::Make));
@@ -172,6 +185,24 @@ TEST_F(MissonGuideTest, AHandMadeItemOpensCraftingWithItSelectedAndEndsTheGuide)
     KnapsackList& list = *panel->knapsackList;
     ASSERT_GE(list.selectNum, 0);
     EXPECT_EQ(list.PropDataList()[static_cast<std::size_t>(list.selectNum)].propID, PropID::E_Cloth_Clothing);
+    EXPECT_FALSE(Guide().currentMissonData);
+}
+
+TEST_F(MissonGuideTest, ABuildingMissionWithTheBuildingInThePocketOpensTheInventoryOnIt) {
+    using KnapsackModule::KnapsackManager;
+    ASSERT_TRUE(
+        KnapsackManager::AddProp(*KnapsackManager::Knapsack_Pocket, PropID::M_Wood, 3, PropGetType::Gether)
+            .added > 0);
+    ASSERT_TRUE(
+        KnapsackManager::AddProp(*KnapsackManager::Knapsack_Pocket, PropID::B_WorkBench, 1, PropGetType::Make)
+            .added > 0);
+    Guide().StartGuide(Mission(PropID::B_WorkBench, PropGetType::Build));
+    harness->Frames(2);
+    const KnapsackPanel* panel = GameObject::FindObjectOfType<KnapsackPanel>();
+    ASSERT_TRUE(panel && panel->GetGameObject()->ActiveInHierarchy());
+    KnapsackList& pocket = *panel->pocketList;
+    ASSERT_GE(pocket.selectNum, 0);
+    EXPECT_EQ(pocket.PropDataList()[static_cast<std::size_t>(pocket.selectNum)].propID, PropID::B_WorkBench);
     EXPECT_FALSE(Guide().currentMissonData);
 }
 
