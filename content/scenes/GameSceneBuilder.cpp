@@ -8,6 +8,7 @@
 #include "content/scenes/SceneCanvas.h"
 #include "content/scenes/SceneShapes.h"
 #include "content/ui/GamePanelBuilder.h"
+#include "content/ui/GuidePanelBuilder.h"
 #include "content/world/CampBuilder.h"
 #include "content/world/IslandBuilder.h"
 #include "engine/core/Camera.h"
@@ -158,6 +159,7 @@ void BuildGameScene() {
     scene->mainCamera = BuildCamera();
     engine::Resources::Instantiate(JackpotPanel::kCameraObject, rootObject->GetTransform())->name =
         JackpotPanel::kCameraObject;
+    GuidePanelBuilder::Create(canvas->GetTransform());
 }
 
 } // namespace

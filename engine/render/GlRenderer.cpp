@@ -727,6 +727,7 @@ void GlRenderer::DrawUi(RenderStats& stats) {
                   static_cast<float>(frame.height));
     gl::Uniform1i(uiProgram.Uniform("uTexture"), 0);
     const int grayscale = uiProgram.Uniform("uGrayscale");
+    const int hole = uiProgram.Uniform("uHole");
 
     gl::BindVertexArray(uiVao);
     gl::BindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer);
@@ -754,6 +755,7 @@ void GlRenderer::DrawUi(RenderStats& stats) {
         }
         gl::BindTexture(GL_TEXTURE_2D, TextureFor(command.texture));
         gl::Uniform1i(grayscale, command.grayscale ? 1 : 0);
+        gl::Uniform3f(hole, command.hole.center.x, command.hole.center.y, command.hole.radius);
         gl::DrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<size_t>(command.firstIndex) * sizeof(std::uint32_t)));

@@ -233,10 +233,12 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uGrayscale;
+uniform vec3 uHole; // centre in framebuffer pixels, radius (0: none)
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
     if (uGrayscale == 1) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+    if (uHole.z > 0.0) c.a *= smoothstep(uHole.z - 1.0, uHole.z + 1.0, distance(gl_FragCoord.xy, uHole.xy));
     fragColor = c;
 }
 )";

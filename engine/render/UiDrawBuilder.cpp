@@ -50,6 +50,17 @@ bool IsGrayscale(const Image& image) {
     return shader.find("gray") != std::string::npos || shader.find("grey") != std::string::npos;
 }
 
+// The hole of an image drawn with the hole shader: "_Center" (x, y) and "_Slider" (radius) in the
+// image's own rectangle space, taken to screen pixels.
+UiHole HoleOf(const Image& image, const Matrix4x4& toScreen) {
+    if (!image.material || image.material->shader != Material::kHoleShader) return {};
+    const Vector4 centre = image.material->GetVector("_Center");
+    const float radius = std::max(image.material->GetFloat("_Slider"), 0.0f);
+    const Vector3 at = toScreen.MultiplyPoint3x4({centre.x, centre.y, 0});
+    const Vector3 edge = toScreen.MultiplyPoint3x4({centre.x + radius, centre.y, 0});
+    return {{at.x, at.y}, (edge - at).Magnitude()};
+}
+
 // The point where a ray from the centre of the square [-1, 1]^2 at `angle` radians leaves it.
 Vector2 SquareEdge(float angle) {
     const float c = std::cos(angle), s = std::sin(angle);
@@ -89,14 +100,17 @@ void UiDrawBuilder::Build() {
     }
 }
 
-void UiDrawBuilder::Begin(std::uint32_t texture, bool grayscale, const UIDrawItem& item) {
+void UiDrawBuilder::Begin(std::uint32_t texture, bool grayscale, const UIDrawItem& item, UiHole hole) {
     if (!commands.empty()) {
         const UiCommand& last = commands.back();
-        if (last.texture == texture && last.grayscale == grayscale && SameClip(last, item)) return;
+        if (last.texture == texture && last.grayscale == grayscale && last.hole == hole &&
+            SameClip(last, item))
+            return;
     }
     UiCommand command;
     command.texture = texture;
     command.grayscale = grayscale;
+    command.hole = hole;
     command.clipped = item.clip.has_value();
     if (item.clip) command.clip = *item.clip;
     command.firstIndex = static_cast<std::uint32_t>(indices.size());
@@ -147,8 +161,8 @@ void UiDrawBuilder::AddImage(Image& image, const UIDrawItem& item) {
     if (image.material) color = color * image.material->GetColor();
     const Color32 c = color.ToColor32();
     if (c.a == 0) return;
-    Begin(PageTexture(region), IsGrayscale(image), item);
     const Matrix4x4 m = Placement(item, *rect);
+    Begin(PageTexture(region), IsGrayscale(image), item, HoleOf(image, m));
     Rect r = rect->GetRect();
     const float u0 = region.x / kPage, u1 = (region.x + region.width) / kPage;
     const float vTop = region.y / kPage, vBottom = (region.y + region.height) / kPage;

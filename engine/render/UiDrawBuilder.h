@@ -26,12 +26,20 @@ struct UiVertex {
     Color32 color;
 };
 
+// A round hole cut out of a graphic, in screen pixels; radius 0 cuts nothing.
+struct UiHole {
+    Vector2 center;
+    float radius = 0;
+    bool operator==(const UiHole&) const = default;
+};
+
 // One draw call of the UI: indices [firstIndex, firstIndex + indexCount) from one texture, scissored
 // to `clip` when it has one.
 struct UiCommand {
     static constexpr std::uint32_t kAtlasPage = 0x80000000u;
     std::uint32_t texture = kAtlasPage; // kAtlasPage | page, or a Texture id
     bool grayscale = false;
+    UiHole hole;
     bool clipped = false;
     Rect clip;
     std::uint32_t firstIndex = 0;
@@ -59,7 +67,7 @@ private:
     void AddImage(Image& image, const UIDrawItem& item);
     void AddRawImage(RawImage& image, const UIDrawItem& item);
     void AddText(Text& text, const UIDrawItem& item);
-    void Begin(std::uint32_t texture, bool grayscale, const UIDrawItem& item);
+    void Begin(std::uint32_t texture, bool grayscale, const UIDrawItem& item, UiHole hole = {});
     // Adds a quad given in local rectangle space (x0, y0)-(x1, y1) with uv (u0, v0)-(u1, v1).
     void Quad(const Matrix4x4& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
               float v1, Color32 color);

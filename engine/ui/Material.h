@@ -15,6 +15,10 @@ namespace engine {
 // keywords and the render queue. Shared by every image or renderer that holds the same material.
 class Material {
 public:
+    // UI shader that leaves a round hole in the image: centre "_Center" (x, y) and radius "_Slider",
+    // both in the image's rectangle space.
+    static constexpr const char* kHoleShader = "UI/Hole";
+
     std::string name;
     std::string shader;
     // Draw order of 3D renderers: lower queues first; -1 takes the shader's own (2000 for "Standard").

@@ -35,8 +35,9 @@ void Toggle::OnPointerClick(PointerEventData&) {
 void Toggle::Set(bool value, bool notify) {
     if (isOn == value) return;
     isOn = value;
+    // A switched-off group has no say: a screen resets its tabs one by one with the group off.
     ToggleGroup* g = group.Get();
-    if (g && IsActiveAndEnabled()) {
+    if (g && g->IsActiveAndEnabled() && IsActiveAndEnabled()) {
         if (isOn || (!g->AnyTogglesOn() && !g->allowSwitchOff)) {
             isOn = true;
             g->NotifyToggleOn(this, notify);

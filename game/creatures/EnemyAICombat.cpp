@@ -23,6 +23,7 @@
 #include "game/creatures/ModelBounds.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MaterialUtils.h"
+#include "game/missions/GuidanceMananger.h"
 #include "game/missions/MissonGuide.h"
 #include "game/mounts/MountAI.h"
 #include "game/player/PlayerCtrl.h"
@@ -141,8 +142,12 @@ void EnemyAI::SetHp(int value) {
 
 void EnemyAI::EndTamingWindow() {
     PlayerCtrl* ctrl = Player();
-    if (ctrl && ctrl->currentEnemy == GetGameObject())
+    if (ctrl && ctrl->currentEnemy == GetGameObject()) {
         EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);
+        if (DataManager::instance && DataManager::instance->saveModuleData.guideStep == 10 &&
+            GuidanceMananger::instance)
+            GuidanceMananger::instance->HideFinger();
+    }
     isDying = false;
     if (AICollider) AICollider->SetEnabled(false);
     if (anim) anim->SetBool("isDying", false);

@@ -126,7 +126,7 @@ void MissionManager::CollectMissionReward(int id) {
         data.everyDayMissionList[static_cast<std::size_t>(id)] = 2;
     RemoveMissionID(id);
     if (data.guideStep != 2 && data.guideStep != 6 && GuidanceMananger::instance)
-        GuidanceMananger::instance->NextGuideStep();
+        GuidanceMananger::instance->NextGuideStep(true);
     AddMissionID();
     DataManager::instance->SaveGameData(SaveType::SaveModuleData);
     EventListener::Dispatch(PathData::Event_UpdateGamePanelMissionItems);

@@ -7,6 +7,7 @@
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
 #include "game/core/Screens.h"
+#include "game/core/records/EnumNames.h"
 #include "game/items/MaterialUtils.h"
 #include "game/missions/GuidanceMananger.h"
 #include "game/missions/MissonGuide.h"
@@ -80,6 +81,9 @@ bool PlayerCtrl::EnterBuilding(GameObject* other) {
     if (build->currentType != BuildingType::House)
         EventListener::Dispatch(PathData::Event_UpdateInteractiveButtonUpActive, true);
     if (MaterialUtils::instance) MaterialUtils::instance->Add3DOutline(other);
+    if (const auto kind = KnapsackModule::EnumFromName<PropID>(other->name);
+        kind && GuidanceMananger::instance)
+        GuidanceMananger::instance->CheckButtonGuide(*kind);
     // Walking into the pen while the guided mission asks for it opens its upgrade.
     if (other->name == "B_Rail_Upgrade" && MissionAsks(PropID::B_Rail)) Screens::Get().ShowUpgradePanel();
     return true;

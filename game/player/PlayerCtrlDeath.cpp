@@ -1,5 +1,6 @@
 // PlayerCtrl: dying and coming back.
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"

@@ -16,6 +16,7 @@
 #include "game/items/KnapsackManager.h"
 #include "game/items/MaterialUtils.h"
 #include "game/items/Prop3D.h"
+#include "game/missions/GuidanceMananger.h"
 #include "game/mounts/MountAI.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
@@ -93,6 +94,7 @@ void PlayerCtrl::EnterProp(GameObject* other) {
         SetPickButtonLabel("打开");
     else
         SetPickButtonLabel("拿取");
+    if (GuidanceMananger::instance) GuidanceMananger::instance->CheckButtonGuide(prop->propID);
 }
 
 void PlayerCtrl::ExitProp(GameObject* other) {
@@ -109,6 +111,7 @@ void PlayerCtrl::ExitProp(GameObject* other) {
         SwitchWeapon(*DataManager::instance->saveModuleData.saveWeapon, true);
         gatherWeapon.reset();
     }
+    if (GuidanceMananger::instance) GuidanceMananger::instance->CheckNeedHideFinger();
 }
 
 namespace {
@@ -132,6 +135,8 @@ void PlayerCtrl::EnterEnemy(GameObject* other) {
         if (creature->CheckZooKnapsack()) ShowPickButton(true);
     }
     SetPickButtonLabel("拿取");
+    if (const auto* creature = currentEnemy->GetComponent<EnemyAI>(); creature && GuidanceMananger::instance)
+        GuidanceMananger::instance->CheckButtonGuide(creature->prop);
 }
 
 void PlayerCtrl::ExitEnemy(GameObject* other) {

@@ -169,7 +169,7 @@ void CoreSystemPanel::OnButtonClick(const std::string& buttonName) {
     const bool advance = (step == 2 && (HoldsRockAxe(KnapsackManager::Knapsack_Pocket) ||
                                         HoldsRockAxe(KnapsackManager::Knapsack_EquipmentColumn))) ||
                          step == 6;
-    if (advance && GuidanceMananger::instance) GuidanceMananger::instance->NextGuideStep();
+    if (advance && GuidanceMananger::instance) GuidanceMananger::instance->NextGuideStep(true);
 }
 
 GameObject* CoreSystemPanel::HostedPanel() const {

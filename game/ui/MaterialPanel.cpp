@@ -4,10 +4,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/PathData.h"
 #include "game/core/PropData.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/ui/ForgePanel.h"
 #include "game/ui/ItemGrid.h"
 #include "game/ui/KnapsackList.h"
 #include "game/ui/PropMsgPanel.h"
@@ -58,8 +60,11 @@ void MaterialPanel::UpdateMaterial(PropID propID) {
                               guide->CheckMakeData(11, PropID::B_CampingFrame) && guide->currentStep <= 3;
     const bool pointBarbecue = propID == PropID::C_Barbecue && guide->CheckMakeData(12, PropID::C_Barbecue) &&
                                lastProp != PropID::C_Barbecue;
-    // The guide then points at the forge screen's ok button, which the forge screen registers.
-    if (pointCamping || pointBarbecue) lastProp = propID;
+    if (!pointCamping && !pointBarbecue) return;
+    lastProp = propID;
+    if (engine::GameObject* forge = engine::GameObject::Find(PathData::UIPanel_ForgePanel))
+        if (auto* screen = forge->GetComponent<ForgePanel>(); screen && screen->okBtn)
+            guide->SetGuideTarget(screen->okBtn.Get(), false);
 }
 
 void MaterialPanel::UpdateMaterial(const KnapsackModule::MountSaveData& mount) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
@@ -13,7 +14,9 @@
 #include "game/items/KnapsackManager.h"
 #include "game/items/MainBoxAssets.h"
 #include "game/items/Prop3D.h"
+#include "game/missions/GuidanceMananger.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/ItemGrid.h"
 #include "game/ui/KnapsackList.h"
 #include "game/ui/UIManager.h"
@@ -26,6 +29,14 @@ using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropID;
 
 namespace {
+
+// A HUD button while it shows, as the tutorial points at it; none otherwise.
+engine::Image* ShownHudButton(engine::Handle<engine::GameObject> GamePanel::*button) {
+    engine::GameObject* hud = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
+    auto* panel = hud ? hud->GetComponent<GamePanel>() : nullptr;
+    engine::GameObject* object = panel ? (panel->*button).Get() : nullptr;
+    return object && object->ActiveInHierarchy() ? object->GetComponent<engine::Image>() : nullptr;
+}
 
 bool HoldsItem(const KnapsackData& knapsack) {
     for (const ItemGridData& slot : knapsack.propDataList)
@@ -67,12 +78,16 @@ void PickupAssetsPanel::OnDestroy() {
 
 void PickupAssetsPanel::OnEnable() {
     Init();
+    if (GuidanceMananger::GuideStep() == 9 && GuidanceMananger::instance && getAllButton)
+        GuidanceMananger::instance->InvokeShowFinger(getAllButton->GetComponent<engine::Image>());
     HideBanner();
 }
 
 void PickupAssetsPanel::OnDisable() {
     if (source && !HoldsItem(*source))
         EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
+    if (GuidanceMananger::GuideStep() == 10 && GuidanceMananger::instance)
+        GuidanceMananger::instance->HideFinger();
     HideBanner();
     UI_Ctrl::OnDisable();
 }
@@ -131,6 +146,7 @@ ItemGridData* PickupAssetsPanel::SelectedItem(KnapsackList* list) {
 void PickupAssetsPanel::OnButtonClick(const std::string& buttonName) {
     if (buttonName == kCloseButton) {
         UIManager::HidePnael(PathData::UIPanel_PickupAssetsPanel);
+        GuideAfterClose();
         return;
     }
     if (buttonName == kGetButton)
@@ -157,8 +173,19 @@ void PickupAssetsPanel::OnGet() {
     SaveProgress();
 }
 
+void PickupAssetsPanel::GuideAfterClose() {
+    GuidanceMananger* guide = GuidanceMananger::instance.Get();
+    const int step = GuidanceMananger::GuideStep();
+    if (!guide) return;
+    if (engine::Image* tame = ShownHudButton(&GamePanel::tame_bt); tame && step == 10)
+        guide->SetGuideTarget(tame, true);
+    if (step == 9 && ShownHudButton(&GamePanel::pickUpButton)) guide->CheckButtonGuide(PropID::Z_DODO);
+}
+
 void PickupAssetsPanel::OnGetAll() {
     DataManager::SaveScope saveOnce;
+    if (GuidanceMananger::GuideStep() == 9 && GuidanceMananger::instance)
+        GuidanceMananger::instance->HideFinger();
     if (source && KnapsackManager::Knapsack_Pocket)
         KnapsackManager::PutinKnapsackAllProp(*source, *KnapsackManager::Knapsack_Pocket);
 }

@@ -67,6 +67,8 @@ private:
     void OnGet();
     void OnGetAll();
     void OnCancel();
+    // The tutorial goes on from the closed loot screen to taming or to the next creature.
+    void GuideAfterClose();
     void RefreshLists();
     static void SaveProgress();
 

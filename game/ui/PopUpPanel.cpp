@@ -9,6 +9,7 @@
 #include "game/core/EventListener.h"
 #include "game/core/PathData.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/missions/GuidanceMananger.h"
 
 #include <utility>
 
@@ -93,7 +94,12 @@ void PopUpPanel::ShowIcon(PopUpType popUIType, const std::string& skin, int item
 void PopUpPanel::OnButtonClick(const std::string& buttonName) {
     if (closing) return;
     if (buttonName == kCancelButton) Close(cancelCallBack);
-    if (buttonName == kOkButton) Close(okCallBack);
+    if (buttonName != kOkButton) return;
+    Close(okCallBack);
+    const int step = GuidanceMananger::GuideStep();
+    if ((step == 2 || step == 6) && GuidanceMananger::instance &&
+        GuidanceMananger::instance->currentStep == 4)
+        GuidanceMananger::instance->CurrentMissonNextGuideStep();
 }
 
 void PopUpPanel::Close(EventCallBack& callBack) {

@@ -477,6 +477,15 @@ TEST_F(GamePanelTest, OneScreenMarkerPerTargetUnderTheIndicator) {
 }
 
 TEST_F(GamePanelTest, AnObjectMadeWhereADestroyedTargetWasGetsItsOwnMarker) {
+    // Markers already there (the tutorial's world target) stay as they are.
+    const auto countMarkers = [this] {
+        int markers = 0;
+        for (int i = 0; i < hud->indicator->ChildCount(); ++i)
+            markers += hud->indicator->GetChild(i)->GetGameObject()->name == "traceUI";
+        return markers;
+    };
+    harness->Frames(1);
+    const int before = countMarkers();
     // Made and destroyed in turn, the targets mostly take the place of the one before.
     for (int i = 0; i < 20; ++i) {
         GameObject* target = GameObject::Create("Target");
@@ -485,10 +494,7 @@ TEST_F(GamePanelTest, AnObjectMadeWhereADestroyedTargetWasGetsItsOwnMarker) {
     }
     // Markers of destroyed targets do not pile up.
     harness->Frames(1);
-    int markers = 0;
-    for (int i = 0; i < hud->indicator->ChildCount(); ++i)
-        markers += hud->indicator->GetChild(i)->GetGameObject()->name == "traceUI";
-    EXPECT_EQ(markers, 1);
+    EXPECT_EQ(countMarkers(), before + 1);
 }
 
 TEST_F(GamePanelTest, TheSmallMapScrollsUnderTheFixedPlayerMarker) {

@@ -276,3 +276,28 @@ TEST_F(WorldCanvasTest, TextComingCloserKeepsItsSizeOnScreenDrawnFromAFewGlyphSi
     }
     EXPECT_EQ(builder.Atlas().Pages().size(), 1u) << "glyphs of a few sizes fill one atlas page";
 }
+
+namespace {
+
+// An image drawn with the hole shader carries its hole to the draw call in screen pixels, scaled with
+// the image; an image without it and one with a plain material cut nothing and keep their own call.
+TEST_F(UiDrawBuilderTest, TheHoleShaderCutsARoundHoleGivenInTheImagesOwnSpace) {
+    auto* shade = Make<Image>(nullptr, 100, 50, 800, 400);
+    shade->GetTransform()->SetLocalScale({2, 2, 1});
+    shade->material = std::make_shared<Material>("Mask", Material::kHoleShader);
+    shade->material->SetVector("_Center", {100, 50, 0, 0});
+    shade->material->SetFloat("_Slider", 30);
+    auto* plain = Make<Image>(nullptr, 0, 0, 50, 50);
+    plain->material = std::make_shared<Material>("Plain", "UI/Default");
+    plain->material->SetVector("_Center", {10, 10, 0, 0});
+    plain->material->SetFloat("_Slider", 30);
+    builder.Build();
+    ASSERT_EQ(builder.Commands().size(), 2u);
+    const UiHole& hole = builder.Commands()[0].hole;
+    EXPECT_FLOAT_EQ(hole.center.x, 100 + 2 * 100);
+    EXPECT_FLOAT_EQ(hole.center.y, 50 + 2 * 50);
+    EXPECT_FLOAT_EQ(hole.radius, 60);
+    EXPECT_EQ(builder.Commands()[1].hole.radius, 0);
+}
+
+} // namespace

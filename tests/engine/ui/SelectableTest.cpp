@@ -24,6 +24,24 @@ protected:
     std::vector<std::string> changes;
 };
 
+// With the group switched off the toggles are set one by one as asked; switched on again it keeps
+// one on as before.
+TEST_F(SelectableTest, ASwitchedOffToggleGroupLetsTogglesBeSetFreely) {
+    auto* group = canvasObject->AddComponent<ToggleGroup>();
+    Toggle* a = MakeToggle("a", group, -300);
+    Toggle* b = MakeToggle("b", group, 0);
+    Engine::Frame();
+    ASSERT_TRUE(UITestDriver::Tap("b"));
+    group->SetEnabled(false);
+    b->SetIsOn(false);
+    EXPECT_FALSE(b->IsOn());
+    a->SetIsOn(true);
+    group->SetEnabled(true);
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{a});
+    ASSERT_TRUE(UITestDriver::Tap("b"));
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{b});
+}
+
 TEST_F(SelectableTest, ToggleGroupWithoutSwitchOffKeepsOneOn) {
     auto* group = canvasObject->AddComponent<ToggleGroup>();
     Toggle* a = MakeToggle("a", group, -300);
