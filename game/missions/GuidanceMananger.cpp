@@ -28,6 +28,7 @@ using engine::GameObject;
 using engine::Image;
 using engine::Vector2;
 using engine::Vector3;
+using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropID;
 
 namespace {
