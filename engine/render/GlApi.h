@@ -7,6 +7,7 @@
 // here is usable before gl::Load() succeeded.
 #define CASTAWAY_GL_FUNCTIONS(X)                                                                             \
     X(PFNGLGETSTRINGPROC, GetString, glGetString)                                                            \
+    X(PFNGLFLUSHPROC, Flush, glFlush)                                                                        \
     X(PFNGLVIEWPORTPROC, Viewport, glViewport)                                                               \
     X(PFNGLSCISSORPROC, Scissor, glScissor)                                                                  \
     X(PFNGLCLEARCOLORPROC, ClearColor, glClearColor)                                                         \
