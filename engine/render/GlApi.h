@@ -7,6 +7,7 @@
 // here is usable before gl::Load() succeeded.
 #define CASTAWAY_GL_FUNCTIONS(X)                                                                             \
     X(PFNGLGETSTRINGPROC, GetString, glGetString)                                                            \
+    X(PFNGLFLUSHPROC, Flush, glFlush)                                                                        \
     X(PFNGLVIEWPORTPROC, Viewport, glViewport)                                                               \
     X(PFNGLSCISSORPROC, Scissor, glScissor)                                                                  \
     X(PFNGLCLEARCOLORPROC, ClearColor, glClearColor)                                                         \
@@ -37,6 +38,8 @@
     X(PFNGLBINDBUFFERPROC, BindBuffer, glBindBuffer)                                                         \
     X(PFNGLBUFFERDATAPROC, BufferData, glBufferData)                                                         \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData, glBufferSubData)                                                \
+    X(PFNGLMAPBUFFERRANGEPROC, MapBufferRange, glMapBufferRange)                                             \
+    X(PFNGLUNMAPBUFFERPROC, UnmapBuffer, glUnmapBuffer)                                                      \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays, glGenVertexArrays)                                          \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays, glDeleteVertexArrays)                                 \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray, glBindVertexArray)                                          \

@@ -32,6 +32,9 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr int kMaxProjectors = 4;
 constexpr int kMeshEvictFrames = 300;
+// A rasterizer on the CPU bins every triangle of a pass in memory until it is flushed; handing it the
+// frame in pieces of this many triangles keeps that memory small (several MB for a view of the island).
+constexpr int kBinnedTriangles = 4096;
 constexpr size_t kWaterVariant = 1, kProjectorVariant = 2;
 
 GLenum BlendFactor(int code) {
@@ -83,6 +86,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     }
     Log::Info(std::string("Renderer: ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)));
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    const std::string device = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    renderer->binsOnCpu =
+        device.find("llvmpipe") != std::string::npos || device.find("softpipe") != std::string::npos;
     if (!renderer->Build(error)) return nullptr;
     return renderer;
 }
@@ -506,6 +512,11 @@ void GlRenderer::DrawInstanced(const Mesh& mesh, std::uint32_t firstInstance, st
     gl::DrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(count));
     ++stats.drawCalls;
+    if (!binsOnCpu) return;
+    binnedTriangles += static_cast<long>(gpu.indexCount / 3) * count;
+    if (binnedTriangles < kBinnedTriangles) return;
+    gl::Flush();
+    binnedTriangles = 0;
 }
 
 void GlRenderer::ApplySurface(const GlProgram& program, const SurfaceState& s) {

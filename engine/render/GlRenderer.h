@@ -112,6 +112,8 @@ private:
     UiDrawBuilder ui;
     int frameNumber = 0;
     bool framePresent = false;
+    bool binsOnCpu = false; // a software rasterizer, handed the frame in pieces
+    long binnedTriangles = 0;
 };
 
 } // namespace engine
