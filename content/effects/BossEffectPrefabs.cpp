@@ -1,0 +1,200 @@
+#include "content/effects/BossEffectPrefabs.h"
+
+#include "content/effects/EffectShapes.h"
+#include "content/world/WorldShapes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/StandardShader.h"
+#include "game/player/EffectCtrl.h"
+
+#include <string>
+
+namespace castaway {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ParticleShapeType;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kFogLife = 3;
+constexpr float kFireFieldLife = 4;
+constexpr float kStunLife = 2;
+constexpr float kPatchWidth = 7;
+// The marker's projector looks down from this high onto the floor.
+constexpr float kProjectorHeight = 3;
+
+// A see-through part on its own material.
+GameObject* Veil(engine::Transform* parent, const char* name, PrimitiveType type, Vector3 position,
+                 Vector3 size, Color color) {
+    GameObject* part = WorldShapes::Part(parent, name, type, position, size, color);
+    auto material = engine::StandardShader::CreateMaterial(color, std::string(name) + "Veil");
+    engine::StandardShader::SetRenderingMode(*material, engine::RenderingMode::Transparent);
+    part->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return part;
+}
+
+// A child emitter offset from the effect's origin.
+void EmitterAt(GameObject* effect, const char* name, Vector3 position, const ParticleLook& look) {
+    GameObject* child = GameObject::Create(name, effect->GetTransform());
+    child->GetTransform()->SetLocalPosition(position);
+    EffectShapes::Emitter(child, look);
+}
+
+} // namespace
+
+GameObject* BossEffectPrefabs::Smoke() {
+    GameObject* effect = EffectShapes::TimedEffect("Smoke", 2);
+    EffectShapes::Emitter(effect, {.color = {0.62f, 0.56f, 0.48f, 0.8f},
+                                   .size = 1.6f,
+                                   .speed = 3.5f,
+                                   .lifetime = 1.4f,
+                                   .burst = 40,
+                                   .gravity = -0.05f,
+                                   .shape = ParticleShapeType::Sphere,
+                                   .radius = 0.8f});
+    EmitterAt(effect, "Grit", Vector3::zero(),
+              {.color = WorldShapes::Hex("#5A4A3A"),
+               .size = 0.25f,
+               .speed = 6,
+               .lifetime = 0.8f,
+               .burst = 24,
+               .gravity = 1,
+               .shape = ParticleShapeType::Sphere,
+               .radius = 0.4f});
+    return effect;
+}
+
+GameObject* BossEffectPrefabs::PoisonousFog() {
+    GameObject* effect = EffectShapes::TimedEffect("PoisonousFog", kFogLife);
+    EffectShapes::Emitter(effect, {.color = {0.45f, 0.85f, 0.2f, 0.55f},
+                                   .size = 2.2f,
+                                   .speed = 0.8f,
+                                   .lifetime = 2.2f,
+                                   .rate = 30,
+                                   .loop = true,
+                                   .duration = kFogLife,
+                                   .angle = 70,
+                                   .radius = 2.2f});
+    EmitterAt(effect, "Bubbles", Vector3::zero(),
+              {.color = WorldShapes::Hex("#B6FF3B"),
+               .size = 0.3f,
+               .speed = 2.5f,
+               .lifetime = 0.9f,
+               .burst = 30,
+               .gravity = 0.3f,
+               .angle = 40,
+               .radius = 1});
+    return effect;
+}
+
+GameObject* BossEffectPrefabs::FireExplosion() {
+    GameObject* effect = EffectShapes::TimedEffect("FireExplosionDirectionalHR", 2);
+    EffectShapes::Emitter(effect, {.color = WorldShapes::Hex("#FF7A1A"),
+                                   .size = 1.8f,
+                                   .speed = 10,
+                                   .lifetime = 0.6f,
+                                   .burst = 70,
+                                   .angle = 45,
+                                   .radius = 1});
+    EmitterAt(effect, "Flash", Vector3::zero(),
+              {.color = WorldShapes::Hex("#FFE08A"),
+               .size = 3,
+               .speed = 2,
+               .lifetime = 0.25f,
+               .burst = 12,
+               .shape = ParticleShapeType::Sphere,
+               .radius = 0.6f});
+    EmitterAt(effect, "Smoke", {0, 0, 1.5f},
+              {.color = {0.18f, 0.14f, 0.12f, 0.75f},
+               .size = 2.4f,
+               .speed = 3,
+               .lifetime = 1.5f,
+               .burst = 24,
+               .angle = 30,
+               .radius = 1.2f});
+    return effect;
+}
+
+GameObject* BossEffectPrefabs::FireField() {
+    GameObject* effect = GameObject::Create("FireFieldHR");
+    auto* ctrl = effect->AddComponent<EffectCtrl>();
+    ctrl->lifeTime = kFireFieldLife;
+    ctrl->isGroundFire = true;
+    // Laid flat with +z up, the patch's disc lies in the effect's x-y plane.
+    Veil(effect->GetTransform(), "Scorch", PrimitiveType::Cylinder, {0, 0, 0.03f},
+         {kPatchWidth, 0.04f, kPatchWidth}, {0.16f, 0.06f, 0.03f, 0.85f})
+        ->GetTransform()
+        ->SetLocalEulerAngles({90, 0, 0});
+    Veil(effect->GetTransform(), "Embers", PrimitiveType::Cylinder, {0, 0, 0.06f},
+         {kPatchWidth * 0.7f, 0.04f, kPatchWidth * 0.7f}, {1, 0.35f, 0.05f, 0.6f})
+        ->GetTransform()
+        ->SetLocalEulerAngles({90, 0, 0});
+    EffectShapes::Emitter(effect, {.color = WorldShapes::Hex("#FF5A1F"),
+                                   .size = 1.1f,
+                                   .speed = 2.5f,
+                                   .lifetime = 0.9f,
+                                   .rate = 90,
+                                   .loop = true,
+                                   .angle = 10,
+                                   .radius = kPatchWidth * 0.45f});
+    EmitterAt(effect, "Tips", {0, 0, 0.5f},
+              {.color = WorldShapes::Hex("#FFD23F"),
+               .size = 0.5f,
+               .speed = 3.5f,
+               .lifetime = 0.5f,
+               .rate = 50,
+               .loop = true,
+               .angle = 8,
+               .radius = kPatchWidth * 0.3f});
+    return effect;
+}
+
+GameObject* BossEffectPrefabs::StunStars() {
+    GameObject* effect = GameObject::Create("Dizzy");
+    auto* ctrl = effect->AddComponent<EffectCtrl>();
+    ctrl->lifeTime = kStunLife;
+    ctrl->isDizzy = true;
+    // A ring of stars round the head, whichever way the effect is turned.
+    for (int i = 0; i < 5; ++i) {
+        const float angle = static_cast<float>(i) * 72;
+        GameObject* star =
+            WorldShapes::Part(effect->GetTransform(), "Star", PrimitiveType::Cube, Vector3::zero(),
+                              Vector3::one() * 0.35f, WorldShapes::Hex("#FFE14D"), {45, angle, 45});
+        star->GetTransform()->SetLocalPosition(engine::Quaternion::Euler(0, angle, 0) * Vector3(1.1f, 0, 0));
+    }
+    EffectShapes::Emitter(effect, {.color = WorldShapes::Hex("#FFF3A0"),
+                                   .size = 0.22f,
+                                   .speed = 0.5f,
+                                   .lifetime = 0.6f,
+                                   .rate = 30,
+                                   .loop = true,
+                                   .duration = kStunLife,
+                                   .shape = ParticleShapeType::Sphere,
+                                   .radius = 1});
+    return effect;
+}
+
+GameObject* BossEffectPrefabs::SkillArea() {
+    GameObject* marker = GameObject::Create("SkillArea");
+    // The disc's own mesh is one unit wide: scaled by the skill's size it shows the damage edge.
+    WorldShapes::Paint(marker, PrimitiveType::Cylinder, {1, 0.2f, 0.1f, 0.35f});
+    marker->GetTransform()->SetLocalScale({1, 0.01f, 1});
+    auto material = engine::StandardShader::CreateMaterial({1, 0.2f, 0.1f, 0.35f}, "SkillAreaEdge");
+    engine::StandardShader::SetRenderingMode(*material, engine::RenderingMode::Transparent);
+    marker->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    GameObject* fill = GameObject::Create("Projector", marker->GetTransform());
+    fill->GetTransform()->SetLocalPosition({0, kProjectorHeight / 0.01f, 0});
+    fill->GetTransform()->SetLocalEulerAngles({90, 0, 0});
+    auto* projector = fill->AddComponent<engine::Projector>();
+    projector->orthographicSize = 0.6f;
+    projector->farClipPlane = kProjectorHeight * 2;
+    projector->material = engine::StandardShader::CreateMaterial({1, 0.1f, 0.05f, 0.1f}, "SkillArea");
+    return marker;
+}
+
+} // namespace castaway
