@@ -328,13 +328,19 @@ void Dragon(const CreatureLook& k, Transform* m, float L, float H) {
         Part(m, "Spike", PrimitiveType::Cone, {0, H * 0.92f, L * (0.22f - 0.1f * static_cast<float>(i))},
              {L * 0.04f, H * 0.22f, L * 0.04f}, k.belly, {-20, 0, 0});
     Tail(m, {0, H * 0.55f, -L * 0.26f}, L * 0.1f, L * 0.6f, k.skin);
-    Wings(m, L * 0.75f, L * 0.45f, H * 0.88f, {0.45f, 0.1f, 0.06f, 1});
-    // Bones along the wings' leading edges.
-    for (const char* side : {"Wing_L", "Wing_R"}) {
-        Transform* wing = m->Find(side);
-        const float dir = side[5] == 'L' ? -1.0f : 1.0f;
-        Part(wing, "WingBone", PrimitiveType::Cylinder, {dir * L * 0.375f, 0.05f * L, L * 0.22f},
-             {L * 0.03f, L * 0.75f, L * 0.03f}, k.skin, {0, 0, 90});
+    // Bat wings: a broad inner membrane, a narrower tip swept back, bones along the leading edges.
+    const Color membrane{0.45f, 0.1f, 0.06f, 1};
+    const float span = L * 0.4f, chord = L * 0.4f;
+    for (float side : {-1.0f, 1.0f}) {
+        Transform* wing = Joint(m, side < 0 ? "Wing_L" : "Wing_R", {0, H * 0.88f, 0}, {0, 0, side * 8});
+        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0}, {span, L * 0.015f, chord},
+             membrane);
+        Part(wing, "WingTip", PrimitiveType::Cube, {side * span * 1.4f, 0, -chord * 0.2f},
+             {span, L * 0.015f, chord * 0.55f}, membrane, {0, side * 25, 0});
+        Part(wing, "WingBone", PrimitiveType::Cylinder, {side * span, L * 0.01f, chord * 0.45f},
+             {L * 0.03f, span * 2, L * 0.03f}, k.skin, {0, side * 12, 90});
+        Part(wing, "Claw", PrimitiveType::Cone, {side * span * 1.95f, 0, chord * 0.1f},
+             {L * 0.03f, L * 0.08f, L * 0.03f}, kBone, {0, 0, -side * 90});
     }
 }
 
