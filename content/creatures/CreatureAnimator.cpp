@@ -34,6 +34,54 @@ AnimatorState AttackState(const std::string& name, float length) {
     return state;
 }
 
+engine::AnimatorTransition When(const std::string& destination, const std::string& flag, bool value) {
+    engine::AnimatorTransition transition;
+    transition.destination = destination;
+    transition.conditions = {
+        {value ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot, flag, 0}};
+    return transition;
+}
+
+engine::AnimatorTransition AtEnd(const std::string& destination) {
+    engine::AnimatorTransition transition;
+    transition.destination = destination;
+    transition.hasExitTime = true;
+    transition.exitTime = 1;
+    return transition;
+}
+
+// The boss clips: walking follows "isWalk"; the one-shot clips hand back to idle (the dragon's skill,
+// cast in the air, to flight); "takeOff" and "land" start their clips from any state.
+void AddBossStates(const CreatureClips& clips, engine::AnimatorControllerLayer& layer,
+                   std::vector<AnimatorParameter>& parameters) {
+    for (const char* flag : {"isWalk", "isHurt", "takeOff", "land"})
+        parameters.push_back(AnimatorParameter{flag, AnimatorParameterType::Bool});
+    for (AnimatorState& state : layer.states) {
+        if (state.name == "Idle_1") state.transitions.push_back(When("Walk_1", "isWalk", true));
+        if (state.name == "Walk_1") state.transitions.push_back(When("Idle_1", "isWalk", false));
+        if (state.name == "Atk_1" || state.name == "Atk_2") state.transitions.push_back(AtEnd("Idle_1"));
+    }
+    AnimatorState skill = State("Skill", 2.4f, false, {{0.8f, "ShotBall", {}}, {1.4f, "ThrowProp", {}}});
+    skill.transitions.push_back(AtEnd(clips.takesOff ? "Fly_01" : "Idle_1"));
+    layer.states.push_back(std::move(skill));
+    AnimatorState bellow = State("Bellow", 2.0f, false, {{1.9f, "Bellow", {}}});
+    bellow.transitions.push_back(AtEnd("Idle_1"));
+    layer.states.push_back(std::move(bellow));
+    AnimatorState dizzy = State("Dizzy", 1.0f, true);
+    dizzy.transitions.push_back(When("Idle_1", "isDizzy", false));
+    layer.states.push_back(std::move(dizzy));
+    if (!clips.takesOff) return;
+    AnimatorState takeOff = State("TakeOff", 1.2f, false, {{1.1f, "Rise", {}}});
+    takeOff.transitions.push_back(AtEnd("Fly_01"));
+    layer.states.push_back(std::move(takeOff));
+    layer.states.push_back(State("Fly_01", 1.0f, true));
+    AnimatorState land = State("Land", 1.5f, false, {{0.6f, "Land", {}}, {1.4f, "LandOver", {}}});
+    land.transitions.push_back(AtEnd("Idle_1"));
+    layer.states.push_back(std::move(land));
+    layer.anyStateTransitions.push_back(When("TakeOff", "takeOff", true));
+    layer.anyStateTransitions.push_back(When("Land", "land", true));
+}
+
 std::shared_ptr<const engine::AnimatorController> Build(const CreatureClips& clips) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = "Creature";
@@ -53,6 +101,7 @@ std::shared_ptr<const engine::AnimatorController> Build(const CreatureClips& cli
     states.push_back(
         State("Hurt", 0.6f, false, {{0.02f, "HurtAnimEvent", {}}, {0.55f, "HurtAnimOverEvent", {}}}));
     states.push_back(State("Die", 1.2f, false));
+    if (clips.boss) AddBossStates(clips, layer, controller->parameters);
     controller->layers.push_back(std::move(layer));
     return controller;
 }
@@ -60,9 +109,11 @@ std::shared_ptr<const engine::AnimatorController> Build(const CreatureClips& cli
 } // namespace
 
 std::shared_ptr<const engine::AnimatorController> CreatureAnimatorController(const CreatureClips& clips) {
-    static std::map<std::tuple<bool, bool, bool, bool>, std::shared_ptr<const engine::AnimatorController>>
+    static std::map<std::tuple<bool, bool, bool, bool, bool, bool>,
+                    std::shared_ptr<const engine::AnimatorController>>
         shared;
-    auto& controller = shared[{clips.flier, clips.run, clips.secondAttack, clips.secondIdle}];
+    auto& controller =
+        shared[{clips.flier, clips.run, clips.secondAttack, clips.secondIdle, clips.boss, clips.takesOff}];
     if (!controller) controller = Build(clips);
     return controller;
 }

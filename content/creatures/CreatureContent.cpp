@@ -20,6 +20,7 @@
 #include "game/core/PropData.h"
 #include "game/core/TableLookup.h"
 #include "game/core/records/EnumNames.h"
+#include "game/creatures/BossAI.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
 #include "game/creatures/HeadHPPanel.h"
@@ -88,6 +89,17 @@ float FigureHeight(const CreatureLook& look) {
     }
 }
 
+// A boss's scene points, after the creature's own children: where hit blood shows, where its
+// projectiles are made, the stun stars over its head and the ape king's fist smoke on the ground.
+BossAI* AddBossPoints(const CreatureLook& look, BossAI* boss, float height) {
+    Transform* t = boss->GetTransform();
+    boss->hurtPoint = Child("HurtPoint", t, {0, look.height * 0.6f, 0})->GetTransform();
+    boss->shotPoint = Child("ShotPoint", t, {0, look.height * 0.9f, look.length * 0.5f})->GetTransform();
+    boss->headEffect = Child("HeadEffect", t, {0, height + 0.2f, look.length * 0.35f})->GetTransform();
+    boss->smokePoint = Child("SmokePoint", t, {0, 0, look.length * 0.5f})->GetTransform();
+    return boss;
+}
+
 GameObject* Build(const CreatureLook& look) {
     const std::string name(KnapsackModule::EnumName(look.kind));
     GameObject* root = GameObject::Create(name);
@@ -115,10 +127,15 @@ GameObject* Build(const CreatureLook& look) {
     agent->height = height;
     agent->angularSpeed = 240;
     agent->SetEnabled(false);
-    root->AddComponent<engine::Animator>()->SetController(CreatureAnimatorController(look.clips));
+    const bool boss = EnemyAI::IsBossKind(look.kind);
+    CreatureClips clips = look.clips;
+    clips.boss = boss;
+    clips.takesOff = look.kind == PropID::Z_FieryDragon;
+    root->AddComponent<engine::Animator>()->SetController(CreatureAnimatorController(clips));
     root->AddComponent<CreaturePose>()->lyingLift = width / 2;
 
-    auto* ai = root->AddComponent<EnemyAI>();
+    EnemyAI* ai =
+        boss ? AddBossPoints(look, root->AddComponent<BossAI>(), height) : root->AddComponent<EnemyAI>();
     ai->prop = look.kind;
     ai->AICollider = solidBox;
     ai->AITrigger = lyingBox;

@@ -78,8 +78,8 @@ bool CreaturePose::InTheAir() const {
 CreaturePose::Frame CreaturePose::FrameFor(float time, bool walking) {
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     const bool flying = InTheAir() || state.IsName("Fly_01");
-    const bool takingOff = Flag(*animator, "takeOff");
-    const bool landing = Flag(*animator, "land");
+    const bool takingOff = Flag(*animator, "takeOff") || state.IsName("TakeOff");
+    const bool landing = Flag(*animator, "land") || state.IsName("Land");
     Frame f;
     if (flying || takingOff || landing) {
         // Hard strokes to climb and to brake, an easy beat aloft.
@@ -152,7 +152,8 @@ void CreaturePose::LateUpdate() {
     if (!model || !animator) return;
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     const bool walking = state.IsName("Walk_1") || state.IsName("Run_1");
-    const bool airborne = InTheAir() || Flag(*animator, "takeOff") || Flag(*animator, "land");
+    const bool airborne = InTheAir() || Flag(*animator, "takeOff") || Flag(*animator, "land") ||
+                          state.IsName("TakeOff") || state.IsName("Land");
     const bool posing = walking || airborne || state.IsName("Atk_1") || state.IsName("Atk_2") ||
                         state.IsName("Fly_01") || state.IsName("Hurt") || state.IsName("Die") ||
                         state.IsName("Skill") || state.IsName("Bellow") || state.IsName("Dizzy");

@@ -3,10 +3,13 @@
 #include "content/effects/EffectShapes.h"
 #include "content/world/WorldShapes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/StandardShader.h"
+#include "game/creatures/SkillIndicator.h"
+#include "game/creatures/ThrowProp.h"
 #include "game/player/EffectCtrl.h"
 
 #include <string>
@@ -45,7 +48,52 @@ void EmitterAt(GameObject* effect, const char* name, Vector3 position, const Par
     EffectShapes::Emitter(child, look);
 }
 
+GameObject* Projectile(const char* name, SkillType type, int speed, PrimitiveType shape, float size,
+                       const char* hex) {
+    GameObject* ball = GameObject::Create(name);
+    WorldShapes::Part(ball->GetTransform(), "Body", shape, Vector3::zero(), Vector3::one() * size,
+                      WorldShapes::Hex(hex));
+    auto* prop = ball->AddComponent<ThrowProp>();
+    prop->skillType = type;
+    prop->speed = speed;
+    return ball;
+}
+
 } // namespace
+
+void BossEffectPrefabs::Install() {
+    using engine::Resources;
+    Resources::Register("Effect/RockCubicA", RockCubicA);
+    Resources::Register("Effect/FireHR", FireHR);
+    Resources::Register("Effect/Poisonous", Poisonous);
+    Resources::Register("Effect/SkillArea", SkillArea);
+    Resources::Register("Effect/Smoke", Smoke);
+    Resources::Register("Effect/PoisonousFog", PoisonousFog);
+    Resources::Register("Effect/FireExplosionDirectionalHR", FireExplosion);
+    Resources::Register("Effect/FireFieldHR", FireField);
+    Resources::Register("Effect/Dizzy", StunStars);
+}
+
+GameObject* BossEffectPrefabs::RockCubicA() {
+    return Projectile("RockCubicA", SkillType::Stone, 14, PrimitiveType::Cube, 1.2f, "#7A6E62");
+}
+
+GameObject* BossEffectPrefabs::FireHR() {
+    GameObject* ball = Projectile("FireHR", SkillType::Fire, 16, PrimitiveType::Sphere, 1.4f, "#FF7A1A");
+    EffectShapes::Emitter(ball, {.color = WorldShapes::Hex("#FFB347"),
+                                 .size = 0.6f,
+                                 .speed = 1,
+                                 .lifetime = 0.4f,
+                                 .rate = 40,
+                                 .loop = true,
+                                 .shape = ParticleShapeType::Sphere,
+                                 .radius = 0.6f});
+    return ball;
+}
+
+GameObject* BossEffectPrefabs::Poisonous() {
+    return Projectile("Poisonous", SkillType::Poisonous, 12, PrimitiveType::Sphere, 0.9f, "#6DBE3C");
+}
 
 GameObject* BossEffectPrefabs::Smoke() {
     GameObject* effect = EffectShapes::TimedEffect("Smoke", 2);
@@ -194,6 +242,7 @@ GameObject* BossEffectPrefabs::SkillArea() {
     projector->orthographicSize = 0.6f;
     projector->farClipPlane = kProjectorHeight * 2;
     projector->material = engine::StandardShader::CreateMaterial({1, 0.1f, 0.05f, 0.1f}, "SkillArea");
+    marker->AddComponent<SkillIndicator>();
     return marker;
 }
 

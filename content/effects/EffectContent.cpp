@@ -23,12 +23,7 @@ void InstallEffectContent() {
     Resources::Register("Effect/FireFieldHR 1", EffectPrefabs::Burning);
     Resources::Register("Effect/FlamethrowerFlame", EffectPrefabs::FlamethrowerFlame);
     Resources::Register("Building/D_Bucket_lie Variant", EffectPrefabs::LyingBucket);
-    Resources::Register("Effect/Smoke", BossEffectPrefabs::Smoke);
-    Resources::Register("Effect/PoisonousFog", BossEffectPrefabs::PoisonousFog);
-    Resources::Register("Effect/FireExplosionDirectionalHR", BossEffectPrefabs::FireExplosion);
-    Resources::Register("Effect/FireFieldHR", BossEffectPrefabs::FireField);
-    Resources::Register("Effect/Dizzy", BossEffectPrefabs::StunStars);
-    Resources::Register("Effect/SkillArea", BossEffectPrefabs::SkillArea);
+    BossEffectPrefabs::Install();
 }
 
 } // namespace castaway

@@ -118,7 +118,8 @@ GameObject* AssetsManager::CreateEnemy(const std::string& path, engine::Vector3 
         if (GameWorld::instance) {
             auto& list = EnemyAI::IsBossKind(ai->prop) ? GameWorld::instance->bossList
                                                        : GameWorld::instance->bigMapEnemyList;
-            list.emplace_back(creature);
+            // A boss lists itself when it is born.
+            if (std::find(list.begin(), list.end(), creature) == list.end()) list.emplace_back(creature);
         }
     }
     return creature;

@@ -90,12 +90,25 @@ void EnemyAI::FixedUpdate() {
 }
 
 void EnemyAI::InitData(Vector3 pos) {
+    const auto* row = ApplyTableRow();
+    if (!row) return;
+    atkTime = 1;
+    atkDis = prop == PropID::Z_DragonScorpion ? kDragonScorpionReach
+                                              : static_cast<float>(row->atkDis) * (scale + 0.1f);
+    PlaceAtBirth(pos);
+    if (atkType != 0 && GetTransform()->ChildCount() > 2) effectPosObj = GetTransform()->GetChild(2);
+    tamePercent = 0;
+    if (hpPanel) hpPanel->ResetPanel();
+    SetEnemyState(AIState::Idle);
+}
+
+const JsonDataModule::MapAssetsZooData* EnemyAI::ApplyTableRow() {
     const auto* row = FirstRow(PropData::MapAssetsZooData(), &JsonDataModule::MapAssetsZooData::prop, prop);
     if (!row) {
         engine::Log::Error("EnemyAI: no creature row for " + GetGameObject()->name);
-        return;
+        return nullptr;
     }
-    canFly = prop == PropID::Z_Pterosaur;
+    canFly = prop == PropID::Z_Pterosaur || prop == PropID::Z_FieryDragon;
     aiName = row->name;
     atkType = row->atkType;
     tamePoint = row->tamePoint;
@@ -116,7 +129,6 @@ void EnemyAI::InitData(Vector3 pos) {
     sound_die = row->sound_die;
     sound_walk = row->sound_walk;
     sound_skill = row->sound_skill;
-    atkTime = 1;
 
     // Born afresh: nothing of an earlier life (a pending rebirth, a cool-down, a stun) goes on.
     StopAllActions();
@@ -127,9 +139,12 @@ void EnemyAI::InitData(Vector3 pos) {
 
     scale = canFly ? kFlierScale : prop == PropID::Z_DragonScorpion ? kDragonScorpionScale : kDefaultScale;
     GetTransform()->SetLocalScale(Vector3::one() * scale);
-    atkDis = prop == PropID::Z_DragonScorpion ? kDragonScorpionReach
-                                              : static_cast<float>(row->atkDis) * (scale + 0.1f);
+    if (GetTransform()->ChildCount() > 1)
+        boundSizeY = ModelBounds::Height(GetTransform()->GetChild(1)) * scale;
+    return row;
+}
 
+void EnemyAI::PlaceAtBirth(Vector3 pos) {
     if (pos != Vector3::zero()) {
         if (navMeshAgent && navMeshAgent->IsActiveAndEnabled())
             navMeshAgent->Warp(pos);
@@ -144,12 +159,6 @@ void EnemyAI::InitData(Vector3 pos) {
         if (GameObject* list = GameObject::Find("EnemyList")) GetTransform()->SetParent(list->GetTransform());
     }
     if (navMeshAgent) navMeshAgent->SetEnabled(true);
-    if (atkType != 0 && GetTransform()->ChildCount() > 2) effectPosObj = GetTransform()->GetChild(2);
-    tamePercent = 0;
-    if (GetTransform()->ChildCount() > 1)
-        boundSizeY = ModelBounds::Height(GetTransform()->GetChild(1)) * scale;
-    if (hpPanel) hpPanel->ResetPanel();
-    SetEnemyState(AIState::Idle);
 }
 
 void EnemyAI::SetEnemyState(AIState state) {

@@ -13,6 +13,10 @@ namespace engine {
 class BoxCollider;
 } // namespace engine
 
+namespace JsonDataModule {
+struct MapAssetsZooData;
+} // namespace JsonDataModule
+
 class Dissolve;
 class EnemyBorn;
 class HeadHPPanel;
@@ -78,7 +82,7 @@ public:
     void FixedUpdate() override;
 
     // (Re)initialises from the table; a non-zero pos moves it there and fades it in.
-    void InitData(engine::Vector3 pos);
+    virtual void InitData(engine::Vector3 pos);
     void Reborn();
     void SetEnemyState(AIState state);
     virtual void UpdateStateInfo();
@@ -107,6 +111,15 @@ public:
     static bool IsBossKind(KnapsackModule::PropID id);
 
 protected:
+    // Takes the creature's table row (all but the attack time) and its size; none without a row.
+    const JsonDataModule::MapAssetsZooData* ApplyTableRow();
+    // Moves it to a non-zero pos (fading in) and puts it on the mesh.
+    void PlaceAtBirth(engine::Vector3 pos);
+    void StartBurning();
+    void EndTamingWindow();
+    KnapsackModule::PropID WeaponInHand() const;
+    void SpawnBlood(engine::Transform* parent, engine::Vector3 localPos, float startSize) const;
+
     engine::Routine ReadyToChaseRoutine();
     engine::Routine ChaseOverRoutine();
     engine::Routine ReadyToEscapeRoutine();
@@ -123,9 +136,6 @@ private:
     void PlayMoveAnim();
     void HeadTo(engine::Vector3 target);
     void FightBackOrFlee();
-    void EndTamingWindow();
     void RemoveFromOptionalEnemys();
-    KnapsackModule::PropID WeaponInHand() const;
-    void SpawnBlood(engine::Transform* parent, engine::Vector3 localPos, float startSize) const;
     void DetachFireEffect();
 };

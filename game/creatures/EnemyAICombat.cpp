@@ -193,13 +193,17 @@ void EnemyAI::EnterDizzyState() {
         CancelInvoke("DizzyLifeTime");
         Invoke("DizzyLifeTime", kStunSeconds);
     } else if (weapon == PropID::W_Flamethrower) {
-        isBorn = true;
-        if (AssetsManager::instance) {
-            fireEffectObj = AssetsManager::instance->GetEffect(kFireEffect, GetTransform(), Vector3::zero());
-            if (fireEffectObj) fireEffectObj->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
-        }
-        StartRoutine(BurnRoutine());
+        StartBurning();
     }
+}
+
+void EnemyAI::StartBurning() {
+    isBorn = true;
+    if (AssetsManager::instance) {
+        fireEffectObj = AssetsManager::instance->GetEffect(kFireEffect, GetTransform(), Vector3::zero());
+        if (fireEffectObj) fireEffectObj->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
+    }
+    StartRoutine(BurnRoutine());
 }
 
 void EnemyAI::DizzyLifeTime() {

@@ -27,6 +27,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Variable.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/creatures/BossAI.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/HeadHPPanel.h"
 #include "game/items/EquipmentProp.h"
@@ -429,6 +430,7 @@ void PlayerCtrl::GunRayMonitor() {
     if (other->CompareTag("Enemy")) {
         GameObject* owner = AssetsManager::GetParentNode(other->GetTransform())->GetGameObject();
         auto* creature = owner->GetComponent<EnemyAI>();
+        if (auto* boss = owner->GetComponent<BossAI>()) boss->SetEffect(hit.point);
         // A corpse no longer lying downed takes no shots: it would only bleed.
         if (creature && creature->aiState == AIState::Die && !creature->isDying) return;
         owner->SendMessage(kCreatureSetHp, -currentWeaponProp->atkValue);
@@ -468,7 +470,9 @@ void PlayerCtrl::AimTargetTracking() {
             auto* ai = targetObj->GetComponent<EnemyAI>();
             EventListener::Dispatch(PathData::Event_ShowZooHpProgress, ai);
             if (ai && ai->hpPanel) ai->hpPanel->UpdateHeadPanel(ai, false);
+            const auto* boss = targetObj->GetComponent<BossAI>();
             if (ai && ai->aiState == AIState::Die && !ai->isDying) return;
+            if (boss && boss->bossState == AIState::Die) return;
         } else {
             HideTargetHead();
             EventListener::Dispatch(PathData::Event_HideZooHpProgress);

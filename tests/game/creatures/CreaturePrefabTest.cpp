@@ -1,6 +1,7 @@
 #include "tests/game/creatures/CreatureFixture.h"
 
 #include "content/creatures/CreatureLook.h"
+#include "game/creatures/BossAI.h"
 #include "game/creatures/ModelBounds.h"
 
 using KnapsackModule::PropID;
@@ -14,11 +15,22 @@ TEST_F(CreaturePrefabTest, EveryKindHasAPrefabLaidOutAsTheCreatureCodeExpects) {
         engine::GameObject* creature = engine::Resources::Instantiate("Enemy/" + name);
         ASSERT_NE(creature, nullptr);
         engine::Transform* t = creature->GetTransform();
-        ASSERT_EQ(t->ChildCount(), 6);
+        const bool boss = EnemyAI::IsBossKind(look.kind);
+        // A boss has its four scene points after the creature's own six children.
+        ASSERT_EQ(t->ChildCount(), boss ? 10 : 6);
         EXPECT_NE(t->GetChild(0)->GetComponent<HeadHPPanel>(), nullptr);
         EXPECT_EQ(t->GetChild(1)->name, "Model");
         EXPECT_GT(ModelBounds::Height(t->GetChild(1)), 0.1f);
-        EXPECT_EQ(t->GetChild(t->ChildCount() - 2)->name, "BloodPoint");
+        EXPECT_EQ(t->GetChild(4)->name, "BloodPoint");
+        EXPECT_EQ(creature->GetComponent<BossAI>() != nullptr, boss);
+        if (auto* bossAI = creature->GetComponent<BossAI>()) {
+            EXPECT_EQ(bossAI->hurtPoint->name, "HurtPoint");
+            EXPECT_EQ(bossAI->shotPoint->name, "ShotPoint");
+            EXPECT_EQ(bossAI->headEffect->name, "HeadEffect");
+            EXPECT_EQ(bossAI->smokePoint->name, "SmokePoint");
+            for (const char* clip : {"Skill", "Bellow", "Dizzy"})
+                EXPECT_TRUE(creature->GetComponent<engine::Animator>()->Controller()->HasClip(clip)) << clip;
+        }
         auto* ai = creature->GetComponent<EnemyAI>();
         ASSERT_NE(ai, nullptr);
         EXPECT_EQ(ai->prop, look.kind);
@@ -31,7 +43,10 @@ TEST_F(CreaturePrefabTest, EveryKindHasAPrefabLaidOutAsTheCreatureCodeExpects) {
         EXPECT_TRUE(controller->Problems().empty());
         for (const char* clip : {"Idle_1", "Walk_1", "Atk_1", "Hurt", "Die"})
             EXPECT_TRUE(controller->HasClip(clip)) << clip;
-        EXPECT_EQ(controller->HasClip("Fly_01"), look.kind == PropID::Z_Pterosaur);
+        EXPECT_EQ(controller->HasClip("Fly_01"),
+                  look.kind == PropID::Z_Pterosaur || look.kind == PropID::Z_FieryDragon);
+        EXPECT_EQ(controller->HasClip("TakeOff") && controller->HasClip("Land"),
+                  look.kind == PropID::Z_FieryDragon);
         EXPECT_FALSE(ai->dissolve->materials.empty());
     }
 }
