@@ -229,19 +229,33 @@ GameObject* BossEffectPrefabs::StunStars() {
 
 GameObject* BossEffectPrefabs::SkillArea() {
     GameObject* marker = GameObject::Create("SkillArea");
-    // The disc's own mesh is one unit wide: scaled by the skill's size it shows the damage edge.
-    WorldShapes::Paint(marker, PrimitiveType::Cylinder, {1, 0.2f, 0.1f, 0.35f});
-    marker->GetTransform()->SetLocalScale({1, 0.01f, 1});
-    auto material = engine::StandardShader::CreateMaterial({1, 0.2f, 0.1f, 0.35f}, "SkillAreaEdge");
-    engine::StandardShader::SetRenderingMode(*material, engine::RenderingMode::Transparent);
-    marker->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    // One unit wide, flat: scaled by the skill's size it covers the damage radius.
+    constexpr float kFlat = 0.01f;
+    marker->GetTransform()->SetLocalScale({1, kFlat, 1});
     GameObject* fill = GameObject::Create("Projector", marker->GetTransform());
-    fill->GetTransform()->SetLocalPosition({0, kProjectorHeight / 0.01f, 0});
+    fill->GetTransform()->SetLocalPosition({0, kProjectorHeight / kFlat, 0});
     fill->GetTransform()->SetLocalEulerAngles({90, 0, 0});
     auto* projector = fill->AddComponent<engine::Projector>();
     projector->orthographicSize = 0.6f;
     projector->farClipPlane = kProjectorHeight * 2;
     projector->material = engine::StandardShader::CreateMaterial({1, 0.1f, 0.05f, 0.1f}, "SkillArea");
+    // A faint disc under a bright rim, readable on sand, grass and lava rock alike.
+    // Drawn a little above the ground, clear of the floor's own surface.
+    GameObject* disc = WorldShapes::Part(marker->GetTransform(), "Disc", PrimitiveType::Cylinder, {0, 4, 0},
+                                         {1, 2, 1}, {1, 0.2f, 0.1f, 0.3f});
+    auto material = engine::StandardShader::CreateMaterial({1, 0.2f, 0.1f, 0.3f}, "SkillAreaDisc");
+    engine::StandardShader::SetRenderingMode(*material, engine::RenderingMode::Transparent);
+    disc->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    constexpr int kRimParts = 32;
+    constexpr float kRim = 0.03f;
+    for (int i = 0; i < kRimParts; ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / kRimParts;
+        GameObject* rim =
+            WorldShapes::Part(marker->GetTransform(), "Rim", PrimitiveType::Cube, Vector3::zero(),
+                              {kRim, 4, 0.1f}, WorldShapes::Hex("#FF3B1F"), {0, angle, 0});
+        rim->GetTransform()->SetLocalPosition(engine::Quaternion::Euler(0, angle, 0) *
+                                              Vector3(0.5f - kRim / 2, 6, 0));
+    }
     marker->AddComponent<SkillIndicator>();
     return marker;
 }

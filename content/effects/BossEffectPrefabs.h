@@ -28,8 +28,8 @@ public:
     static engine::GameObject* FireField();
     // Stars circling at the object's origin.
     static engine::GameObject* StunStars();
-    // "SkillArea": a faint disc one unit wide (the damage edge) and, as child 0, the projector that
-    // paints the filling marker on the floor beneath it; its SkillIndicator fills and strikes.
+    // "SkillArea": a faint disc one unit wide inside a bright rim (the damage edge) and, as child 0,
+    // the projector that paints the filling marker on the floor; its SkillIndicator fills and strikes.
     static engine::GameObject* SkillArea();
 };
 

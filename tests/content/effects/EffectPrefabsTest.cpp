@@ -8,12 +8,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "game/core/ConfigFixture.h"
 #include "game/core/PropData.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/creatures/ModelBounds.h"
 #include "game/player/EffectCtrl.h"
 #include "game/player/RpgMove.h"
 
@@ -136,9 +136,8 @@ TEST_F(EffectPrefabsTest, SkillAreaIsAUnitDiscWithAProjectorLookingDownAtTheFloo
     GameObject* marker = pool->GetEffect("SkillArea", nullptr, {});
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->name, "SkillArea");
-    auto* filter = marker->GetComponent<engine::MeshFilter>();
-    ASSERT_NE(filter, nullptr);
-    EXPECT_NEAR(filter->mesh->bounds.Size().x, 1, 1e-4f);
+    // What it draws is one unit across: the skill's size is the marker's width.
+    EXPECT_NEAR(ModelBounds::Size(marker->GetTransform()).x, 1, 0.02f);
     ASSERT_GT(marker->GetTransform()->ChildCount(), 0);
     engine::Transform* fill = marker->GetTransform()->GetChild(0);
     auto* projector = fill->GetGameObject()->GetComponent<engine::Projector>();
