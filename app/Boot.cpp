@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/UISystems.h"
 #include "game/core/DataManager.h"
+#include "game/core/EventListener.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +35,8 @@ std::string Boot() {
         engine::Random::InitState(static_cast<std::uint32_t>(settings.GetInt("seed", 0)));
 
     engine::Application::streamingAssetsPath = engine::Resources::ContentRoot();
+    // Nothing is known of the network until this run's first request.
+    engine::Network::Reset();
 
     static bool systemsInstalled = false;
     if (!systemsInstalled) {
@@ -56,6 +59,8 @@ std::string Boot() {
 void Shutdown() {
     if (!engine::Application::isQuitting) engine::Application::Quit();
     engine::Engine::Reset();
+    // The objects that listened are gone with the engine.
+    EventListener::RemoveOverallListener();
 }
 
 int ExitCode(int result) {

@@ -3,6 +3,7 @@
 #include "content/buildings/BuildingContent.h"
 #include "content/creatures/CreatureContent.h"
 #include "content/effects/EffectContent.h"
+#include "content/lottery/LotteryContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/GameSceneBuilder.h"
 #include "content/scenes/LifetimeObjects.h"
@@ -24,6 +25,7 @@ void InstallContent() {
     InstallUIContent();
     InstallEffectContent();
     InstallBuildingContent();
+    LotteryContent::Install();
     ADManager::RegisterResource();
     LifetimeObjects::Register();
     InstallMenuPanelContent();

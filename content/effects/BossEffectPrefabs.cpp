@@ -183,19 +183,19 @@ GameObject* BossEffectPrefabs::FireField() {
         ->GetTransform()
         ->SetLocalEulerAngles({90, 0, 0});
     EffectShapes::Emitter(effect, {.color = WorldShapes::Hex("#FF5A1F"),
-                                   .size = 1.1f,
+                                   .size = 1.5f,
                                    .speed = 2.5f,
                                    .lifetime = 0.9f,
-                                   .rate = 90,
+                                   .rate = 30,
                                    .loop = true,
                                    .angle = 10,
                                    .radius = kPatchWidth * 0.45f});
     EmitterAt(effect, "Tips", {0, 0, 0.5f},
               {.color = WorldShapes::Hex("#FFD23F"),
-               .size = 0.5f,
+               .size = 0.7f,
                .speed = 3.5f,
                .lifetime = 0.5f,
-               .rate = 50,
+               .rate = 15,
                .loop = true,
                .angle = 8,
                .radius = kPatchWidth * 0.3f});
@@ -247,14 +247,15 @@ GameObject* BossEffectPrefabs::SkillArea() {
     engine::StandardShader::SetRenderingMode(*material, engine::RenderingMode::Transparent);
     disc->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     constexpr int kRimParts = 32;
-    constexpr float kRim = 0.03f;
+    // Rim segments stay inside the disc's edge, so that the disc alone gives the marker's width.
+    constexpr float kRim = 0.03f, kRimLength = 0.095f, kRimRadius = 0.48f;
     for (int i = 0; i < kRimParts; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / kRimParts;
         GameObject* rim =
             WorldShapes::Part(marker->GetTransform(), "Rim", PrimitiveType::Cube, Vector3::zero(),
-                              {kRim, 4, 0.1f}, WorldShapes::Hex("#FF3B1F"), {0, angle, 0});
+                              {kRim, 4, kRimLength}, WorldShapes::Hex("#FF3B1F"), {0, angle, 0});
         rim->GetTransform()->SetLocalPosition(engine::Quaternion::Euler(0, angle, 0) *
-                                              Vector3(0.5f - kRim / 2, 6, 0));
+                                              Vector3(kRimRadius, 6, 0));
     }
     marker->AddComponent<SkillIndicator>();
     return marker;

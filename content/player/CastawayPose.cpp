@@ -29,6 +29,7 @@ constexpr const char* kJointNames[] = {"hips",    "spine", "head",  "shoulder_L"
 constexpr float kWalkStrides = 1.0f; // strides a second at walking speed
 constexpr float kRunStrides = 1.45f;
 constexpr float kLyingHips = 0.13f; // hips above the ground, lying on the back
+constexpr float kSeatedHips = 0.1f; // hips above the seat: the shorts' lower edge rests on it
 constexpr float kFallShare = 0.4f;  // of the death clip spent falling
 
 float Wave(float phase) {
@@ -143,6 +144,7 @@ void Sit(Pose& pose) {
     pose.angles[CastawayPose::ElbowL] = {-45, 0, 0};
     pose.angles[CastawayPose::ElbowR] = {-45, 0, 0};
     pose.angles[CastawayPose::Spine] = {8, 0, 0};
+    pose.seated = true;
 }
 
 } // namespace
@@ -218,7 +220,7 @@ void CastawayPose::Apply(const Pose& pose) {
         // hipsDrop is a share of the way down to lying (dying) or a small bob in metres (moving).
         const float drop =
             pose.angles[Hips].x < 0 ? pose.hipsDrop * (hipsHeight - kLyingHips) : pose.hipsDrop;
-        hips->SetLocalPosition({0, hipsHeight - drop, 0});
+        hips->SetLocalPosition({0, pose.seated ? kSeatedHips : hipsHeight - drop, 0});
     }
 }
 

@@ -34,6 +34,8 @@ public:
     struct Pose {
         std::array<engine::Vector3, kJoints> angles{};
         float hipsDrop = 0;
+        // Sitting: the hips rest just above the figure's feet level (the seat), whatever hipsDrop says.
+        bool seated = false;
     };
     // Standing, walking (speed 0.5) or running (1) at a stride phase in [0, 1).
     static Pose Locomotion(float speed, float phase);

@@ -24,9 +24,11 @@
 #include "game/core/WeatherManager.h"
 #include "game/creatures/AssetsManager.h"
 #include "game/items/MaterialUtils.h"
+#include "game/missions/MissonGuide.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/scene/AreaNavMesh.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/JackpotPanel.h"
 
 #include <memory>
 #include <string>
@@ -139,11 +141,14 @@ void BuildGameScene() {
     scene->enemyList = GameObject::Create("EnemyList")->GetTransform();
     scene->dieList = GameObject::Create("DieEnemys")->GetTransform();
     GameObject::Create("EffectList");
+    GameObject::Create("MissonGuide")->AddComponent<MissonGuide>();
 
     GameObject* canvas = SceneCanvas::Create();
     auto* joystick = BuildJoystick(canvas->GetTransform())->GetComponent<engine::Joystick>();
     scene->player = BuildPlayer(joystick);
     scene->mainCamera = BuildCamera();
+    engine::Resources::Instantiate(JackpotPanel::kCameraObject, rootObject->GetTransform())->name =
+        JackpotPanel::kCameraObject;
 }
 
 } // namespace

@@ -449,8 +449,9 @@ GameObject* BuildTrace() {
     engine::Image* marker =
         Picture("UITrace", nullptr, {0, 0}, {60, 60}, Color(1, 0.85f, 0.2f, 0.95f), "UI/hud_round");
     Rect(marker->GetGameObject())->SetAnchors({0, 0}, {0, 0});
-    Picture("arrow", marker->GetTransform(), {0, 0}, {90, 90}, Color(1, 0.85f, 0.2f, 0.95f),
-            "UI/hud_arrow_ring");
+    // The arrow turns about the marker's centre; its tip stands out above it.
+    GameObject* arrow = MakeRect("arrow", marker->GetTransform(), {0, 0}, {90, 90});
+    Picture("tip", arrow->GetTransform(), {0, 52}, {36, 30}, Color(1, 0.85f, 0.2f, 0.95f), "UI/hud_arrow");
     MakeText("disText", marker->GetTransform(), {0, -50}, {120, 34}, "", 24, engine::TextAnchor::MiddleCenter,
              Color::white());
     marker->GetGameObject()->AddComponent<ScreenUITrace>();
@@ -464,7 +465,6 @@ void InstallGamePanelContent() {
     RegisterSprite("UI/hud_round", SpriteShape::Circle, Color::white(), "", {128, 128});
     RegisterSprite("UI/hud_panel", SpriteShape::RoundedRect, Color::white(), "", {64, 64});
     RegisterSprite("UI/hud_arrow", SpriteShape::Triangle, Color::white(), "", {32, 32});
-    RegisterSprite("UI/hud_arrow_ring", SpriteShape::Triangle, Color(1, 1, 1, 0.0f), "▲", {90, 90});
     RegisterSprite("UI/hud_warning", SpriteShape::Triangle, Color::white(), "!", {36, 36}, Color::black());
     RegisterSprite("UI/hud_coin", SpriteShape::Circle, Color::white(), "金", {40, 40},
                    Color(0.5f, 0.3f, 0, 1));
@@ -479,6 +479,7 @@ void InstallGamePanelContent() {
                    Color(1, 0.25f, 0.2f, 1));
     engine::Resources::Register("UI/GamePanelMissionLine", BuildMissionLine);
     engine::Resources::Register("UI/UITrace", BuildTrace);
+    InstallMapContent();
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_GamePanel, BuildGamePanel);
 }
 

@@ -18,3 +18,7 @@ engine::GameObject* BuildJoystick(engine::Transform* canvas);
 
 // The small map "map_bt" with the island's picture, for the HUD's upper right corner.
 engine::GameObject* BuildSmallMap(engine::Transform* hud);
+
+// Registers the map flag "UI/flg", the small map's rim pointer "UI/navMarkIcon" and the full map
+// "UIPanel/MapPanel".
+void InstallMapContent();

@@ -7,11 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
+#include "game/ui/CameraPicture.h"
 #include "game/ui/JackpotPanel.h"
 #include "game/ui/MysteryBoxPanel.h"
+#include "game/ui/RawImagePointer.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -23,17 +26,12 @@ namespace {
 
 constexpr Color kBackdrop{0.16f, 0.12f, 0.09f, 1};
 constexpr Color kCard{0.90f, 0.83f, 0.68f, 1};
-constexpr Color kStage{0.30f, 0.24f, 0.18f, 1};
 constexpr Color kVideo{0.93f, 0.55f, 0.18f, 1};
 constexpr Color kCoin{0.98f, 0.78f, 0.2f, 1};
-constexpr Color kWeaponBox{0.72f, 0.36f, 0.20f, 1};
-constexpr Color kEquipmentBox{0.25f, 0.45f, 0.68f, 1};
 constexpr Color kBarBack{0.80f, 0.71f, 0.55f, 1};
 constexpr Color kBar{0.36f, 0.69f, 0.27f, 1};
 constexpr engine::Vector2 kBoxPicture{360, 360};
 constexpr engine::Vector2 kJackpotRow{580, 110};
-constexpr const char* kWeaponBoxSprite = "UI/box_weapon";
-constexpr const char* kEquipmentBoxSprite = "UI/box_equipment";
 constexpr const char* kRowSprite = "UI/jackpot_row";
 constexpr const char* kRowCheckedSprite = "UI/jackpot_row_checked";
 
@@ -44,12 +42,12 @@ void Badge(Transform* parent, engine::Vector2 position) {
     badge->GetGameObject()->SetActive(false);
 }
 
-engine::Image* BoxPicture(const std::string& name, Transform* parent, engine::Vector2 position,
-                          const char* sprite) {
-    engine::Image* box = MakeImage(name, parent, position, kBoxPicture, Color::white());
-    box->SetSprite(sprite);
-    box->raycastTarget = false;
-    return box;
+// Where a stage camera draws.
+CameraPicture* Picture(const std::string& name, Transform* parent, engine::Vector2 position,
+                       engine::Vector2 size) {
+    GameObject* picture = MakeRect(name, parent, position, size);
+    picture->AddComponent<engine::RawImage>()->raycastTarget = false;
+    return picture->AddComponent<CameraPicture>();
 }
 
 // The gold balance with its plus button, top right.
@@ -67,10 +65,10 @@ void GoldLine(MysteryBoxPanel* panel, Transform* window) {
 
 // One box on the entry screen: picture, timer hint, open and prize-list buttons.
 engine::Text* BoxCard(Transform* enter, const std::string& box, const std::string& title, float x,
-                      const char* sprite) {
+                      engine::Handle<CameraPicture>& picture) {
     Transform* card = MakeImage(box + "Card", enter, {x, -20}, {640, 760}, kCard)->GetTransform();
     MakeText("title", card, {0, 320}, {500, 70}, title, 46);
-    BoxPicture("picture", card, {0, 80}, sprite);
+    picture = Picture("picture", card, {0, 80}, kBoxPicture);
     engine::Text* hint = MakeText(box + "Box_hint", card, {0, -150}, {500, 56}, "", 36);
     engine::Button* open = MakeButton(box + "Box_bt", card, {-140, -280}, {250, 100}, kOkGreen, "打 开");
     Badge(open->GetTransform(), {115, 40});
@@ -97,9 +95,6 @@ void StatRow(Transform* parent, const std::string& label, float y) {
 } // namespace
 
 void LotteryPanelBuilder::Install() {
-    RegisterSprite(kWeaponBoxSprite, engine::SpriteShape::RoundedRect, kWeaponBox, "武器盲盒", kBoxPicture);
-    RegisterSprite(kEquipmentBoxSprite, engine::SpriteShape::RoundedRect, kEquipmentBox, "装备盲盒",
-                   kBoxPicture);
     RegisterSprite(kRowSprite, engine::SpriteShape::RoundedRect, kCard, "", kJackpotRow);
     RegisterSprite(kRowCheckedSprite, engine::SpriteShape::RoundedRect, kCoin, "", kJackpotRow);
     engine::Resources::Register(JackpotPanel::kRowResource, BuildJackpotRow);
@@ -117,17 +112,22 @@ GameObject* LotteryPanelBuilder::BuildMysteryBoxPanel() {
 
     GameObject* enter = MakeRect("enterPanel", w, {0, -40}, {1800, 880});
     panel->enterPanel = enter;
-    panel->weaponBox_hint = BoxCard(enter->GetTransform(), "weapon", "武器盲盒", -400, kWeaponBoxSprite);
+    panel->weaponBox_hint = BoxCard(enter->GetTransform(), "weapon", "武器盲盒", -400, panel->weaponPicture);
     panel->equipmentBox_hint =
-        BoxCard(enter->GetTransform(), "equipment", "装备盲盒", 400, kEquipmentBoxSprite);
+        BoxCard(enter->GetTransform(), "equipment", "装备盲盒", 400, panel->equipmentPicture);
 
     GameObject* one = MakeRect("lotteryDataPanel", w, {0, -40}, {1800, 880});
     panel->lotteryDataPanel = one;
     Transform* o = one->GetTransform();
-    // Where the box stage is drawn; for now the box's picture on a plain ground.
-    Transform* stage = MakeImage("stage", o, {0, 120}, {760, 560}, kStage)->GetTransform();
-    panel->weaponBox = BoxPicture("weaponBox", stage, {0, 0}, kWeaponBoxSprite)->GetGameObject();
-    panel->equipmentBox = BoxPicture("equipmentBox", stage, {0, 0}, kEquipmentBoxSprite)->GetGameObject();
+    // The box stage, with the name of the box on show over it.
+    panel->stagePicture = Picture("stage", o, {0, 120}, {760, 560});
+    Transform* stage = panel->stagePicture->GetTransform();
+    panel->weaponBox =
+        MakeText("weaponBox", stage, {0, 240}, {500, 70}, "武器盲盒", 44, TextAnchor::MiddleCenter, kLightInk)
+            ->GetGameObject();
+    panel->equipmentBox = MakeText("equipmentBox", stage, {0, 240}, {500, 70}, "装备盲盒", 44,
+                                   TextAnchor::MiddleCenter, kLightInk)
+                              ->GetGameObject();
     MakeButton("jackpot_bt", o, {560, 340}, {220, 90}, kCancelGrey, "奖 池");
     engine::Button* free = MakeButton("freeLootery_bt", o, {-480, -310}, {380, 130}, kOkGreen, "");
     MakeText("label", free->GetTransform(), {0, 22}, {360, 56}, "免费开启", 38, TextAnchor::MiddleCenter,
@@ -164,8 +164,10 @@ GameObject* LotteryPanelBuilder::BuildJackpotPanel() {
     panel->items = items->GetTransform();
     engine::Resources::Instantiate(JackpotPanel::kRowResource, items->GetTransform())->name = "0";
 
-    // Where the turning prize model is drawn; for now a plain ground.
-    MakeImage("preview", w, {330, 200}, {420, 290}, kStage);
+    // The turning prize model; a drag on it turns it by hand.
+    panel->preview = Picture("preview", w, {330, 200}, {640, 290});
+    panel->preview->GetGameObject()->GetComponent<engine::RawImage>()->raycastTarget = true;
+    panel->preview->GetGameObject()->AddComponent<RawImagePointer>();
     panel->propName = MakeText("propName", w, {330, 15}, {760, 64}, "", 44);
     panel->propMsg = MakeText("propMsg", w, {330, -60}, {760, 80}, "", 28, TextAnchor::MiddleCenter,
                               Color(0.45f, 0.33f, 0.22f, 1));

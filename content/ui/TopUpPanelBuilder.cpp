@@ -106,6 +106,20 @@ void BuildPackPage(TopUpPanel* panel, Transform* parent) {
     }
 }
 
+// The icon and name of the page on show, in the frame's tab bar left of the tabs (above this screen's
+// own area). It comes first so the page switching, which works on the last child, never hides it.
+void BuildShopHeader(TopUpPanel* panel, Transform* parent) {
+    GameObject* header = MakeRect("header", parent, {0, 0}, {420, 100});
+    Rect(header)->SetAnchors({0, 1}, {0, 1});
+    Rect(header)->SetPivot({0, 0});
+    Rect(header)->SetAnchoredPosition({40, 15});
+    panel->shopIcon = MakeImage("shopIcon", header->GetTransform(), {-160, 0}, {80, 80}, Color::white());
+    panel->shopIcon->raycastTarget = false;
+    panel->title = MakeText("title", header->GetTransform(), {50, 0}, {320, 80}, "", 44,
+                            TextAnchor::MiddleLeft, kLightInk);
+    panel->title->raycastTarget = false;
+}
+
 } // namespace
 
 void TopUpPanelBuilder::Install() {
@@ -120,6 +134,7 @@ GameObject* TopUpPanelBuilder::BuildTopUpPanel() {
     auto* panel = root->AddComponent<TopUpPanel>();
     for (int discount : kDiscounts)
         panel->off.push_back(DiscountSpriteName(discount));
+    BuildShopHeader(panel, root->GetTransform());
     BuildGoldPage(panel, root->GetTransform());
     BuildPackPage(panel, root->GetTransform());
     return root;

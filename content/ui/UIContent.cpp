@@ -10,6 +10,7 @@
 #include "content/ui/MountPanelBuilder.h"
 #include "content/ui/PickupAssetsPanelBuilder.h"
 #include "content/ui/RewardPanelBuilder.h"
+#include "content/ui/SettingPanelBuilder.h"
 #include "content/ui/TameZooPanelBuilder.h"
 #include "content/ui/TaskPanelBuilder.h"
 #include "content/ui/TopUpPanelBuilder.h"
@@ -50,4 +51,5 @@ void InstallUIContent() {
     LotteryPanelBuilder::Install();
     ForgePanelBuilder::Install();
     CampPanelsBuilder::Install();
+    SettingPanelBuilder::Install();
 }

@@ -47,15 +47,8 @@ void BuildTerrain(Transform* parent, const IslandTerrain& terrain) {
     shape.sizeX = field.Width();
     shape.sizeZ = field.Length();
     shape.heights = field.heights;
-    engine::TerrainPalette palette;
-    palette.sand = WorldShapes::Hex("#E3D3A0");
-    palette.grass = WorldShapes::Hex("#5E9A3C");
-    palette.rock = WorldShapes::Hex("#8C857A");
-    palette.sandHeight =
-        static_cast<float>(terrain.Settings().seaLevel + terrain.Settings().beachHeight * 0.8);
-    palette.rockSlope = 0.2f;
     auto* renderer = ground->AddComponent<engine::TerrainRenderer>();
-    renderer->tiles = engine::TerrainMesh::BuildTiles(shape, palette);
+    renderer->tiles = engine::TerrainMesh::BuildTiles(shape, GroundPalette(terrain));
     // Gentle slopes under a high sun: the ground takes shadows but casts none worth its shadow pass.
     renderer->castShadows = false;
     renderer->SetSharedMaterial(WorldShapes::SharedMaterial(engine::Color::white()));
@@ -94,6 +87,17 @@ void BuildBoundary(Transform* parent, float size) {
 }
 
 } // namespace
+
+engine::TerrainPalette GroundPalette(const IslandTerrain& terrain) {
+    engine::TerrainPalette palette;
+    palette.sand = WorldShapes::Hex("#E3D3A0");
+    palette.grass = WorldShapes::Hex("#5E9A3C");
+    palette.rock = WorldShapes::Hex("#8C857A");
+    palette.sandHeight =
+        static_cast<float>(terrain.Settings().seaLevel + terrain.Settings().beachHeight * 0.8);
+    palette.rockSlope = 0.2f;
+    return palette;
+}
 
 std::optional<IslandLayout> LoadIslandLayout() {
     const std::optional<std::string> text = engine::Resources::LoadText(kLayoutResource);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/world/IslandLayout.h"
+#include "engine/render/TerrainMesh.h"
 
 #include <optional>
 
@@ -10,9 +11,14 @@ class Transform;
 
 namespace castaway {
 
+class IslandTerrain;
+
 // The island's layout from the text resource "world/island"; nullopt (and an error log) when it is
 // missing or unreadable.
 std::optional<IslandLayout> LoadIslandLayout();
+
+// The ground's colours: sand up to just under the beach's height, grass above, rock on steep slopes.
+engine::TerrainPalette GroundPalette(const IslandTerrain& terrain);
 
 // Fills "BigScene": "Terrain" (layer "Terrain", height-field collider, a navigation source, the ground
 // in tiles), the sea and the lake as "Water" (layer "Water", trigger boxes at the surface), the invisible

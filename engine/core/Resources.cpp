@@ -64,6 +64,10 @@ void Resources::Register(std::string path, Builder builder) {
     State().builders[std::move(path)] = std::move(builder);
 }
 
+void Resources::ClearBuilders() {
+    State().builders.clear();
+}
+
 bool Resources::Exists(std::string_view path) {
     return State().builders.contains(path);
 }

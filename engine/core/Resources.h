@@ -24,6 +24,8 @@ public:
     // Registering a path again replaces its builder.
     static void Register(std::string path, Builder builder);
     static bool Exists(std::string_view path);
+    // Forgets every registered builder (they outlive engine resets otherwise).
+    static void ClearBuilders();
     // Builds the resource under `parent` (keeping the built local pose) and names the root after the
     // path's last segment with "(Clone)" appended. A missing resource logs an error and gives nullptr.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);

@@ -5,6 +5,13 @@ EventListener::EventTable& EventListener::Table() {
     return table;
 }
 
+size_t EventListener::ListenerCount() {
+    size_t count = 0;
+    for (const auto& [name, entry] : Table())
+        count += entry.count;
+    return count;
+}
+
 std::string EventListener::Format(std::string_view pattern, std::string_view a, std::string_view b,
                                   std::string_view c) {
     const std::string_view values[] = {a, b, c};

@@ -42,6 +42,7 @@ public:
         auto handlers = std::make_shared<List<Args...>>(Handlers<Args...>(found->second));
         handlers->push_back(std::move(callBack));
         found->second.handlers = std::move(handlers);
+        ++found->second.count;
     }
 
     template <class... Args>
@@ -63,6 +64,7 @@ public:
             table.erase(found);
         } else {
             found->second.handlers = std::move(handlers);
+            --found->second.count;
         }
     }
 
@@ -72,6 +74,8 @@ public:
     }
 
     static void RemoveOverallListener() { Table().clear(); }
+    // The number of handlers subscribed, over all events.
+    static size_t ListenerCount();
 
 private:
     template <class... Args> using List = std::vector<EventCallBackOf<Args...>>;
@@ -80,6 +84,7 @@ private:
         std::type_index signature;
         std::string signatureName;
         std::shared_ptr<const void> handlers;
+        size_t count = 0;
     };
 
     template <class T>

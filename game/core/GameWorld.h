@@ -37,4 +37,8 @@ public:
     virtual void SwitchGameScenePrefabs(const std::string& sceneName) = 0;
     // Patrolling big-map creatures are shown only while the camera could see them.
     virtual void HideEnemy() = 0;
+    // Shows the named child of the scene root (with isFindSameName, the one already there), loading
+    // it from "Scene/" + name when absent; none when there is no such resource.
+    virtual engine::GameObject* LoadSceneGameObject(const std::string& objName, bool isFindSameName) = 0;
+    virtual void HideSceneGameObject(const std::string& objName) = 0;
 };

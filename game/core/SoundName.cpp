@@ -23,7 +23,10 @@ constexpr std::array kAll = {SoundName::music_gameScene,
                              SoundName::drink,
                              SoundName::tree_fall,
                              SoundName::rock_smash,
-                             SoundName::gridDown};
+                             SoundName::gridDown,
+                             SoundName::atkBox,
+                             SoundName::kejiCutTo,
+                             SoundName::boxOpen};
 
 constexpr std::array kMusic = {SoundName::music_gameScene, SoundName::music_bossScene,
                                SoundName::music_menuScene, SoundName::bigSceneMusic};

@@ -24,6 +24,9 @@ struct SoundName {
     static constexpr std::string_view tree_fall = "tree_fall";
     static constexpr std::string_view rock_smash = "rock_smash";
     static constexpr std::string_view gridDown = "gridDown";
+    static constexpr std::string_view atkBox = "atkBox";
+    static constexpr std::string_view kejiCutTo = "kejiCutTo";
+    static constexpr std::string_view boxOpen = "boxOpen";
 
     // Every name above, in table order.
     static std::span<const std::string_view> All();

@@ -46,6 +46,8 @@ constexpr float kCircleStep = 15;
 constexpr float kArrived = 1.5f;
 constexpr float kTurnRate = 2;
 constexpr float kCentimetres = 100;
+constexpr float kStrikeHeight = 1;
+constexpr float kStrikeInset = 1.5f;
 constexpr const char* kSkillArea = "Effect/SkillArea";
 
 Vector3 Flat(Vector3 v) {
@@ -56,6 +58,9 @@ Vector3 Flat(Vector3 v) {
 
 void BossAI::Awake() {
     EnemyAI::Awake();
+    // The boss's own handlers take over the creature's.
+    RegisterMethod("AttackEvent", std::function<void()>([this] { AttackEvent(); }));
+    RegisterMethod("AttackOverEvent", std::function<void()>([this] { AttackOverEvent(); }));
     RegisterMethod("ShotBall", std::function<void()>([this] { ShotBall(); }));
     RegisterMethod("ThrowProp", std::function<void()>([this] { ThrowProp(); }));
     RegisterMethod("Rise", std::function<void()>([this] { Rise(); }));
@@ -66,6 +71,21 @@ void BossAI::Awake() {
 
 void BossAI::OnEnable() {
     RestartFightClock();
+    EndClipsCutShort();
+}
+
+void BossAI::EndClipsCutShort() {
+    if (isBellow) {
+        Bellow();
+        return;
+    }
+    if (bossState != AIState::Attack) return;
+    if (lastState != AIState::Skill) {
+        isAttack = false;
+        AttackOverEvent();
+    } else {
+        SetBossState(canFly ? AIState::FlyIdle : AIState::Chase);
+    }
 }
 
 void BossAI::OnDisable() {
@@ -98,10 +118,20 @@ void BossAI::InitData(Vector3 pos) {
     if (GameWorld::instance && GameWorld::instance->player)
         player = GameWorld::instance->player->GetGameObject();
     if (!ApplyTableRow()) return;
+    // The dragon's figure is built at full size: scaled as a flier its body would outgrow its reach.
+    if (prop == PropID::Z_FieryDragon) {
+        scale = 1;
+        GetTransform()->SetLocalScale(Vector3::one());
+        if (GetTransform()->ChildCount() > 1) boundSizeY = ModelBounds::Height(GetTransform()->GetChild(1));
+    }
     atkDis = prop == PropID::Z_FieryDragon ? kDragonReach : kBossReach;
     runSpeed = kBossRunSpeed;
     atkTime = 0;
     if (GetTransform()->ChildCount() > 2) effectPosObj = GetTransform()->GetChild(2);
+    // Its blows land at the front of its reach, at body height.
+    if (effectPosObj)
+        effectPosObj->SetLocalPosition(Vector3(0, kStrikeHeight, atkDis / kCentimetres - kStrikeInset) /
+                                       scale);
     PlaceAtBirth(pos);
     SetAgentSpeed(walkSpeed);
 
@@ -302,11 +332,8 @@ void BossAI::UpdateChase() {
     const Vector3 targetPos = target->GetTransform()->Position();
     const Vector3 toBoss = Flat(GetTransform()->Position() - targetPos).Normalized();
     const float c = Vector3::Dot(target->GetTransform()->Forward(), toBoss);
-    float bodySize = 0;
-    if (target->GetTransform()->ChildCount() > 1) {
-        const Vector3 size = ModelBounds::Size(target->GetTransform()->GetChild(1));
-        bodySize = std::fabs(c) > kFacingDot ? size.y : size.x;
-    }
+    const Vector3 size = BodySize(target);
+    const float bodySize = std::fabs(c) > kFacingDot ? size.y : size.x;
     if (GetDistanceWithTarget(DisUnit::CM, target, true) < kBodyAllowance * bodySize + atkDis &&
         CheckTargetIsForword(targetPos, false)) {
         SetBossState(fightTime - atkTime > kMeleeSpacing ? AIState::Attack : AIState::Idle);
@@ -314,6 +341,15 @@ void BossAI::UpdateChase() {
     }
     SetAnimBool("isWalk", true);
     HeadFor(targetPos);
+}
+
+Vector3 BossAI::BodySize(GameObject* target) {
+    if (sizedTarget != target) {
+        sizedTarget = target;
+        const engine::Transform* t = target->GetTransform();
+        sizedBody = t->ChildCount() > 1 ? ModelBounds::Size(t->GetChild(1)) : Vector3::zero();
+    }
+    return sizedBody;
 }
 
 void BossAI::UpdateTakeOff() {

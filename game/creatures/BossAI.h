@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Transform;
 } // namespace engine
 
@@ -110,7 +111,15 @@ private:
     void SetHeightOffset(float value);
     float FlatDistanceToPlayer() const;
     void RestartFightClock();
+    // Shown again, its animator starts over: what a clip cut short by leaving the area would have
+    // ended (a roar, a blow, a cast) ends here.
+    void EndClipsCutShort();
     engine::Routine FightClock();
 
+    // The target's model size, measured once per target.
+    engine::Vector3 BodySize(engine::GameObject* target);
+
     engine::RoutineHandle fightClock;
+    engine::Handle<engine::GameObject> sizedTarget;
+    engine::Vector3 sizedBody = engine::Vector3::zero();
 };

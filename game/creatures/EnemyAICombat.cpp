@@ -23,6 +23,7 @@
 #include "game/creatures/ModelBounds.h"
 #include "game/items/KnapsackManager.h"
 #include "game/items/MaterialUtils.h"
+#include "game/missions/MissonGuide.h"
 #include "game/mounts/MountAI.h"
 #include "game/player/PlayerCtrl.h"
 
@@ -224,6 +225,11 @@ void EnemyAI::Die() {
     DataManager::SaveScope saveOnce;
     if (assetsKnapsackData->id < 0)
         assetsKnapsackData = KnapsackManager::CreateZooAssetsKnapsack(aiName, propArr, countArr);
+    if (MissonGuide* guide = MissonGuide::instance.Get();
+        guide && guide->currentMissonData &&
+        guide->currentMissonData->propGetType == KnapsackModule::PropGetType::Hunting &&
+        guide->currentMissonData->missionPropID == prop)
+        guide->ExitGuide();
     KnapsackManager::SavePlayerPropData(prop, 1, KnapsackModule::PropGetType::Hunting);
     PlayAnim("Die");
     if (AITrigger) {

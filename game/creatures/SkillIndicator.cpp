@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Projector.h"
 #include "engine/ui/Material.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameWorld.h"
 #include "game/core/SoundManager.h"
 #include "game/creatures/BossAI.h"
@@ -28,6 +29,8 @@ using KnapsackModule::PropID;
 namespace {
 
 constexpr float kAlignRay = 2;
+// Rays down start this far up, so that one from a point on the ground still meets it.
+constexpr float kRayLift = 0.5f;
 constexpr float kProjectorShare = 0.6f;
 
 std::uint32_t TerrainMask() {
@@ -57,8 +60,8 @@ void SkillIndicator::Awake() {
 void SkillIndicator::OnEnable() {
     nearObj = Player();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(GetTransform()->Position(), Vector3::down(), hit, kAlignRay, TerrainMask(),
-                                 engine::Physics::Trigger::Ignore))
+    if (engine::Physics::Raycast(GetTransform()->Position() + Vector3(0, kRayLift, 0), Vector3::down(), hit,
+                                 kAlignRay + kRayLift, TerrainMask(), engine::Physics::Trigger::Ignore))
         GetTransform()->SetRotation(engine::Quaternion::FromToRotation(Vector3::up(), hit.normal));
 }
 
@@ -73,8 +76,8 @@ Vector3 SkillIndicator::GetSkillPos() const {
     if (!player) return GetTransform()->Position();
     const Vector3 at = player->GetTransform()->Position();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(at, Vector3::down(), hit, kGroundReach, TerrainMask(),
-                                 engine::Physics::Trigger::Ignore))
+    if (engine::Physics::Raycast(at + Vector3(0, kRayLift, 0), Vector3::down(), hit, kGroundReach + kRayLift,
+                                 TerrainMask(), engine::Physics::Trigger::Ignore))
         return hit.point;
     return at;
 }
@@ -112,6 +115,8 @@ void SkillIndicator::CheckDamage(int /*value*/) {
     const bool scorpion = boss->prop == PropID::Z_Scorpion;
     if (!scorpion && SoundManager::instance) SoundManager::instance->PlayAnimalSound(boss->sound_skill, 1);
     if (!colliders.empty()) {
+        // Everyone struck is saved once.
+        DataManager::SaveScope saveOnce;
         nearObj = boss->GetNearTarget(colliders);
         // One strike per body, however many colliders it has.
         std::vector<GameObject*> struck;

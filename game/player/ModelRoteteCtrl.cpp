@@ -13,13 +13,24 @@ void ModelRoteteCtrl::Awake() {
     if (!liverMesh) liverMesh = GetComponentInChildren<engine::MeshRenderer>();
 }
 
+namespace {
+
+// The pointer: the first finger on a touch screen, else the mouse.
+engine::Vector2 Pointer() {
+    if (Input::TouchCount() > 0) return Input::GetTouch(0).position;
+    const Vector3 mouse = Input::MousePosition();
+    return {mouse.x, mouse.y};
+}
+
+} // namespace
+
 void ModelRoteteCtrl::Update() {
-    const float pointerX = Input::MousePosition().x;
+    const float pointerX = Pointer().x;
     if (Input::GetMouseButtonDown(0) && PointerOnModel()) {
         isClick = true;
         lastPointerX = pointerX;
     }
-    if (!Input::GetMouseButton(0)) isClick = false;
+    if (!Input::GetMouseButton(0) && Input::TouchCount() == 0) isClick = false;
     const Vector3 centre = liverMesh ? liverMesh->WorldBounds().center : GetTransform()->Position();
     if (isClick)
         GetTransform()->RotateAround(centre, {0, -1, 0}, (pointerX - lastPointerX) * kDragDegreesPerPixel);

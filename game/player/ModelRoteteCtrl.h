@@ -7,8 +7,9 @@ namespace engine {
 class MeshRenderer;
 }
 
-// A model turntable: the model turns slowly on its own, and while the pointer that pressed on it is
-// held, it follows the pointer's horizontal motion instead. It turns about the centre of its mesh.
+// A model turntable: the model turns slowly on its own, and while the pointer (mouse or first finger)
+// that pressed on it, or on a picture of it, is held, it follows the pointer's horizontal motion
+// instead. It turns about the centre of its mesh.
 class ModelRoteteCtrl : public engine::Behaviour {
 public:
     // Degrees per pixel of horizontal pointer motion while held.

@@ -13,6 +13,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -60,6 +61,7 @@ constexpr float kDieFade = 0.06f;
 constexpr int kFlameReach = 300;
 constexpr int kRpgAttack = 5;
 constexpr float kAimDistance = 100;
+constexpr float kBossBloodSize = 10;
 constexpr int kFootLeft = 3;
 constexpr int kFootRight = 4;
 
@@ -393,14 +395,19 @@ void PlayerCtrl::MeleeHit() {
             engine::Physics::OverlapSphere(own->Position() + Vector3(0, 1.5f, 0), reach,
                                            engine::LayerMask::GetMask({"Enemy", "BossWeapon"}));
         if (colliders.empty() || !colliders[0]->GetGameObject()->ActiveInHierarchy()) return;
+        GameObject* creature = AssetsManager::GetParentNode(colliders[0]->GetTransform())->GetGameObject();
         if (AssetsManager::instance) {
             const Vector3 at =
                 own->Position() + own->Forward() * (static_cast<float>(atkDis) / 100) + Vector3(0, 1, 0);
             if (GameObject* blood =
-                    AssetsManager::instance->GetEffect(PathData::Blood, nullptr, Vector3::zero()))
+                    AssetsManager::instance->GetEffect(PathData::Blood, nullptr, Vector3::zero())) {
                 blood->GetTransform()->SetPosition(at);
+                // A boss bleeds at its own size.
+                if (creature->GetComponent<BossAI>())
+                    if (auto* drops = blood->GetComponentInChildren<engine::ParticleSystem>(true))
+                        drops->main.startSize = kBossBloodSize;
+            }
         }
-        GameObject* creature = AssetsManager::GetParentNode(colliders[0]->GetTransform())->GetGameObject();
         optionalEnemys.emplace_back(creature);
         creature->SendMessage(kCreatureSetHp, damage);
         return;

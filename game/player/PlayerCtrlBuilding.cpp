@@ -87,11 +87,14 @@ bool PlayerCtrl::EnterBuilding(GameObject* other) {
 
 void PlayerCtrl::ExitBuilding(GameObject* other) {
     if (!OnBuildingLayer(other)) return;
+    if (MaterialUtils::instance) MaterialUtils::instance->Remove3DOutline(other);
+    // Walking straight into the next building enters it before leaving this one: its buttons stay.
+    const BuildMananger* build = BuildMananger::instance.Get();
+    if (build && !build->isPickUp && build->currentObj && build->currentObj.Get() != other) return;
     EventListener::Dispatch(PathData::Event_UpdateInteractiveButtonUpActive, false);
     const int step = GuidanceMananger::GuideStep();
     if (GuidanceMananger::instance &&
         (step == 12 || (step == 11 && GuidanceMananger::instance->currentStep != 6)))
         GuidanceMananger::instance->HideFinger();
     EventListener::Dispatch(PathData::Event_UpdateMoveButtonUpActive, false);
-    if (MaterialUtils::instance) MaterialUtils::instance->Remove3DOutline(other);
 }

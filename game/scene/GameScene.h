@@ -63,8 +63,8 @@ public:
     void SwitchGameScenePrefabs(const std::string& sceneName) override;
     // The root's child of that name, shown (isFindSameName), or a new one from "Scene/<name>"; none
     // (and an error log) when the resource is missing.
-    engine::GameObject* LoadSceneGameObject(const std::string& objName, bool isFindSameName);
-    void HideSceneGameObject(const std::string& objName);
+    engine::GameObject* LoadSceneGameObject(const std::string& objName, bool isFindSameName) override;
+    void HideSceneGameObject(const std::string& objName) override;
     void HideBigMapEnemy(bool isHide);
     void HideEnemy() override;
     bool IsGameObjectInCameraView(const engine::GameObject* targetObj) const;

@@ -4,12 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/ADManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/PathData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/ui/TopUpPanel.h"
 #include "game/ui/UIManager.h"
 
 #include <vector>
@@ -87,7 +90,21 @@ void CoreSystemPanel::SetToggle(const std::string& panelName, bool isOn) {
         if (!tab) continue;
         currentPanel = strip;
         if (isOn) tab->SetIsOn(true);
+        if (strip == selection_system.Get()) ShowShopHeading(*tab);
     }
+}
+
+void CoreSystemPanel::ShowShopHeading(const engine::Toggle& tab) const {
+    GameObject* hosted = HostedPanel();
+    auto* shop = hosted ? hosted->GetComponent<TopUpPanel>() : nullptr;
+    if (!shop) return;
+    const Transform* t = tab.GetGameObject()->GetTransform();
+    if (const Transform* icon = t->Find("icon"); icon && shop->shopIcon)
+        if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>())
+            shop->shopIcon->sprite = image->sprite;
+    if (const Transform* text = t->Find("Text"); text && shop->title)
+        if (auto* label = text->GetGameObject()->GetComponent<engine::Text>())
+            shop->title->text = label->text;
 }
 
 std::vector<engine::Toggle*> CoreSystemPanel::Tabs(GameObject* strip) {

@@ -54,5 +54,7 @@ private:
     // The toggle that is on in the strip in use, or none.
     engine::Toggle* CurrentTab() const;
     void ShowPage(const std::string& pageName);
+    // The hosted shop screen's icon and title become those of the shop tab.
+    void ShowShopHeading(const engine::Toggle& tab) const;
     void ShowScreen(const std::string& panelName);
 };

@@ -1,5 +1,6 @@
 #include "game/ui/JackpotPanel.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -12,6 +13,9 @@
 #include "game/items/KnapsackManager.h"
 #include "game/items/PropKind.h"
 #include "game/items/WeaponProp.h"
+#include "game/player/ModelRoteteCtrl.h"
+#include "game/ui/CameraPicture.h"
+#include "game/ui/RawImagePointer.h"
 #include "game/ui/hud/HudWidgets.h"
 
 #include <algorithm>
@@ -36,10 +40,29 @@ void JackpotPanel::Awake() {
     engine::Button::BindAll(GetGameObject(), [this](const std::string& name) {
         if (name == kCloseButton) CloseClick();
     });
+    ui3DCamera = GameObject::Find(kCameraObject);
+    if (auto* pointer = preview ? preview->GetGameObject()->GetComponent<RawImagePointer>() : nullptr) {
+        pointer->onDown = [this] { OnRawImgClick(); };
+        pointer->onDrag = [this] { OnRawImgDrag(); };
+        pointer->onExit = [this] { OnRawImgExit(); };
+    }
 }
 
 void JackpotPanel::OnEnable() {
     Init();
+    SetCameraOn(true);
+}
+
+void JackpotPanel::OnDisable() {
+    UI_Ctrl::OnDisable();
+    SetCameraOn(false);
+}
+
+void JackpotPanel::SetCameraOn(bool on) {
+    auto* camera = ui3DCamera ? ui3DCamera->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return;
+    camera->SetEnabled(on);
+    if (on && preview) preview->Show(camera);
 }
 
 GameObject* JackpotPanel::Row(int i) {
@@ -121,6 +144,42 @@ void JackpotPanel::UpdatePropMsg(int index) {
     for (int i = 0; items && i < items->ChildCount(); ++i)
         if (auto* back = items->GetChild(i)->GetGameObject()->GetComponent<engine::Image>())
             back->SetSprite(i == index ? checked_sprite : item_sprite);
+    Update3DModel(entry.propID);
+}
+
+void JackpotPanel::Update3DModel(KnapsackModule::PropID prop) {
+    if (!ui3DCamera || ui3DCamera->GetTransform()->ChildCount() == 0) return;
+    const std::string group = KnapsackModule::IsWeapon(prop) ? kWeaponGroup : kEquipmentGroup;
+    Transform* stand = ui3DCamera->GetTransform()->GetChild(0);
+    if (!stand->Find(group)) {
+        GameObject* loaded = engine::Resources::Instantiate("Weapon/" + group, stand);
+        if (!loaded) return;
+        loaded->name = group;
+    }
+    for (int i = 0; i < stand->ChildCount(); ++i) {
+        GameObject* child = stand->GetChild(i)->GetGameObject();
+        child->SetActive(child->name == group);
+    }
+    const std::string model(KnapsackModule::EnumName(prop));
+    Transform* models = stand->Find(group);
+    currentShowModel = nullptr;
+    for (int i = 0; i < models->ChildCount(); ++i) {
+        GameObject* child = models->GetChild(i)->GetGameObject();
+        child->SetActive(child->name == model);
+        if (child->name == model) currentShowModel = child->GetComponent<ModelRoteteCtrl>();
+    }
+}
+
+void JackpotPanel::OnRawImgDrag() {
+    if (currentShowModel) currentShowModel->isClick = true;
+}
+
+void JackpotPanel::OnRawImgClick() {
+    if (currentShowModel) currentShowModel->isClick = true;
+}
+
+void JackpotPanel::OnRawImgExit() {
+    if (currentShowModel) currentShowModel->isClick = false;
 }
 
 void JackpotPanel::CloseClick() {

@@ -1,5 +1,6 @@
 #include "game/ui/MysteryBoxPanel.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -10,11 +11,14 @@
 #include "game/core/CalculateUtils.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventListener.h"
+#include "game/core/GameWorld.h"
 #include "game/core/PathData.h"
 #include "game/core/TimeManager.h"
 #include "game/core/Variable.h"
 #include "game/rewards/MysteryBox.h"
+#include "game/ui/CameraPicture.h"
 #include "game/ui/CoreSystemPanel.h"
+#include "game/ui/MySteryModel3DCtrl.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/HudWidgets.h"
 
@@ -29,6 +33,15 @@ CoreSystemPanel* HostingFrame(const GameObject* panel) {
     GameObject* frameObject = UIManager::GetExistUIPanel(PathData::UIPanel_CoreSystemPanel);
     auto* frame = frameObject ? frameObject->GetComponent<CoreSystemPanel>() : nullptr;
     return frame && frame->HostedPanel() == panel ? frame : nullptr;
+}
+
+GameObject* LoadStage(const char* name) {
+    return GameWorld::instance ? GameWorld::instance->LoadSceneGameObject(name, true) : nullptr;
+}
+
+void ShowCamera(CameraPicture* picture, const GameObject* stage, const char* camera) {
+    engine::Transform* found = stage && picture ? stage->GetTransform()->Find(camera) : nullptr;
+    if (found) picture->Show(found->GetGameObject()->GetComponent<engine::Camera>());
 }
 
 } // namespace
@@ -71,6 +84,7 @@ void MysteryBoxPanel::OnEnable() {
     HudWidgets::SetActive(lotteryDataPanel.Get(), false);
     gamePanel = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
     HudWidgets::SetActive(gamePanel.Get(), false);
+    ShowBothBoxes();
     UpdateGoldText();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->DelayShowInsert(kMysteryBoxInsertDelay);
@@ -82,6 +96,7 @@ void MysteryBoxPanel::OnEnable() {
 void MysteryBoxPanel::OnDisable() {
     UI_Ctrl::OnDisable();
     HudWidgets::SetActive(gamePanel.Get(), true);
+    HideStage();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->ResumeAutoAds();
     }
@@ -127,6 +142,24 @@ void MysteryBoxPanel::ChooseBox(bool weapon) {
     HudWidgets::SetActive(lotteryDataPanel.Get(), true);
     HudWidgets::SetActive(weaponBox.Get(), weapon);
     HudWidgets::SetActive(equipmentBox.Get(), !weapon);
+    if (GameWorld::instance) GameWorld::instance->HideSceneGameObject(kDoubleBox);
+    GameObject* stage = LoadStage(kSingleBox);
+    engine::Transform* hand = stage ? stage->GetTransform()->Find(kPlayerHand) : nullptr;
+    myStery3DCtrl = hand ? hand->GetGameObject()->GetComponent<MySteryModel3DCtrl>() : nullptr;
+    if (myStery3DCtrl) myStery3DCtrl->ShowBox(weapon);
+    ShowCamera(stagePicture.Get(), stage, kStageCamera);
+}
+
+void MysteryBoxPanel::ShowBothBoxes() {
+    const GameObject* stage = LoadStage(kDoubleBox);
+    ShowCamera(weaponPicture.Get(), stage, kWeaponCamera);
+    ShowCamera(equipmentPicture.Get(), stage, kEquipmentCamera);
+}
+
+void MysteryBoxPanel::HideStage() {
+    if (!GameWorld::instance) return;
+    GameWorld::instance->HideSceneGameObject(kDoubleBox);
+    GameWorld::instance->HideSceneGameObject(kSingleBox);
 }
 
 void MysteryBoxPanel::OnOpenBoxFree() {
@@ -164,6 +197,7 @@ bool MysteryBoxPanel::OpenMysteryBox(int count, int price) {
     isOpenUnderway = true;
     saveCount = count;
     drawn = std::move(*prizes);
+    if (myStery3DCtrl) myStery3DCtrl->PlayOpenBoxHandAnim();
     After(kRewardDelay, &MysteryBoxPanel::ShowReward);
     return true;
 }
@@ -177,6 +211,7 @@ void MysteryBoxPanel::ShowReward() {
 
 void MysteryBoxPanel::ResetBox() {
     // The box's timer restarted when the opening began (saved with its prizes).
+    if (myStery3DCtrl) myStery3DCtrl->ResetBox();
     isOpenUnderway = false;
 }
 
@@ -208,6 +243,8 @@ void MysteryBoxPanel::Hide() {
     if (lotteryDataPanel && lotteryDataPanel->ActiveSelf()) {
         HudWidgets::SetActive(lotteryDataPanel.Get(), false);
         HudWidgets::SetActive(enterPanel.Get(), true);
+        if (GameWorld::instance) GameWorld::instance->HideSceneGameObject(kSingleBox);
+        ShowBothBoxes();
         return;
     }
     if (HostingFrame(GetGameObject()))

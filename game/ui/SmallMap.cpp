@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/PathData.h"
+#include "game/missions/GuidanceMananger.h"
+#include "game/ui/MapPanel.h"
 #include "game/ui/UIManager.h"
 
 using engine::Vector2;
@@ -20,6 +23,14 @@ Vector2 SizeOf(const engine::RectTransform* rect) {
 
 Vector2 SmallMap::MapPoint(Vector3 world, Vector2 mapSize) {
     return {world.x * mapSize.x / kWorldSize, world.z * mapSize.y / kWorldSize};
+}
+
+void SmallMap::Awake() {
+    if (!instance) instance = this;
+}
+
+void SmallMap::OnDestroy() {
+    if (instance == this) instance.Reset();
 }
 
 void SmallMap::Start() {
@@ -44,18 +55,18 @@ void SmallMap::LateUpdate() {
 }
 
 void SmallMap::ShowMap() {
-    engine::GameObject* panel = UIManager::ShowUIPanel(PathData::UIPanel_MapPanel);
+    engine::GameObject* shown = UIManager::ShowUIPanel(PathData::UIPanel_MapPanel);
+    if (GuidanceMananger::IsGuiding() && GuidanceMananger::instance && GuidanceMananger::instance->tipsText)
+        if (engine::Transform* bubble = GuidanceMananger::instance->tipsText->GetTransform()->Parent())
+            bubble->GetGameObject()->SetActive(false);
+    const auto* panel = shown ? shown->GetComponent<MapPanel>() : nullptr;
     FindPlayer();
-    if (!panel || !player) return;
-    if (!mapZooImg)
-        if (engine::Transform* picture = panel->GetTransform()->Find("mapZooImg"))
-            mapZooImg = dynamic_cast<engine::RectTransform*>(picture);
-    if (!mapZooImg || mapZooImg->ChildCount() == 0) return;
-    engine::Transform* marker = mapZooImg->GetChild(0)->Find("playerPos");
-    auto* rect = dynamic_cast<engine::RectTransform*>(marker);
-    if (!rect) return;
-    rect->SetAnchoredPosition(MapPoint(player->Position(), SizeOf(mapZooImg.Get())));
-    rect->SetLocalEulerAngles({0, 0, -PlayerYaw()});
+    if (!panel || !panel->mapZooImg || !player || panel->mapZooImg->ChildCount() == 0) return;
+    mapZooImg = panel->mapZooImg;
+    auto* marker = engine::RectTransform::From(mapZooImg->GetChild(0)->Find("playerPos"));
+    if (!marker) return;
+    marker->SetAnchoredPosition(MapPoint(player->Position(), SizeOf(mapZooImg.Get())));
+    marker->SetLocalEulerAngles({0, 0, -PlayerYaw()});
 }
 
 void SmallMap::CloseMap() {

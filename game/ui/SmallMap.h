@@ -17,6 +17,8 @@ public:
     // World units across the island on each axis.
     static constexpr float kWorldSize = 600;
 
+    static inline engine::Handle<SmallMap> instance;
+
     // The map picture; its pivot is the island's (0, 0) corner.
     engine::Handle<engine::RectTransform> map_img;
     engine::Handle<engine::RectTransform> player_img;
@@ -26,6 +28,8 @@ public:
     // The full map's picture root; its first child holds "playerPos".
     engine::Handle<engine::RectTransform> mapZooImg;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void LateUpdate() override;
 

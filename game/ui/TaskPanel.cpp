@@ -16,6 +16,7 @@
 #include "game/core/PropData.h"
 #include "game/items/KnapsackManager.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/MissonGuide.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/HudWidgets.h"
 
@@ -233,8 +234,12 @@ void TaskPanel::OnGetButton(GameObject* button) {
     } else if (name == "single_bt") {
         GetAward(button, 1);
     } else if (name == "proceed_bt") {
-        // The mission guide starts here once it exists; for now the board just makes way.
         UIManager::HidePnael(PathData::UIPanel_TaskPanel);
+        // The button sits on its row, named after the mission's position in the chain.
+        const int id = TaskRowIndex(button->GetTransform()->Parent()->GetGameObject());
+        const auto& chain = PropData::MissionData();
+        if (MissonGuide::instance && id >= 0 && static_cast<std::size_t>(id) < chain.size())
+            MissonGuide::instance->StartGuide(chain[static_cast<std::size_t>(id)]);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "game/ui/PickupAssetsPanel.h"
 #include "game/ui/PopUpPanel.h"
 #include "game/ui/RewardPanel.h"
+#include "game/ui/SceneGuideWorld.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UI_Ctrl.h"
 #include "game/ui/UpgradeBuildPanel.h"
@@ -474,5 +475,6 @@ public:
 };
 
 PanelScreens panelScreens;
+SceneGuideWorld sceneGuideWorld;
 
 } // namespace

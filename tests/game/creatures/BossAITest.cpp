@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Projector.h"
+#include "engine/ui/Material.h"
 #include "game/mounts/MountCtrl.h"
 
 #include <cmath>
@@ -256,6 +258,32 @@ TEST_F(BossAITest, ASkillStrikesThePlayerAndTwoMountsOnceEach) {
     EXPECT_EQ(second->hp, secondHp - ape->atkValue);
     // The ape king chases after its throw.
     EXPECT_EQ(ape->bossState, AIState::Chase);
+}
+
+TEST_F(BossAITest, TheMarkerIsAsWideAsItsSizeAndFillsInForThreeSeconds) {
+    PlacePlayer({0, 0, 0});
+    BossAI* ape = SpawnBoss(PropID::Z_Gorilla, {30, 0, 30});
+    ape->SetEnabled(false);
+    SkillIndicator* marker = ape->skillIndicator.Get();
+    marker->ShowSkillArea({0, 0, 0}, 5, 20, ape);
+    EXPECT_FLOAT_EQ(marker->radius, 2.5f);
+    EXPECT_FLOAT_EQ(marker->GetTransform()->LocalScale().x, 5);
+    EXPECT_FLOAT_EQ(marker->GetTransform()->LocalScale().z, 5);
+    EXPECT_FLOAT_EQ(marker->projector->orthographicSize, 3);
+    EXPECT_NEAR(marker->material->GetColor().a, 0.1f, 1e-4f);
+    RunSeconds(1.55f);
+    EXPECT_NEAR(marker->material->GetColor().a, 0.4f, 0.021f);
+    RunSeconds(2);
+    EXPECT_NEAR(marker->material->GetColor().a, 0.7f, 1e-3f);
+    // A body 4 m off the middle of a 5-wide marker is not struck; one of 10 wide strikes it.
+    PlacePlayer({4, 0, 0});
+    const int hp = Save().hpValue;
+    marker->CheckDamage(0);
+    EXPECT_EQ(Save().hpValue, hp);
+    marker->ShowSkillArea({0, 0, 0}, 10, 20, ape);
+    EXPECT_FLOAT_EQ(marker->radius, 5);
+    marker->CheckDamage(0);
+    EXPECT_EQ(Save().hpValue, hp - ape->atkValue);
 }
 
 TEST_F(BossAITest, AMissLogsAndSendsTheScorpionOnAnotherDash) {

@@ -4,6 +4,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "game/core/CalculateUtils.h"
 #include "game/mounts/MountCtrl.h"
 #include "game/player/CameraControls.h"
 
@@ -56,6 +57,28 @@ TEST_F(MountRideTest, MountingSeatsTheRiderAndHandsTheStickToTheMount) {
     ReleaseStick();
     EXPECT_GT(Vector3::Distance(mount->GetTransform()->Position(), start), 3);
     EXPECT_LT(Vector3::Distance(player->GetTransform()->Position(), mount->ridePoint->Position()), 0.01f);
+}
+
+// The rider sits on the saddle: the hips just above the seat, the feet down the flanks.
+TEST_F(MountRideTest, TheRiderSitsOnTheSaddle) {
+    for (const PropID kind : {PropID::Z_Velociraptor, PropID::Z_Pterosaur}) {
+        MountCtrl* mount = Beside(kind);
+        mount->InitRideState();
+        ASSERT_TRUE(Riding(mount));
+        engine::Engine::RunFrames(5);
+        const engine::Transform* saddle = CalculateUtils::FindChlidInAll(mount->GetTransform(), "Saddle");
+        ASSERT_NE(saddle, nullptr);
+        const float seat = saddle->Position().y + saddle->LossyScale().y / 2;
+        const auto height = [this](const char* part) {
+            return CalculateUtils::FindChlidInAll(player->GetTransform(), part)->Position().y;
+        };
+        EXPECT_GT(height("hips"), seat) << KnapsackModule::EnumName(kind);
+        EXPECT_LT(height("hips"), seat + 0.2f) << KnapsackModule::EnumName(kind);
+        EXPECT_LT(height("foot_L"), seat) << KnapsackModule::EnumName(kind);
+        mount->ExitRideState(false);
+        engine::Engine::RunFrames(2);
+        ASSERT_FALSE(mount->isRide);
+    }
 }
 
 TEST_F(MountRideTest, DeflectionPicksTheClipAndAFlyerAlwaysFlies) {

@@ -1,4 +1,5 @@
 #include "content/world/CampBuilder.h"
+#include "engine/ui/Text.h"
 #include "game/core/PathData.h"
 #include "game/missions/MissonGuide.h"
 #include "game/ui/UpgradeBuildPanel.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,8 @@ class UIFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
+        // Only the prefabs a test registers itself: earlier tests in this process leave theirs.
+        engine::Resources::ClearBuilders();
         engine::InstallUI();
         engine::Screen::width = 1920;
         engine::Screen::height = 1080;

@@ -84,6 +84,14 @@ TEST_F(UIManagerTest, HidingAMissingPanelLogsAndReturnsNone) {
     EXPECT_EQ(UIManager::GetExistUIPanel("GhostPanel"), nullptr);
 }
 
+// Registers one of the panels the next test needs missing, as the content of an earlier test does.
+TEST_F(UIManagerTest, APanelRegisteredInOneTestOpens) {
+    engine::Resources::Register("UIPanel/UpgradeBuildPanel", [] { return MakeUI("UpgradeBuildPanel"); });
+    UIManager::ShowUpgradePanel();
+    RunUntil(0.1f);
+    EXPECT_EQ(canvas->GetTransform()->ChildCount(), 1);
+}
+
 TEST_F(UIManagerTest, PanelsOfLaterScreensOpenNothingWhileTheirResourceIsMissing) {
     struct Case {
         const char* resource;
