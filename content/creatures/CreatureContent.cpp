@@ -82,6 +82,8 @@ float FigureHeight(const CreatureLook& look) {
         return look.height * 1.5f;
     case BodyPlan::Biped:
         return look.height * 1.15f;
+    case BodyPlan::Dragon:
+        return look.height * 1.4f;
     default:
         return look.height;
     }

@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <cmath>
 #include <string>
 
 using engine::Color;
@@ -53,10 +54,21 @@ void Tail(Transform* m, Vector3 at, float thick, float length, Color color) {
          {-90, 0, 0});
 }
 
+// A joint to turn a limb by: an empty child of the model at `at`, the limb's parts below it.
+Transform* Joint(Transform* m, const std::string& name, Vector3 at, Vector3 euler = Vector3::zero()) {
+    Transform* joint = engine::GameObject::Create(name, m)->GetTransform();
+    joint->SetLocalPosition(at);
+    if (!Vector3::Exact(euler, Vector3::zero())) joint->SetLocalEulerAngles(euler);
+    return joint;
+}
+
+// Wings hinged at the shoulders, so that they beat from the body.
 void Wings(Transform* m, float span, float chord, float y, Color color) {
-    for (float side : {-1.0f, 1.0f})
-        Part(m, side < 0 ? "Wing_L" : "Wing_R", PrimitiveType::Cube, {side * span / 2, y, 0},
-             {span, 0.04f * chord + 0.02f, chord}, color, {0, 0, side * 8});
+    for (float side : {-1.0f, 1.0f}) {
+        Transform* wing = Joint(m, side < 0 ? "Wing_L" : "Wing_R", {0, y, 0}, {0, 0, side * 8});
+        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0},
+             {span, 0.04f * chord + 0.02f, chord}, color);
+    }
 }
 
 void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
@@ -210,50 +222,126 @@ void Croc(const CreatureLook& k, Transform* m, float L, float H) {
 }
 
 void Scorpion(const CreatureLook& k, Transform* m, float L, float H) {
+    // A flat, segmented back and a head low between two great pincers.
     Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.45f, 0}, {L * 0.3f, H * 0.4f, L * 0.45f}, k.skin);
+    for (int i = 0; i < 3; ++i)
+        Part(m, "Plate", PrimitiveType::Sphere, {0, H * 0.62f, L * (0.12f - 0.1f * static_cast<float>(i))},
+             {L * 0.26f, H * 0.12f, L * 0.12f}, k.belly);
+    Part(m, "Head", PrimitiveType::Sphere, {0, H * 0.42f, L * 0.22f}, {L * 0.2f, H * 0.26f, L * 0.14f},
+         k.skin);
+    Eyes(m, {0, H * 0.56f, L * 0.27f}, L * 0.035f, L * 0.025f);
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float z = L * (0.15f - 0.1f * static_cast<float>(i / 2));
         Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * L * 0.22f, H * 0.25f, z},
              {L * 0.03f, H * 0.6f, L * 0.03f}, k.skin, {0, 0, side * 55});
     }
-    for (float side : {-1.0f, 1.0f})
-        Part(m, "Claw", PrimitiveType::Sphere, {side * L * 0.14f, H * 0.4f, L * 0.36f},
-             {L * 0.12f, H * 0.2f, L * 0.18f}, k.belly);
-    for (int i = 0; i < 4; ++i) {
-        const float f = static_cast<float>(i);
-        Part(m, "Tail_" + std::to_string(i), PrimitiveType::Sphere,
-             {0, H * (0.55f + 0.25f * f), -L * (0.25f + 0.06f * f - 0.03f * f * f)},
-             Vector3::one() * (L * 0.1f), k.skin);
+    for (float side : {-1.0f, 1.0f}) {
+        Part(m, "ClawArm", PrimitiveType::Cylinder, {side * L * 0.15f, H * 0.4f, L * 0.3f},
+             {L * 0.04f, L * 0.18f, L * 0.04f}, k.skin, {90, side * 30, 0});
+        const Vector3 claw{side * L * 0.2f, H * 0.42f, L * 0.44f};
+        Part(m, "Claw", PrimitiveType::Sphere, claw, {L * 0.12f, H * 0.22f, L * 0.16f}, k.belly);
+        for (float finger : {-1.0f, 1.0f})
+            Part(m, "Pincer", PrimitiveType::Cone, claw + Vector3(finger * L * 0.03f, 0, L * 0.1f),
+                 {L * 0.04f, L * 0.12f, L * 0.04f}, k.belly, {90, -finger * 12, 0});
     }
-    Part(m, "Stinger", PrimitiveType::Cone, {0, H * 1.45f, -L * 0.2f}, {L * 0.06f, L * 0.14f, L * 0.06f},
-         k.belly, {150, 0, 0});
+    // The tail rises from the back and curls forward over it; it turns at its root to sting.
+    Transform* sting = Joint(m, "Sting", {0, H * 0.55f, -L * 0.22f});
+    constexpr float kArc[5][2] = {
+        {0.15f, -0.10f}, {0.45f, -0.17f}, {0.8f, -0.18f}, {1.1f, -0.12f}, {1.28f, -0.03f}};
+    for (int i = 0; i < 5; ++i)
+        Part(sting, "Tail_" + std::to_string(i), PrimitiveType::Sphere, {0, H * kArc[i][0], L * kArc[i][1]},
+             Vector3::one() * (L * (0.12f - 0.01f * static_cast<float>(i))), k.skin);
+    Part(sting, "Venom", PrimitiveType::Sphere, {0, H * 1.3f, L * 0.07f}, Vector3::one() * (L * 0.08f),
+         {0.55f, 0.85f, 0.2f, 1});
+    Part(sting, "Stinger", PrimitiveType::Cone, {0, H * 1.18f, L * 0.13f}, {L * 0.04f, L * 0.12f, L * 0.04f},
+         kDark, {150, 0, 0});
     if (k.extras & kHorns)
         Part(m, "Crown", PrimitiveType::Cone, {0, H * 0.7f, L * 0.18f}, {L * 0.06f, H * 0.3f, L * 0.06f},
              kBone);
 }
 
 void Ape(const CreatureLook& k, Transform* m, float L, float H) {
-    Part(m, "Body", PrimitiveType::Cube, {0, H * 0.6f, 0}, {L * 0.5f, H * 0.45f, L * 0.3f}, k.skin);
-    Part(m, "Chest", PrimitiveType::Cube, {0, H * 0.6f, L * 0.1f}, {L * 0.36f, H * 0.3f, L * 0.14f}, k.belly);
-    Legs(m, 2, L * 0.14f, 0, L * 0.14f, H * 0.4f, k.skin);
-    for (float side : {-1.0f, 1.0f})
-        Part(m, "Arm", PrimitiveType::Cylinder, {side * L * 0.34f, H * 0.5f, L * 0.06f},
-             {L * 0.14f, H * 0.55f, L * 0.14f}, k.skin);
-    const Vector3 head{0, H * 0.92f, L * 0.04f};
+    // Broad shoulders over short legs, long arms hanging from them, fists near the ground.
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.6f, 0}, {L * 0.6f, H * 0.5f, L * 0.4f}, k.skin);
+    Part(m, "Shoulders", PrimitiveType::Sphere, {0, H * 0.76f, L * 0.02f}, {L * 0.78f, H * 0.26f, L * 0.36f},
+         k.skin);
+    Part(m, "Chest", PrimitiveType::Sphere, {0, H * 0.62f, L * 0.14f}, {L * 0.4f, H * 0.3f, L * 0.14f},
+         k.belly);
+    Legs(m, 2, L * 0.14f, 0, L * 0.16f, H * 0.36f, k.skin);
+    for (float side : {-1.0f, 1.0f}) {
+        Transform* arm = Joint(m, side < 0 ? "Arm_L" : "Arm_R", {side * L * 0.38f, H * 0.8f, L * 0.04f});
+        Part(arm, "Arm", PrimitiveType::Cylinder, {0, -H * 0.3f, 0}, {L * 0.15f, H * 0.6f, L * 0.15f},
+             k.skin);
+        Part(arm, "Fist", PrimitiveType::Sphere, {0, -H * 0.64f, 0.02f * L}, Vector3::one() * (L * 0.2f),
+             k.belly);
+    }
+    const Vector3 head{0, H * 0.95f, L * 0.12f};
     Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.26f), k.skin);
+    Part(m, "Muzzle", PrimitiveType::Sphere, head + Vector3(0, -L * 0.05f, L * 0.1f),
+         {L * 0.16f, L * 0.1f, L * 0.1f}, k.belly);
+    Part(m, "Brow", PrimitiveType::Cube, head + Vector3(0, L * 0.06f, L * 0.1f),
+         {L * 0.22f, L * 0.04f, L * 0.06f}, kDark);
     if (k.extras & kOneEye)
         Part(m, "Eye", PrimitiveType::Sphere, head + Vector3(0, L * 0.03f, L * 0.12f),
              Vector3::one() * (L * 0.1f), {1, 1, 1, 1});
     else
         Eyes(m, head + Vector3(0, L * 0.03f, L * 0.12f), L * 0.06f, L * 0.04f);
+    if (k.extras & kCrown) {
+        // The king's golden crown, points all round.
+        const Color gold{0.95f, 0.75f, 0.15f, 1};
+        Part(m, "Crown", PrimitiveType::Cylinder, head + Vector3(0, L * 0.13f, 0),
+             {L * 0.18f, L * 0.05f, L * 0.18f}, gold);
+        for (int i = 0; i < 5; ++i) {
+            const float a = static_cast<float>(i) * 1.2566f;
+            Part(m, "CrownPoint", PrimitiveType::Cone,
+                 head + Vector3(std::cos(a) * L * 0.075f, L * 0.19f, std::sin(a) * L * 0.075f),
+                 {L * 0.04f, L * 0.08f, L * 0.04f}, gold);
+        }
+    }
 }
 
 void Dragon(const CreatureLook& k, Transform* m, float L, float H) {
-    Quadruped(k, m, L, H);
-    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.95f, L * 0.38f}, {L * 0.1f, H * 0.6f, L * 0.1f},
-         k.skin, {40, 0, 0});
-    Wings(m, L * 0.9f, L * 0.4f, H * 0.95f, k.belly);
+    // Body and legs of a great lizard, a long neck raised high, a horned head and bat wings.
+    const float body = H * 0.5f;
+    Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.62f, 0}, {L * 0.34f, body, L * 0.56f}, k.skin);
+    Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.52f, L * 0.02f}, {L * 0.28f, body * 0.7f, L * 0.48f},
+         k.belly);
+    Legs(m, 4, L * 0.12f, L * 0.18f, L * 0.08f, H * 0.45f, k.skin);
+    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 1.0f, L * 0.32f}, {L * 0.09f, H * 0.75f, L * 0.09f},
+         k.skin, {35, 0, 0});
+    const Vector3 head{0, H * 1.32f, L * 0.46f};
+    Part(m, "Head", PrimitiveType::Cube, head, {L * 0.11f, H * 0.16f, L * 0.18f}, k.skin);
+    Part(m, "Jaw", PrimitiveType::Cube, head + Vector3(0, -H * 0.08f, L * 0.03f),
+         {L * 0.09f, H * 0.05f, L * 0.16f}, k.belly);
+    // Embers glowing in the eyes and the throat.
+    const Color ember{1, 0.85f, 0.2f, 1};
+    for (float side : {-1.0f, 1.0f}) {
+        Part(m, "Eye", PrimitiveType::Sphere, head + Vector3(side * L * 0.05f, H * 0.05f, L * 0.05f),
+             Vector3::one() * (L * 0.025f), ember);
+        Part(m, "Horn", PrimitiveType::Cone, head + Vector3(side * L * 0.04f, H * 0.12f, -L * 0.07f),
+             {L * 0.03f, L * 0.14f, L * 0.03f}, kBone, {-50, 0, side * 15});
+    }
+    Part(m, "Throat", PrimitiveType::Sphere, head + Vector3(0, -H * 0.03f, L * 0.1f),
+         Vector3::one() * (L * 0.04f), {1, 0.45f, 0.1f, 1});
+    for (int i = 0; i < 6; ++i)
+        Part(m, "Spike", PrimitiveType::Cone, {0, H * 0.92f, L * (0.22f - 0.1f * static_cast<float>(i))},
+             {L * 0.04f, H * 0.22f, L * 0.04f}, k.belly, {-20, 0, 0});
+    Tail(m, {0, H * 0.55f, -L * 0.26f}, L * 0.1f, L * 0.6f, k.skin);
+    // Bat wings: a broad inner membrane, a narrower tip swept back, bones along the leading edges.
+    const Color membrane{0.45f, 0.1f, 0.06f, 1};
+    const float span = L * 0.4f, chord = L * 0.4f;
+    for (float side : {-1.0f, 1.0f}) {
+        Transform* wing = Joint(m, side < 0 ? "Wing_L" : "Wing_R", {0, H * 0.88f, 0}, {0, 0, side * 8});
+        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0}, {span, L * 0.015f, chord},
+             membrane);
+        Part(wing, "WingTip", PrimitiveType::Cube, {side * span * 1.4f, 0, -chord * 0.2f},
+             {span, L * 0.015f, chord * 0.55f}, membrane, {0, side * 25, 0});
+        Part(wing, "WingBone", PrimitiveType::Cylinder, {side * span, L * 0.01f, chord * 0.45f},
+             {L * 0.03f, span * 2, L * 0.03f}, k.skin, {0, side * 12, 90});
+        Part(wing, "Claw", PrimitiveType::Cone, {side * span * 1.95f, 0, chord * 0.1f},
+             {L * 0.03f, L * 0.08f, L * 0.03f}, kBone, {0, 0, -side * 90});
+    }
 }
 
 } // namespace

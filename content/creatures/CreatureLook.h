@@ -35,6 +35,7 @@ enum CreatureExtra : unsigned {
     kWool = 1u << 5,
     kOneEye = 1u << 6,
     kHorn = 1u << 7,
+    kCrown = 1u << 8,
 };
 
 // One creature kind's figure: its plan, body length and back height in metres (before the creature's

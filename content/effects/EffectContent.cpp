@@ -23,7 +23,7 @@ void InstallEffectContent() {
     Resources::Register("Effect/FireFieldHR 1", EffectPrefabs::Burning);
     Resources::Register("Effect/FlamethrowerFlame", EffectPrefabs::FlamethrowerFlame);
     Resources::Register("Building/D_Bucket_lie Variant", EffectPrefabs::LyingBucket);
-    InstallBossEffects();
+    BossEffectPrefabs::Install();
 }
 
 } // namespace castaway

@@ -192,6 +192,17 @@ GameObject* EffectPrefabs::Dizzy() {
                                   .loop = true,
                                   .shape = ParticleShapeType::Sphere,
                                   .radius = 0.5f});
+    // The stun gun's whirl: a grey funnel widening upward round the body.
+    GameObject* funnel = GameObject::Create("Funnel", effect->GetTransform());
+    funnel->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
+    EffectShapes::Emitter(funnel, {.color = {0.78f, 0.84f, 0.9f, 0.6f},
+                                   .size = 0.45f,
+                                   .speed = 2.2f,
+                                   .lifetime = 0.7f,
+                                   .rate = 40,
+                                   .loop = true,
+                                   .angle = 35,
+                                   .radius = 0.4f});
     return effect;
 }
 

@@ -13,13 +13,10 @@
 #include "content/world/IslandBuilder.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -30,6 +27,7 @@
 #include "game/items/MaterialUtils.h"
 #include "game/missions/MissonGuide.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/scene/AreaNavMesh.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/JackpotPanel.h"
 
@@ -79,11 +77,8 @@ void BuildIsland(GameScene* scene, Transform* root) {
     GameObject* fixed = GameObject::Create("nativeBuildings", island->GetTransform());
     scene->nativeBuildings = fixed->GetTransform();
     GameObject* portals = GameObject::Create("BossScenes", fixed->GetTransform());
-    for (const PortalSpot& spot : kPortals) {
-        GameObject* portal = MakeTrigger(spot.name, portals->GetTransform(),
-                                         spot.position + Vector3(0, 1.5f, 0), {4, 3, 4}, spot.color);
-        MakeMarker("Tornado_FX", portal->GetTransform(), {0, 0, 0});
-    }
+    for (const PortalSpot& spot : kPortals)
+        MakePortal(spot.name, portals->GetTransform(), spot.position, spot.color);
     scene->croplands = GameObject::Create("croplands", fixed->GetTransform())->GetTransform();
     scene->enemyBornPointList =
         GameObject::Create("EnemyBornPointList", island->GetTransform())->GetTransform();
@@ -92,12 +87,7 @@ void BuildIsland(GameScene* scene, Transform* root) {
         castaway::CampBuilder::BuildCroplands(scene->croplands.Get(), layout->camp);
         castaway::BuildSpawnAreas(scene->enemyBornPointList.Get(), *layout);
         castaway::InstallSpawners(scene->enemyBornPointList.Get());
-        // Creatures walk the island's navigation mesh; a coarser cell than the default keeps the
-        // scene load short on phones, and creatures are wider than a cell anyway.
-        engine::NavMeshBuildSettings settings;
-        settings.cellSize = 0.8f;
-        settings.cellHeight = 0.3f;
-        if (!engine::NavMesh::BuildFromScene(settings)) engine::Log::Error("岛屿导航网格生成失败");
+        AreaNavMesh::Build(*island);
     }
 }
 
@@ -147,7 +137,8 @@ void BuildGameScene() {
     BuildMountPoints(scene, rootObject->GetTransform());
 
     scene->buildings = GameObject::Create("Buildings")->GetTransform();
-    castaway::CreateBuildMananger(scene->buildings.Get(), scene->croplands.Get(), scene->nativeBuildings.Get());
+    castaway::CreateBuildMananger(scene->buildings.Get(), scene->croplands.Get(),
+                                  scene->nativeBuildings.Get());
     scene->enemyList = GameObject::Create("EnemyList")->GetTransform();
     scene->dieList = GameObject::Create("DieEnemys")->GetTransform();
     GameObject::Create("EffectList");

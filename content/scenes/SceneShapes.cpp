@@ -53,4 +53,13 @@ engine::GameObject* MakeTrigger(const std::string& name, engine::Transform* pare
     return box->GetGameObject();
 }
 
+engine::GameObject* MakePortal(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                               engine::Color color) {
+    constexpr float kWidth = 1.6f, kHeight = 3;
+    engine::GameObject* portal = MakeTrigger(name, parent, position + engine::Vector3(0, kHeight / 2, 0),
+                                             {kWidth, kHeight, kWidth}, color);
+    MakeMarker("Tornado_FX", portal->GetTransform(), {0, 0, 0});
+    return portal;
+}
+
 } // namespace SceneShapes

@@ -4,6 +4,9 @@
 #include "content/world/WorldShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/physics/LayerMask.h"
 
 #include <cmath>
 
@@ -19,6 +22,7 @@ namespace {
 constexpr float kHalf = 80;        // arena half size
 constexpr float kFightRadius = 45; // kept clear except for a little cover
 constexpr float kTau = 6.2831853f;
+constexpr float kFloorDepth = 2;
 
 struct Dressing {
     Transform* scenery;
@@ -42,12 +46,20 @@ struct Dressing {
                       const char* colour, Vector3 euler = Vector3::zero()) {
         GameObject* part = Part(name, type, position, size, colour, euler);
         const bool tall = type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule;
-        WorldShapes::Box(part, Vector3::zero(), {1, tall ? 2.0f : 1.0f, 1}, false);
+        const Vector3 box{1, tall ? 2.0f : 1.0f, 1};
+        WorldShapes::Box(part, Vector3::zero(), box, false);
+        // Cut out of the floor's mesh: creatures walk round it and none is born on top of it.
+        part->AddComponent<engine::NavMeshObstacle>()->size = box;
         return part;
     }
 };
 
 Dressing Begin(Transform* arena, const char* floorColour, std::uint64_t seed) {
+    // The ground skills aim at and creatures walk on.
+    GameObject* ground = GameObject::Create("Ground", arena);
+    ground->layer = engine::LayerMask::NameToLayer("Terrain");
+    WorldShapes::Box(ground, {0, -kFloorDepth / 2, 0}, {kHalf * 2, kFloorDepth, kHalf * 2}, false);
+    ground->AddComponent<engine::NavMeshSource>();
     Transform* scenery = GameObject::Create("Scenery", arena)->GetTransform();
     WorldShapes::Part(scenery, "Floor", PrimitiveType::Plane, {0, 0.02f, 0}, {kHalf * 2, 1, kHalf * 2},
                       WorldShapes::Hex(floorColour));

@@ -6,9 +6,10 @@ class Transform;
 
 namespace castaway {
 
-// Dresses a boss area (a 160 x 160 m arena centred on its origin, floor at height 0, walls at the
-// edges, "startPos" by the south wall): a coloured floor, scenery beyond the fight and cover inside
-// it. All it adds lives under a child "Scenery".
+// Dresses a boss area (a 160 x 160 m arena centred on its origin, walls at the edges, the arrival
+// south of the middle): the solid "Ground" on the "Terrain" layer, top at height 0, that the
+// navigation mesh is built on, and under a child "Scenery" a coloured floor, scenery beyond the
+// fight and cover inside it (cut out of the mesh).
 class ArenaBuilder {
 public:
     // Black lava rock, glowing lava pools and the volcano looming in the north.

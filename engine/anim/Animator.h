@@ -55,6 +55,7 @@ public:
     void SetTrigger(std::string_view name) { parameters.SetTrigger(name); }
     void ResetTrigger(std::string_view name) { parameters.ResetTrigger(name); }
     bool GetBool(std::string_view name) const { return parameters.GetBool(name); }
+    bool HasParameter(std::string_view name) const { return parameters.Has(name); }
     float GetFloat(std::string_view name) const { return parameters.GetFloat(name); }
     int GetInteger(std::string_view name) const { return parameters.GetInteger(name); }
 

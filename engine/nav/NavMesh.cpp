@@ -60,11 +60,26 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings&
     return NavMeshWorld::Instance().Build(geometry, settings);
 }
 
+namespace {
+
+void AddSource(NavMeshGeometry& geometry, const NavMeshSource& source) {
+    for (Collider* c : source.GetComponentsInChildren<Collider>())
+        if (!c->IsTrigger() && c->Enabled()) AddCollider(geometry, *c);
+}
+
+} // namespace
+
 NavMeshGeometry NavMesh::CollectSceneGeometry() {
     NavMeshGeometry geometry;
     for (NavMeshSource* source : GameObject::FindObjectsOfType<NavMeshSource>())
-        for (Collider* c : source->GetComponentsInChildren<Collider>())
-            if (!c->IsTrigger() && c->Enabled()) AddCollider(geometry, *c);
+        AddSource(geometry, *source);
+    return geometry;
+}
+
+NavMeshGeometry NavMesh::CollectGeometry(const GameObject& root) {
+    NavMeshGeometry geometry;
+    for (NavMeshSource* source : root.GetComponentsInChildren<NavMeshSource>())
+        AddSource(geometry, *source);
     return geometry;
 }
 

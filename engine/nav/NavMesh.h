@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct NavMeshHit {
     Vector3 position = Vector3::zero();
     float distance = 0.0f;
@@ -22,6 +24,8 @@ public:
     static bool BuildFromScene(const NavMeshBuildSettings& settings = {});
     // The geometry BuildFromScene would use.
     static NavMeshGeometry CollectSceneGeometry();
+    // The same from the sources at or below `root` only (one area of a scene).
+    static NavMeshGeometry CollectGeometry(const GameObject& root);
     static void Clear();
     static bool Built();
     // Nearest point on the mesh within `maxDistance` of `source`.

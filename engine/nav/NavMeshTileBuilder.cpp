@@ -113,8 +113,16 @@ NavMeshTileData NavMeshTileBuilder::Build(int tileX, int tileZ, const std::vecto
     const std::vector<int>& allTris = geometry.Triangles();
     std::vector<int> tris;
     tris.reserve(tileTriangles.size() * 3);
-    for (int t : tileTriangles)
-        tris.insert(tris.end(), {allTris[t * 3], allTris[t * 3 + 1], allTris[t * 3 + 2]});
+    for (int t : tileTriangles) {
+        const int a = allTris[t * 3], b = allTris[t * 3 + 1], c = allTris[t * 3 + 2];
+        // Recast finds walkable ground by the winding: turn every face to look up.
+        const float e0x = verts[b * 3] - verts[a * 3], e0z = verts[b * 3 + 2] - verts[a * 3 + 2];
+        const float e1x = verts[c * 3] - verts[a * 3], e1z = verts[c * 3 + 2] - verts[a * 3 + 2];
+        if (e0z * e1x - e0x * e1z < 0)
+            tris.insert(tris.end(), {a, c, b});
+        else
+            tris.insert(tris.end(), {a, b, c});
+    }
     const int triCount = static_cast<int>(tileTriangles.size());
     const int vertCount = static_cast<int>(verts.size() / 3);
     std::vector<unsigned char> areas(triCount, 0);

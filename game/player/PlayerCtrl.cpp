@@ -432,7 +432,7 @@ bool PlayerCtrl::CrosshairRay(float length, std::uint32_t mask, engine::RaycastH
 void PlayerCtrl::GunRayMonitor() {
     engine::RaycastHit hit;
     const auto length = static_cast<float>(currentWeaponProp->atkDis / 1000);
-    if (!CrosshairRay(length, ~engine::LayerMask::GetMask({"notTerrain"}), hit)) return;
+    if (!CrosshairRay(length, ~engine::LayerMask::GetMask({"notTerrain", "Ignore Raycast"}), hit)) return;
     GameObject* other = hit.gameObject();
     if (other->CompareTag("Enemy")) {
         GameObject* owner = AssetsManager::GetParentNode(other->GetTransform())->GetGameObject();

@@ -27,6 +27,7 @@
 #include "game/player/PlayerCtrl.h"
 #include "game/rewards/MysteryBox.h"
 #include "game/rewards/RewardManager.h"
+#include "game/scene/AreaNavMesh.h"
 #include "game/ui/UIManager.h"
 
 #include <chrono>
@@ -215,6 +216,7 @@ void GameScene::ReturnToIsland() {
     HideBigMapEnemy(false);
     // Only an area actually left has a teleporter to stand by (not a give-up on the island itself).
     const std::string left = std::exchange(currentArea, {});
+    if (bigScene && !left.empty()) AreaNavMesh::Build(*bigScene);
     Transform* portals =
         nativeBuildings ? CalculateUtils::FindChlidInAll(nativeBuildings.Get(), "BossScenes") : nullptr;
     Transform* teleporter = portals && !left.empty() ? portals->Find(left) : nullptr;
@@ -239,6 +241,7 @@ void GameScene::EnterArea(const std::string& sceneName) {
     }
     area->SetActive(true);
     currentArea = sceneName;
+    AreaNavMesh::Build(*area);
     if (Transform* start = CalculateUtils::FindChlidInAll(area->GetTransform(), "startPos");
         start && player) {
         PlaceTraveller(start->Position(), start->Rotation());

@@ -9,9 +9,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "game/core/ConfigFixture.h"
 #include "game/core/PropData.h"
 #include "game/creatures/AssetsManager.h"
+#include "game/creatures/ModelBounds.h"
 #include "game/player/EffectCtrl.h"
 #include "game/player/RpgMove.h"
 
@@ -52,7 +54,9 @@ TEST_F(EffectPrefabsTest, TimedEffectsPlayAndGoBackToThePool) {
                           {"Crater", 3, false, false},       {"Dust", 1, false, false},
                           {"RpgBoom", 2, false, false},      {"W_Stun_Gun", 0.5f, false, false},
                           {"W_Ice_Gun", 0.5f, false, false}, {"Tornado_FX (1)", 1.5f, false, true},
-                          {"FireFieldHR 1", 1, true, false}};
+                          {"FireFieldHR 1", 1, true, false}, {"Smoke", 2, false, false},
+                          {"PoisonousFog", 3, false, false}, {"FireExplosionDirectionalHR", 2, false, false},
+                          {"FireFieldHR", 4, true, false},   {"Dizzy", 2, false, true}};
     GameObject* creature = GameObject::Create("Creature");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,4 +119,34 @@ TEST_F(EffectPrefabsTest, LyingBucketIsADrawnModel) {
     ASSERT_NE(bucket, nullptr);
     EXPECT_FALSE(bucket->GetComponentsInChildren<engine::MeshRenderer>().empty());
     EXPECT_TRUE(Vector3::Exact(bucket->GetTransform()->Position(), {3, 0.3f, 4}));
+}
+
+TEST_F(EffectPrefabsTest, FireFieldBurnsOutSmallerAndComesBackFullSize) {
+    GameObject* fire = pool->GetEffect("FireFieldHR", nullptr, {});
+    const Vector3 full = fire->GetTransform()->LocalScale();
+    engine::Engine::RunFor(5);
+    EXPECT_LT(fire->GetTransform()->LocalScale().x, full.x * 0.5f);
+    engine::Engine::RunFor(1.5f);
+    ASSERT_FALSE(fire->ActiveSelf());
+    EXPECT_EQ(pool->GetEffect("FireFieldHR", nullptr, {}), fire);
+    EXPECT_TRUE(Vector3::Exact(fire->GetTransform()->LocalScale(), full));
+}
+
+TEST_F(EffectPrefabsTest, SkillAreaIsAUnitDiscWithAProjectorLookingDownAtTheFloor) {
+    GameObject* marker = pool->GetEffect("SkillArea", nullptr, {});
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->name, "SkillArea");
+    // What it draws is one unit across: the skill's size is the marker's width.
+    EXPECT_NEAR(ModelBounds::Size(marker->GetTransform()).x, 1, 0.02f);
+    ASSERT_GT(marker->GetTransform()->ChildCount(), 0);
+    engine::Transform* fill = marker->GetTransform()->GetChild(0);
+    auto* projector = fill->GetGameObject()->GetComponent<engine::Projector>();
+    ASSERT_NE(projector, nullptr);
+    ASSERT_NE(projector->material, nullptr);
+    // Scaled to a skill's size on the floor, the projector still stands above it and reaches below.
+    marker->GetTransform()->SetLocalScale({5, marker->GetTransform()->LocalScale().y, 5});
+    const float above = fill->Position().y - marker->GetTransform()->Position().y;
+    EXPECT_GT(above, 1);
+    EXPECT_GT(projector->farClipPlane, above);
+    EXPECT_NEAR(fill->Forward().y, -1, 1e-4f);
 }

@@ -91,7 +91,8 @@ TEST_F(CampAndArenaTest, ArenasAreDistinctAndKeepTheEntranceFree) {
         // Arrival by the south wall and the way to the fight are clear of solid scenery.
         for (float z = -75; z <= 0; z += 5)
             for (const engine::Collider* c : engine::Physics::OverlapSphere({0, 1, z}, 4))
-                ADD_FAILURE() << c->GetGameObject()->name << " blocks the way at z " << z;
+                if (c->GetGameObject()->name != "Ground")
+                    ADD_FAILURE() << c->GetGameObject()->name << " blocks the way at z " << z;
     }
     EXPECT_EQ(floors.size(), 3u);
 }

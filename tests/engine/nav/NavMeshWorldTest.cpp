@@ -36,6 +36,24 @@ TEST(NavMeshWorldTest, SteepSlopesAreNotWalkable) {
     EXPECT_FALSE(world.Built());
 }
 
+TEST(NavMeshWorldTest, FlatGroundIsWalkableWhicheverWayItsTrianglesWind) {
+    for (const bool clockwise : {false, true}) {
+        SCOPED_TRACE(clockwise);
+        NavMeshGeometry geometry;
+        const Vector3 a{0, 0, 0}, b{40, 0, 0}, c{40, 0, 40}, d{0, 0, 40};
+        if (clockwise) {
+            geometry.AddTriangle(a, b, c);
+            geometry.AddTriangle(a, c, d);
+        } else {
+            geometry.AddTriangle(a, c, b);
+            geometry.AddTriangle(a, d, c);
+        }
+        NavMeshWorld world;
+        ASSERT_TRUE(world.Build(geometry));
+        EXPECT_TRUE(world.SamplePosition({20, 0.5f, 20}, 1.0f).has_value());
+    }
+}
+
 TEST(NavMeshWorldTest, CarvedBoxRemovesMeshUntilRemoved) {
     NavMeshWorld world;
     ASSERT_TRUE(world.Build(FlatGround(60)));

@@ -1,5 +1,6 @@
 #include "content/effects/EffectContent.h"
 #include "engine/core/Camera.h"
+#include "game/creatures/EnemyBorn.h"
 #include "tests/game/creatures/CreatureFixture.h"
 
 using engine::GameObject;
@@ -65,6 +66,19 @@ TEST_F(GunShotTest, ACorpseNoLongerDownedTakesNoShot) {
     AimAtRaptor();
     player->GunRayMonitor();
     EXPECT_EQ(raptor->hp, hp);
+}
+
+TEST_F(GunShotTest, AShotPassesThroughTheBoxOfASpawnAreaOnItsWay) {
+    Hold(PropID::W_Hand_Gun);
+    // The player stands outside a spawn area whose box holds the raptor.
+    GameObject* area = GameObject::Create("EnemyBorn_Z_Velociraptor");
+    auto* spawner = area->AddComponent<EnemyBorn>();
+    spawner->radius = 3;
+    spawner->FitTrigger();
+    const int full = raptor->hp;
+    AimAtRaptor();
+    player->GunRayMonitor();
+    EXPECT_EQ(raptor->hp, full - player->currentWeaponProp->atkValue);
 }
 
 TEST_F(GunShotTest, AKillingShotRefreshesTheCrosshair) {
