@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-using engine::AnimationEvent;
-using engine::AnimatorClip;
 using engine::AnimatorParameter;
 using engine::AnimatorParameterType;
 using engine::AnimatorState;
@@ -18,17 +16,9 @@ namespace castaway {
 
 namespace {
 
-AnimatorState State(const std::string& name, float length, bool loop,
-                    std::vector<AnimationEvent> events = {}) {
-    AnimatorState state;
-    state.name = name;
-    state.clip = AnimatorClip{name, length, loop, std::move(events)};
-    return state;
-}
-
 // The bite lands a little before the middle of the clip; the clip hands back just before its end.
 AnimatorState AttackState(const std::string& name, float length) {
-    AnimatorState state = State(
+    AnimatorState state = AnimatorState::OfClip(
         name, length, false, {{length * 0.45f, "AttackEvent", {}}, {length * 0.95f, "AttackOverEvent", {}}});
     state.AddBehaviour<MountAnimClip>();
     return state;
@@ -61,21 +51,23 @@ void AddBossStates(const CreatureClips& clips, engine::AnimatorControllerLayer& 
         if (state.name == "Walk_1") state.transitions.push_back(When("Idle_1", "isWalk", false));
         if (state.name == "Atk_1" || state.name == "Atk_2") state.transitions.push_back(AtEnd("Idle_1"));
     }
-    AnimatorState skill = State("Skill", 2.4f, false, {{0.8f, "ShotBall", {}}, {1.4f, "ThrowProp", {}}});
+    AnimatorState skill =
+        AnimatorState::OfClip("Skill", 2.4f, false, {{0.8f, "ShotBall", {}}, {1.4f, "ThrowProp", {}}});
     skill.transitions.push_back(AtEnd(clips.takesOff ? "Fly_01" : "Idle_1"));
     layer.states.push_back(std::move(skill));
-    AnimatorState bellow = State("Bellow", 2.0f, false, {{1.9f, "Bellow", {}}});
+    AnimatorState bellow = AnimatorState::OfClip("Bellow", 2.0f, false, {{1.9f, "Bellow", {}}});
     bellow.transitions.push_back(AtEnd("Idle_1"));
     layer.states.push_back(std::move(bellow));
-    AnimatorState dizzy = State("Dizzy", 1.0f, true);
+    AnimatorState dizzy = AnimatorState::OfClip("Dizzy", 1.0f, true);
     dizzy.transitions.push_back(When("Idle_1", "isDizzy", false));
     layer.states.push_back(std::move(dizzy));
     if (!clips.takesOff) return;
-    AnimatorState takeOff = State("TakeOff", 1.2f, false, {{1.1f, "Rise", {}}});
+    AnimatorState takeOff = AnimatorState::OfClip("TakeOff", 1.2f, false, {{1.1f, "Rise", {}}});
     takeOff.transitions.push_back(AtEnd("Fly_01"));
     layer.states.push_back(std::move(takeOff));
-    layer.states.push_back(State("Fly_01", 1.0f, true));
-    AnimatorState land = State("Land", 1.5f, false, {{0.6f, "Land", {}}, {1.4f, "LandOver", {}}});
+    layer.states.push_back(AnimatorState::OfClip("Fly_01", 1.0f, true));
+    AnimatorState land =
+        AnimatorState::OfClip("Land", 1.5f, false, {{0.6f, "Land", {}}, {1.4f, "LandOver", {}}});
     land.transitions.push_back(AtEnd("Idle_1"));
     layer.states.push_back(std::move(land));
     layer.anyStateTransitions.push_back(When("TakeOff", "takeOff", true));
@@ -91,16 +83,17 @@ std::shared_ptr<const engine::AnimatorController> Build(const CreatureClips& cli
     layer.name = "Base Layer";
     layer.defaultState = clips.flier ? "Fly_01" : "Idle_1";
     auto& states = layer.states;
-    states.push_back(State("Idle_1", 2.0f, true));
-    if (clips.secondIdle) states.push_back(State("Idle_02", 2.6f, true));
-    states.push_back(State("Walk_1", 1.0f, true, {{0.1f, "PlayRunSound", {}}, {0.6f, "PlayRunSound", {}}}));
-    if (clips.run) states.push_back(State("Run_1", 0.6f, true, {{0.1f, "PlayRunSound", {}}}));
-    if (clips.flier) states.push_back(State("Fly_01", 1.0f, true));
+    states.push_back(AnimatorState::OfClip("Idle_1", 2.0f, true));
+    if (clips.secondIdle) states.push_back(AnimatorState::OfClip("Idle_02", 2.6f, true));
+    states.push_back(AnimatorState::OfClip("Walk_1", 1.0f, true,
+                                           {{0.1f, "PlayRunSound", {}}, {0.6f, "PlayRunSound", {}}}));
+    if (clips.run) states.push_back(AnimatorState::OfClip("Run_1", 0.6f, true, {{0.1f, "PlayRunSound", {}}}));
+    if (clips.flier) states.push_back(AnimatorState::OfClip("Fly_01", 1.0f, true));
     states.push_back(AttackState("Atk_1", 1.0f));
     if (clips.secondAttack) states.push_back(AttackState("Atk_2", 1.2f));
-    states.push_back(
-        State("Hurt", 0.6f, false, {{0.02f, "HurtAnimEvent", {}}, {0.55f, "HurtAnimOverEvent", {}}}));
-    states.push_back(State("Die", 1.2f, false));
+    states.push_back(AnimatorState::OfClip("Hurt", 0.6f, false,
+                                           {{0.02f, "HurtAnimEvent", {}}, {0.55f, "HurtAnimOverEvent", {}}}));
+    states.push_back(AnimatorState::OfClip("Die", 1.2f, false));
     if (clips.boss) AddBossStates(clips, layer, controller->parameters);
     controller->layers.push_back(std::move(layer));
     return controller;

@@ -6,21 +6,11 @@
 #include <utility>
 #include <vector>
 
-using engine::AnimationEvent;
-using engine::AnimatorClip;
 using engine::AnimatorState;
 
 namespace castaway {
 
 namespace {
-
-AnimatorState State(const std::string& name, float length, bool loop,
-                    std::vector<AnimationEvent> events = {}) {
-    AnimatorState state;
-    state.name = name;
-    state.clip = AnimatorClip{name, length, loop, std::move(events)};
-    return state;
-}
 
 std::shared_ptr<const engine::AnimatorController> Controller(const char* name, const char* first,
                                                              std::vector<AnimatorState> states) {
@@ -38,26 +28,29 @@ std::shared_ptr<const engine::AnimatorController> Controller(const char* name, c
 
 std::shared_ptr<const engine::AnimatorController> StageAnimators::Hand() {
     static const auto shared = [] {
-        AnimatorState strike = State(MySteryModel3DCtrl::kStrikeState, kStrikeLength, false,
-                                     {{kStrikeLength * kStrikeAt, MySteryModel3DCtrl::kStrikeEvent, {}}});
+        AnimatorState strike =
+            AnimatorState::OfClip(MySteryModel3DCtrl::kStrikeState, kStrikeLength, false,
+                                  {{kStrikeLength * kStrikeAt, MySteryModel3DCtrl::kStrikeEvent, {}}});
         engine::AnimatorTransition back;
         back.destination = MySteryModel3DCtrl::kIdleState;
         back.hasExitTime = true;
         back.exitTime = 1;
         back.duration = 0.15f;
         strike.transitions.push_back(back);
-        return Controller("PlayerHand", MySteryModel3DCtrl::kIdleState,
-                          {State(MySteryModel3DCtrl::kIdleState, 2.0f, true), std::move(strike)});
+        return Controller(
+            "PlayerHand", MySteryModel3DCtrl::kIdleState,
+            {AnimatorState::OfClip(MySteryModel3DCtrl::kIdleState, 2.0f, true), std::move(strike)});
     }();
     return shared;
 }
 
 std::shared_ptr<const engine::AnimatorController> StageAnimators::Box() {
-    static const auto shared = Controller(
-        "MysteryBox", MySteryModel3DCtrl::kRestState,
-        {State(MySteryModel3DCtrl::kRestState, 2.4f, true),
-         State(MySteryModel3DCtrl::kOpenState, kOpenLength, false,
-               {{0.02f, "OnStartOpenBox", {}}, {kOpenLength * kLidAt, "OnOpenBoxEventListent", {}}})});
+    static const auto shared =
+        Controller("MysteryBox", MySteryModel3DCtrl::kRestState,
+                   {AnimatorState::OfClip(MySteryModel3DCtrl::kRestState, 2.4f, true),
+                    AnimatorState::OfClip(MySteryModel3DCtrl::kOpenState, kOpenLength, false,
+                                          {{0.02f, "OnStartOpenBox", {}},
+                                           {kOpenLength * kLidAt, "OnOpenBoxEventListent", {}}})});
     return shared;
 }
 

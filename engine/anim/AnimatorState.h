@@ -32,6 +32,15 @@ struct AnimatorState {
     }
 
     bool HasMotion() const { return !clip.name.empty() || !blend.children.empty(); }
+
+    // A state playing a clip of its own name.
+    static AnimatorState OfClip(const std::string& name, float length, bool loop,
+                                std::vector<AnimationEvent> events = {}) {
+        AnimatorState state;
+        state.name = name;
+        state.clip = AnimatorClip{name, length, loop, std::move(events)};
+        return state;
+    }
 };
 
 } // namespace engine
