@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/DataManager.h"
+#include "game/core/PathData.h"
 #include "game/items/Prop3D.h"
 #include "game/missions/GuidanceEventPenetrate.h"
 #include "game/missions/GuidanceMananger.h"
@@ -136,6 +137,21 @@ TEST_F(GuidanceTest, AtTheLastStepTheTextShowsAtOnce) {
     EXPECT_TRUE(Shown("GuidePanel/bubbleRoot/bubble"));
     EXPECT_TRUE(Guide()._eventPenetrate->canTouch);
     EXPECT_FALSE(Guide()._image->raycastTarget);
+}
+
+// At the taming step the berry cell is the next target as soon as the taming screen shows, its very
+// first opening included (when it draws its cells before it carries its name).
+TEST_F(GuidanceTest, TheTamingScreensFirstOpeningTargetsTheBerries) {
+    BootAtStep(10, 10, {{1001, 5}, {2003, 5}});
+    ASSERT_FALSE(UIManager::GetExistUIPanel(PathData::UIPanel_TameZooPanel));
+    Guide().currentStep = 1;
+    ASSERT_TRUE(UIManager::ShowUIPanel(PathData::UIPanel_TameZooPanel));
+    harness->Wait(0.5f);
+    EXPECT_EQ(Guide().currentStep, 2);
+    ASSERT_TRUE(Guide().setTarget);
+    EXPECT_EQ(Guide().setTarget->GetGameObject(),
+              harness->Find("TameZooPanel/window/knapsackList/group/item1"));
+    EXPECT_TRUE(Shown("GuidePanel/finger"));
 }
 
 // The bubble opens towards the screen centre: mirrored left-right on the left half and upside down on
