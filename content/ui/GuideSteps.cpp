@@ -16,10 +16,10 @@ constexpr const char* kWeaponsTab = "MakePanel/bt_items/tab2";
 constexpr const char* kBuildingsTab = "MakePanel/bt_items/tab3";
 constexpr const char* kMake = "MakePanel/materialPanel/make_bt";
 constexpr const char* kInventoryTab = "CoreSystemPanel/selection_game/toggles/KnapsackPanel";
-constexpr const char* kUse = "KnapsackPanel/use_bt";
+constexpr const char* kUse = "KnapsackPanel/propGameCtrl/use_bt";
 constexpr const char* kPutIn = "TameZooPanel/window/cancel_bt";
 constexpr const char* kFeed = "TameZooPanel/window/zooPanel/okButton";
-constexpr const char* kForge = "ForgePanel/panel/forge_bt";
+constexpr const char* kForge = "ForgePanel/window/materialPanel/forge_bt";
 
 } // namespace
 

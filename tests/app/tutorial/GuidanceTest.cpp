@@ -9,6 +9,7 @@
 #include "game/items/Prop3D.h"
 #include "game/missions/GuidanceEventPenetrate.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/missions/GuideData.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMapIcon3D.h"
 #include "tests/app/start/StartFixture.h"
@@ -152,6 +153,32 @@ TEST_F(GuidanceTest, TheTamingScreensFirstOpeningTargetsTheBerries) {
     EXPECT_EQ(Guide().setTarget->GetGameObject(),
               harness->Find("TameZooPanel/window/knapsackList/group/item1"));
     EXPECT_TRUE(Shown("GuidePanel/finger"));
+}
+
+// Every screen control a tutorial step highlights is found by its path while its screen is open (the
+// HUD's buttons come and go with what the player stands at, so they are left out here).
+TEST_F(GuidanceTest, EveryScreenControlOfTheStepsIsFoundOnItsScreen) {
+    BootAtStep(13, 13);
+    const auto open = [](const std::string& screen) {
+        if (screen == PathData::UIPanel_MakePanel || screen == PathData::UIPanel_KnapsackPanel)
+            return UIManager::ShowCoreSystemPanel(screen, "") != nullptr;
+        return UIManager::ShowUIPanel(screen) != nullptr;
+    };
+    int checked = 0;
+    for (const GuideData& step : Guide().guideDatas) {
+        for (const std::string& path : step.images) {
+            const std::string screen = path.substr(0, path.find('/'));
+            if (path.empty() || screen == PathData::UIPanel_GamePanel) continue;
+            // The system panel's tabs are checked with the craft screen in it.
+            ASSERT_TRUE(
+                open(screen == PathData::UIPanel_CoreSystemPanel ? PathData::UIPanel_MakePanel : screen))
+                << path;
+            harness->Frames(2);
+            EXPECT_TRUE(GameObject::Find(path)) << path;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 8);
 }
 
 // The bubble opens towards the screen centre: mirrored left-right on the left half and upside down on
