@@ -42,10 +42,9 @@ std::vector<GuideData> All() {
         {PropID::Z_DODO, {"", kTame, "", kPutIn, kFeed}, {"", "点击驯服", "选择浆果", "放入浆果", "喂食"}},
         {PropID::B_WorkBench,
          {"", kInteractive, "", kForge, "", "", kKnapsack, "", kUse},
-         {"", "靠近工作台，点击交互", "", "制作篝火架", "", "", "打开背包", "", "放置篝火架"}},
-        {PropID::B_CampingFrame,
-         {"", kInteractive, "", kForge},
-         {"", "靠近篝火架，点击交互", "", "烤一块肉"}},
+         {"", "靠近工作台，点击交互", "制作篝火架", "制作篝火架", "完成制作", "", "打开背包", "",
+          "放置篝火架"}},
+        {PropID::B_CampingFrame, {"", kInteractive, "", kForge}, {"", "到篝火架上烤一块肉", "", "烤一块肉"}},
     };
 }
 
