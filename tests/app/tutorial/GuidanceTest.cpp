@@ -155,6 +155,28 @@ TEST_F(GuidanceTest, TheTamingScreensFirstOpeningTargetsTheBerries) {
     EXPECT_TRUE(Shown("GuidePanel/finger"));
 }
 
+// A highlighted control that leaves the screen before its hole took a touch (a quick tap while the hole
+// still shrank) does not leave the player under a dark overlay that takes every touch: it stands down.
+TEST_F(GuidanceTest, TheOverlayStandsDownWhenItsControlLeavesTheScreen) {
+    BootAtStep(11, 11);
+    GameObject* map = harness->Find("GamePanel/map_bt");
+    ASSERT_TRUE(map);
+    Guide().SetGuideTarget(map->GetComponent<engine::Image>(), false);
+    harness->Wait(1);
+    ASSERT_TRUE(OverlayShown());
+    ASSERT_TRUE(Guide()._eventPenetrate->canTouch);
+    // Elsewhere the overlay takes the tap while its control is there.
+    ASSERT_TRUE(harness->Tap("GamePanel/task_bt"));
+    harness->Wait(0.5f);
+    ASSERT_FALSE(Shown("TaskPanel"));
+
+    map->SetActive(false);
+    ASSERT_TRUE(harness->Tap("GamePanel/task_bt"));
+    harness->Wait(0.5f);
+    EXPECT_TRUE(Shown("TaskPanel"));
+    EXPECT_FALSE(OverlayShown());
+}
+
 // Every screen control a tutorial step highlights is found by its path while its screen is open (the
 // HUD's buttons come and go with what the player stands at, so they are left out here).
 TEST_F(GuidanceTest, EveryScreenControlOfTheStepsIsFoundOnItsScreen) {
