@@ -16,10 +16,10 @@ constexpr const char* kWeaponsTab = "MakePanel/bt_items/tab2";
 constexpr const char* kBuildingsTab = "MakePanel/bt_items/tab3";
 constexpr const char* kMake = "MakePanel/materialPanel/make_bt";
 constexpr const char* kInventoryTab = "CoreSystemPanel/selection_game/toggles/KnapsackPanel";
-constexpr const char* kUse = "KnapsackPanel/use_bt";
+constexpr const char* kUse = "KnapsackPanel/propGameCtrl/use_bt";
 constexpr const char* kPutIn = "TameZooPanel/window/cancel_bt";
 constexpr const char* kFeed = "TameZooPanel/window/zooPanel/okButton";
-constexpr const char* kForge = "ForgePanel/panel/forge_bt";
+constexpr const char* kForge = "ForgePanel/window/materialPanel/forge_bt";
 
 } // namespace
 
@@ -42,10 +42,9 @@ std::vector<GuideData> All() {
         {PropID::Z_DODO, {"", kTame, "", kPutIn, kFeed}, {"", "点击驯服", "选择浆果", "放入浆果", "喂食"}},
         {PropID::B_WorkBench,
          {"", kInteractive, "", kForge, "", "", kKnapsack, "", kUse},
-         {"", "靠近工作台，点击交互", "", "制作篝火架", "", "", "打开背包", "", "放置篝火架"}},
-        {PropID::B_CampingFrame,
-         {"", kInteractive, "", kForge},
-         {"", "靠近篝火架，点击交互", "", "烤一块肉"}},
+         {"", "靠近工作台，点击交互", "制作篝火架", "制作篝火架", "完成制作", "", "打开背包", "",
+          "放置篝火架"}},
+        {PropID::B_CampingFrame, {"", kInteractive, "", kForge}, {"", "到篝火架上烤一块肉", "", "烤一块肉"}},
     };
 }
 

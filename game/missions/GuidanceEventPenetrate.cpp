@@ -20,6 +20,12 @@ bool PrimaryReleased() {
 bool GuidanceEventPenetrate::IsRaycastLocationValid(engine::Vector2 screenPoint, engine::Camera* camera) {
     engine::Image* target = _targetImage.Get();
     if (!target) return true;
+    // Its control has left the screen (tapped while the hole still shrank, say): the overlay stands down
+    // rather than take every touch over a hole on nothing.
+    if (!target->GetGameObject()->ActiveInHierarchy()) {
+        if (GuidanceMananger* guide = GuidanceMananger::instance.Get()) guide->HideGuidePanel();
+        return false;
+    }
     if (!canTouch) return false;
     if (!engine::RectTransformUtility::RectangleContainsScreenPoint(target->GetRectTransform(), screenPoint,
                                                                     camera))

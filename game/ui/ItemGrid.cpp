@@ -23,6 +23,7 @@
 #include "game/ui/KnapsackList.h"
 #include "game/ui/KnapsackListGroup.h"
 #include "game/ui/KnapsackPanel.h"
+#include "game/ui/TameZooPanel.h"
 #include "game/ui/UIManager.h"
 
 #include <string>
@@ -380,6 +381,11 @@ void ItemGrid::MoveFinger() {
     }(this));
 }
 
+bool ItemGrid::InTamingPanel() const {
+    // Asked of the screen itself: on its first opening it draws its cells before it has its name.
+    return GetComponentInParent<TameZooPanel>() != nullptr;
+}
+
 void ItemGrid::DrawGuideHooks(PropID x) {
     GuidanceMananger* guide = GuidanceMananger::instance.Get();
     KnapsackList* list = List();
@@ -395,7 +401,7 @@ void ItemGrid::DrawGuideHooks(PropID x) {
     } else if (((step == 6 && sub == 2) || (step == 7 && sub == 1)) && x == PropID::B_WorkBench) {
         guide->SetGuideTarget(frame, false);
     } else if (step == 10 && sub <= 2 && x == PropID::C_Berry && list->currentItemGrid != this &&
-               GameObject::Find(PathData::UIPanel_TameZooPanel)) {
+               InTamingPanel()) {
         guide->SetGuideTarget(frame, false);
         sub = 2;
     } else if (sub == 2 && x == PropID::B_CampingFrame && guide->CheckMakeData(11, x)) {
@@ -411,8 +417,7 @@ void ItemGrid::ClickGuideHooks(PropID x) {
     GuidanceMananger* guide = GuidanceMananger::instance.Get();
     if (!guide) return;
     const int step = GuidanceMananger::GuideStep();
-    if (step == 10 && x > PropID::C_Water && x <= PropID::C_DinosaurEgg &&
-        GameObject::Find(PathData::UIPanel_TameZooPanel)) {
+    if (step == 10 && x > PropID::C_Water && x <= PropID::C_DinosaurEgg && InTamingPanel()) {
         guide->InvokeShowFinger(guide->GuideImage(3));
         ++guide->currentStep;
     }

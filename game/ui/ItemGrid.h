@@ -97,6 +97,8 @@ private:
     // The first drag step of a press: the floating icon appears and the fitting equipment slots light.
     void BeginCarry(KnapsackList& list);
     void Drop(KnapsackList& list, ItemGrid* target);
+    // The cell lies in the taming screen.
+    bool InTamingPanel() const;
     void DrawGuideHooks(KnapsackModule::PropID propID);
     void ClickGuideHooks(KnapsackModule::PropID propID);
     void DropGuideHooks(KnapsackModule::PropID propID, ItemGrid* target);

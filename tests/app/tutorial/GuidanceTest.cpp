@@ -5,9 +5,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/DataManager.h"
+#include "game/core/PathData.h"
 #include "game/items/Prop3D.h"
 #include "game/missions/GuidanceEventPenetrate.h"
 #include "game/missions/GuidanceMananger.h"
+#include "game/missions/GuideData.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMapIcon3D.h"
 #include "tests/app/start/StartFixture.h"
@@ -136,6 +138,69 @@ TEST_F(GuidanceTest, AtTheLastStepTheTextShowsAtOnce) {
     EXPECT_TRUE(Shown("GuidePanel/bubbleRoot/bubble"));
     EXPECT_TRUE(Guide()._eventPenetrate->canTouch);
     EXPECT_FALSE(Guide()._image->raycastTarget);
+}
+
+// At the taming step the berry cell is the next target as soon as the taming screen shows, its very
+// first opening included (when it draws its cells before it carries its name).
+TEST_F(GuidanceTest, TheTamingScreensFirstOpeningTargetsTheBerries) {
+    BootAtStep(10, 10, {{1001, 5}, {2003, 5}});
+    ASSERT_FALSE(UIManager::GetExistUIPanel(PathData::UIPanel_TameZooPanel));
+    Guide().currentStep = 1;
+    ASSERT_TRUE(UIManager::ShowUIPanel(PathData::UIPanel_TameZooPanel));
+    harness->Wait(0.5f);
+    EXPECT_EQ(Guide().currentStep, 2);
+    ASSERT_TRUE(Guide().setTarget);
+    EXPECT_EQ(Guide().setTarget->GetGameObject(),
+              harness->Find("TameZooPanel/window/knapsackList/group/item1"));
+    EXPECT_TRUE(Shown("GuidePanel/finger"));
+}
+
+// A highlighted control that leaves the screen before its hole took a touch (a quick tap while the hole
+// still shrank) does not leave the player under a dark overlay that takes every touch: it stands down.
+TEST_F(GuidanceTest, TheOverlayStandsDownWhenItsControlLeavesTheScreen) {
+    BootAtStep(11, 11);
+    GameObject* map = harness->Find("GamePanel/map_bt");
+    ASSERT_TRUE(map);
+    Guide().SetGuideTarget(map->GetComponent<engine::Image>(), false);
+    harness->Wait(1);
+    ASSERT_TRUE(OverlayShown());
+    ASSERT_TRUE(Guide()._eventPenetrate->canTouch);
+    // Elsewhere the overlay takes the tap while its control is there.
+    ASSERT_TRUE(harness->Tap("GamePanel/task_bt"));
+    harness->Wait(0.5f);
+    ASSERT_FALSE(Shown("TaskPanel"));
+
+    map->SetActive(false);
+    ASSERT_TRUE(harness->Tap("GamePanel/task_bt"));
+    harness->Wait(0.5f);
+    EXPECT_TRUE(Shown("TaskPanel"));
+    EXPECT_FALSE(OverlayShown());
+}
+
+// Every screen control a tutorial step highlights is found by its path while its screen is open (the
+// HUD's buttons come and go with what the player stands at, so they are left out here).
+TEST_F(GuidanceTest, EveryScreenControlOfTheStepsIsFoundOnItsScreen) {
+    BootAtStep(13, 13);
+    const auto open = [](const std::string& screen) {
+        if (screen == PathData::UIPanel_MakePanel || screen == PathData::UIPanel_KnapsackPanel)
+            return UIManager::ShowCoreSystemPanel(screen, "") != nullptr;
+        return UIManager::ShowUIPanel(screen) != nullptr;
+    };
+    int checked = 0;
+    for (const GuideData& step : Guide().guideDatas) {
+        for (const std::string& path : step.images) {
+            const std::string screen = path.substr(0, path.find('/'));
+            if (path.empty() || screen == PathData::UIPanel_GamePanel) continue;
+            // The system panel's tabs are checked with the craft screen in it.
+            ASSERT_TRUE(
+                open(screen == PathData::UIPanel_CoreSystemPanel ? PathData::UIPanel_MakePanel : screen))
+                << path;
+            harness->Frames(2);
+            EXPECT_TRUE(GameObject::Find(path)) << path;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 8);
 }
 
 // The bubble opens towards the screen centre: mirrored left-right on the left half and upside down on
