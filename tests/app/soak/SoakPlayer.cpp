@@ -4,7 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,14 @@ namespace {
 // Buttons that end the session are left alone, so the soak plays on.
 constexpr std::array<std::string_view, 1> kLeftAlone = {"quitGameBt"};
 constexpr std::array<const char*, 9> kKeys = {"W", "A", "S", "D", "E", "Space", "Escape", "Tab", "1"};
-constexpr std::array<const char*, 5> kWorldObjects = {"D_Pine_Tree", "D_Rock_S", "D_Bush", "Z_Velociraptor",
-                                                      "B_Knapsack"};
+constexpr std::array<const char*, 6> kWorldObjects = {"D_Pine_Tree",    "D_Rock_S",   "D_Bush",
+                                                      "Z_Velociraptor", "B_Knapsack", "B_WorkBench"};
+// The buttons that act on the selected item: craft, start at the workbench, use (eat, drink, put on,
+// place), split, delete, take a mail.
+constexpr std::array<std::string_view, 6> kItemActions = {"make_bt",     "forge_bt",  "use_bt",
+                                                          "separate_bt", "delete_bt", "get_bt"};
+// The inventory tabs where items are crafted, taken, bought and used.
+constexpr std::array<const char*, 4> kTabs = {"KnapsackPanel", "MakePanel", "MailPanel", "ShopPanel"};
 
 // "Root/Child/Object": the names from the root down, as the harness finds objects.
 std::string PathOf(const engine::GameObject* object) {
@@ -41,11 +49,19 @@ float SoakPlayer::Uniform(float min, float max) {
 }
 
 SoakPlayer::Kind SoakPlayer::Act() {
+    if (!plan.empty()) {
+        const Step step = plan.front();
+        plan.pop_front();
+        if (!Continue(step)) HoldStick();
+        harness.Wait(Uniform(0.1f, 1.5f));
+        return Kind::Screen;
+    }
     const int roll = std::uniform_int_distribution<int>(0, 99)(random);
-    Kind kind = roll < 50   ? Kind::Tap
-                : roll < 65 ? Kind::Drag
-                : roll < 80 ? Kind::Stick
-                : roll < 92 ? Kind::Key
+    Kind kind = roll < 45   ? Kind::Tap
+                : roll < 57 ? Kind::Drag
+                : roll < 72 ? Kind::Screen
+                : roll < 82 ? Kind::Stick
+                : roll < 91 ? Kind::Key
                             : Kind::Goto;
     bool done = true;
     switch (kind) {
@@ -54,6 +70,9 @@ SoakPlayer::Kind SoakPlayer::Act() {
         break;
     case Kind::Drag:
         done = DragSlot();
+        break;
+    case Kind::Screen:
+        done = OpenScreen();
         break;
     case Kind::Stick:
         HoldStick();
@@ -108,6 +127,80 @@ bool SoakPlayer::DragSlot() {
     const float dx = Uniform(-900, 900), dy = Uniform(-400, 400);
     last = "drag " + path + " " + std::to_string(dx) + " " + std::to_string(dy);
     return harness.Drag(path, dx, dy, Uniform(0.1f, 0.6f));
+}
+
+bool SoakPlayer::OpenScreen() {
+    // A screen covering the inventory is closed first.
+    const auto closers = Live([](const engine::GameObject& object) {
+        const auto* button = object.GetComponent<engine::Button>();
+        return button && button->IsInteractable() &&
+               (object.name == "close_bt" || object.name == "back_bt") &&
+               PathOf(&object) != "Canvas/CoreSystemPanel/close_bt";
+    });
+    if (!closers.empty()) {
+        last = "tap " + PathOf(closers.front());
+        return harness.Tap(last.substr(4));
+    }
+    const bool open = harness.Find("CoreSystemPanel");
+    if (!open) plan.push_back(Step::Tab);
+    plan.push_back(Step::Select);
+    if (Uniform(0, 1) < 0.8f) plan.push_back(Step::ItemAction);
+    if (Uniform(0, 1) < 0.25f) {
+        if (!harness.Goto("B_WorkBench")) return false;
+        if (!open) plan.pop_front();
+        last = "tap GamePanel/interactive_bt";
+        return harness.Tap(last.substr(4));
+    }
+    if (open) return TapTab();
+    last = "tap GamePanel/knapsack_bt";
+    return harness.Tap(last.substr(4));
+}
+
+bool SoakPlayer::TapTab() {
+    last = std::string("tap CoreSystemPanel/selection_game/toggles/") +
+           kTabs[std::uniform_int_distribution<std::size_t>(0, kTabs.size() - 1)(random)];
+    return harness.Tap(last.substr(4));
+}
+
+bool SoakPlayer::Continue(Step step) {
+    switch (step) {
+    case Step::Tab:
+        return TapTab();
+    case Step::Select:
+        return TapSlot();
+    case Step::ItemAction:
+        return TapItemAction();
+    }
+    return false;
+}
+
+// Selects one of the item slots on screen, so that the buttons acting on the selection act.
+bool SoakPlayer::TapSlot() {
+    const auto slots = Live([](const engine::GameObject& object) {
+        return object.name.starts_with("item") && object.name.size() > 4 && std::isdigit(object.name[4]);
+    });
+    if (slots.empty()) return false;
+    // In the pocket mostly one of the first slots, where the items are.
+    const bool pocket = PathOf(slots.front()).find("pocketList") != std::string::npos;
+    const std::size_t first =
+        std::min<std::size_t>(slots.size(), pocket && Uniform(0, 1) < 0.7f ? 12 : slots.size());
+    last = "select " + PathOf(slots[std::uniform_int_distribution<std::size_t>(0, first - 1)(random)]);
+    return harness.Tap(last.substr(7));
+}
+
+// Taps one of the buttons acting on the selection, greyed or not.
+bool SoakPlayer::TapItemAction() {
+    const auto actions = Live([](const engine::GameObject& object) {
+        if (!object.GetComponent<engine::Button>() || PathOf(&object).find("GamePanel/") != std::string::npos)
+            return false;
+        for (std::string_view name : kItemActions)
+            if (object.name == name) return true;
+        return false;
+    });
+    if (actions.empty()) return false;
+    last =
+        "tap " + PathOf(actions[std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(random)]);
+    return harness.Tap(last.substr(4));
 }
 
 void SoakPlayer::HoldStick() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/SaveModuleData.h"
+
+#include <map>
+#include <string>
+
+// What the player owns, item by item, and which changes of it a soak action can explain. Counted are
+// every container of the record (pocket, equipment column, mailbox, storage boxes), the weapon in hand,
+// what the workbenches are making or have made, the placed buildings and the gold (as C_Gold).
+class SoakLedger {
+public:
+    using Totals = std::map<KnapsackModule::PropID, long long>;
+
+    static Totals Count(const SaveModuleData& progress);
+    // Why the change from before to after is more than the action can explain; empty when it is
+    // explained or the action is one whose effect is not known here (walking, fighting, other screens).
+    // The previous action tells what a confirmation confirms.
+    static std::string Unexplained(const std::string& action, const std::string& previous,
+                                   const Totals& before, const Totals& after);
+    // Stacks above their maximum, durability above the item's own, negative gold; empty when sound.
+    static std::string BrokenLimit(const SaveModuleData& progress);
+};
