@@ -109,9 +109,9 @@ TEST_F(SoakTest, ARandomPlayerBreaksNoInvariant) {
         ASSERT_EQ(BrokenInvariant(progress), "") << where << player.Last();
         ASSERT_EQ(SoakLedger::Unexplained(player.Last(), previous, before, SoakLedger::Count(progress)), "")
             << where << player.Last();
-        ASSERT_EQ(ItemRecord(ReadSave(castaway::SaveKind::Progress)),
-                  ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress))))
-            << where << player.Last() << ": the file on disk is not the game's state";
+        const nlohmann::json unsaved = nlohmann::json::diff(
+            ItemRecord(ReadSave(castaway::SaveKind::Progress)), ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress))));
+        ASSERT_TRUE(unsaved.empty()) << where << player.Last() << ": not on disk: " << unsaved.dump();
     }
     EXPECT_GT(actions, seconds / 4) << "the player hardly acted";
     EXPECT_GT(SoakLedger::Count(progress).size(), 1u);
