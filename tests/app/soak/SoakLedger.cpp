@@ -3,6 +3,7 @@
 #include "game/core/PropData.h"
 #include "game/items/KnapsackManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string_view>
@@ -69,6 +70,11 @@ bool IsOneUsed(const Totals& change) {
     return change.empty() || (change.size() == 1 && change.begin()->second == -1);
 }
 
+// Storing in or taking from a storage box moves items; a creature's loot (outside the record) only comes.
+bool IsStoredOrLooted(const Totals& change) {
+    return std::all_of(change.begin(), change.end(), [](const auto& entry) { return entry.second > 0; });
+}
+
 // Confirming a deletion takes away one stack of one item, or nothing.
 bool IsOneDeleted(const Totals& change) {
     return change.empty() || (change.size() == 1 && change.begin()->second < 0);
@@ -100,7 +106,7 @@ std::string SoakLedger::Unexplained(const std::string& action, const std::string
     const std::string_view name = std::string_view(action).substr(action.find_last_of("/ ") + 1);
     const bool tap = action.starts_with("tap ");
     bool explained = true;
-    if (action.starts_with("drag ") || (tap && name == "separate_bt") ||
+    if (action.starts_with("drag ") || (tap && (name == "separate_bt" || name == "put_bt")) ||
         (tap && name == "get_bt" && action.find("MailPanel/") != std::string::npos))
         explained = change.empty();
     else if (tap && (name == "make_bt" || name == "forge_bt") &&
@@ -109,6 +115,9 @@ std::string SoakLedger::Unexplained(const std::string& action, const std::string
     else if (tap && action.find("ShopPanel/") != std::string::npos && !name.empty() &&
              name.find_first_not_of("0123456789") == std::string_view::npos)
         explained = IsOnePurchase(change);
+    else if (tap && action.find("PickupAssetsPanel/") != std::string::npos &&
+             (name == "cancelButton" || name == "getButton"))
+        explained = IsStoredOrLooted(change);
     else if (tap && name == "use_bt")
         explained = IsOneUsed(change);
     else if (tap && name == "okButton" && previous.ends_with("/delete_bt"))
@@ -119,7 +128,7 @@ std::string SoakLedger::Unexplained(const std::string& action, const std::string
 std::string SoakLedger::BrokenLimit(const SaveModuleData& progress) {
     std::ostringstream broken;
     if (progress.gold < 0) broken << "gold " << progress.gold << "; ";
-    EachSlot(progress, [&broken](const ItemGridData& slot, bool isMail) {
+    const auto check = [&broken](const ItemGridData& slot, bool isMail) {
         if (slot.propID == PropID::Null) return;
         const auto prop = KnapsackModule::KnapsackManager::GetPropData(slot.propID);
         if (!prop) return;
@@ -129,6 +138,8 @@ std::string SoakLedger::BrokenLimit(const SaveModuleData& progress) {
         if (prop->Hp() > 0 && slot.hp > prop->Hp())
             broken << "item " << static_cast<int>(slot.propID) << " durability " << slot.hp << " above "
                    << prop->Hp() << "; ";
-    });
+    };
+    EachSlot(progress, check);
+    if (progress.saveWeapon) check(*progress.saveWeapon, false);
     return broken.str();
 }

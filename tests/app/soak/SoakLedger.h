@@ -6,8 +6,9 @@
 #include <string>
 
 // What the player owns, item by item, and which changes of it a soak action can explain. Counted are
-// every container of the record (pocket, equipment column, mailbox, storage boxes), the weapon in hand,
-// what the workbenches are making or have made, the placed buildings and the gold (as C_Gold).
+// every container of the record (pocket, equipment column, mailbox, storage boxes; the weapon in hand is
+// a copy of its equipment slot), what the workbenches are making or have made, the placed buildings and the
+// gold (as C_Gold).
 class SoakLedger {
 public:
     using Totals = std::map<KnapsackModule::PropID, long long>;

@@ -16,12 +16,12 @@ namespace {
 // Buttons that end the session are left alone, so the soak plays on.
 constexpr std::array<std::string_view, 1> kLeftAlone = {"quitGameBt"};
 constexpr std::array<const char*, 9> kKeys = {"W", "A", "S", "D", "E", "Space", "Escape", "Tab", "1"};
-constexpr std::array<const char*, 6> kWorldObjects = {"D_Pine_Tree",    "D_Rock_S",   "D_Bush",
-                                                      "Z_Velociraptor", "B_Knapsack", "B_WorkBench"};
+constexpr std::array<const char*, 7> kWorldObjects = {
+    "D_Pine_Tree", "D_Rock_S", "D_Bush", "Z_Velociraptor", "B_Knapsack", "B_WorkBench", "B_Storage"};
 // The buttons that act on the selected item: craft, start at the workbench, use (eat, drink, put on,
-// place), split, delete, take a mail.
-constexpr std::array<std::string_view, 6> kItemActions = {"make_bt",     "forge_bt",  "use_bt",
-                                                          "separate_bt", "delete_bt", "get_bt"};
+// place), split, delete, take a mail, store in and take from a storage box.
+constexpr std::array<std::string_view, 8> kItemActions = {
+    "make_bt", "forge_bt", "use_bt", "separate_bt", "delete_bt", "get_bt", "cancelButton", "getButton"};
 // The inventory tabs where items are crafted, taken, bought and used.
 constexpr std::array<const char*, 4> kTabs = {"KnapsackPanel", "MakePanel", "MailPanel", "ShopPanel"};
 
@@ -145,8 +145,9 @@ bool SoakPlayer::OpenScreen() {
     if (!open) plan.push_back(Step::Tab);
     plan.push_back(Step::Select);
     if (Uniform(0, 1) < 0.8f) plan.push_back(Step::ItemAction);
-    if (Uniform(0, 1) < 0.25f) {
-        if (!harness.Goto("B_WorkBench")) return false;
+    if (Uniform(0, 1) < 0.3f) {
+        // A workbench to craft at or a storage box to store in and take from.
+        if (!harness.Goto(Uniform(0, 1) < 0.5f ? "B_WorkBench" : "B_Storage")) return false;
         if (!open) plan.pop_front();
         last = "tap GamePanel/interactive_bt";
         return harness.Tap(last.substr(4));
@@ -170,6 +171,8 @@ bool SoakPlayer::Continue(Step step) {
         return TapSlot();
     case Step::ItemAction:
         return TapItemAction();
+    case Step::Place:
+        return PlaceBuilding();
     }
     return false;
 }
@@ -200,6 +203,16 @@ bool SoakPlayer::TapItemAction() {
     if (actions.empty()) return false;
     last =
         "tap " + PathOf(actions[std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(random)]);
+    // Using a building picks it up for placing.
+    if (last.ends_with("/use_bt")) plan.push_back(Step::Place);
+    return harness.Tap(last.substr(4));
+}
+
+// Moves a building being placed a little and puts it down.
+bool SoakPlayer::PlaceBuilding() {
+    if (!harness.Find("GamePanel/put_bt")) return false;
+    harness.Drag("GamePanel", Uniform(-300, 300), Uniform(-500, 0), 0.5f);
+    last = "tap GamePanel/put_bt";
     return harness.Tap(last.substr(4));
 }
 

@@ -24,13 +24,14 @@ private:
     bool TapButton();
     bool DragSlot();
     // The taps of a screen visit after opening it, one action each.
-    enum class Step { Tab, Select, ItemAction };
+    enum class Step { Tab, Select, ItemAction, Place };
 
     bool OpenScreen();
     bool Continue(Step step);
     bool TapTab();
     bool TapSlot();
     bool TapItemAction();
+    bool PlaceBuilding();
     void HoldStick();
     void PressKey();
     bool GotoObject();

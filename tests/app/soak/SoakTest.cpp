@@ -67,6 +67,12 @@ nlohmann::json StartingGame() {
             pocket[slot]["propID"] = configs[table][row]["propID"];
             pocket[slot]["count"] = 12 + slot;
         }
+    // Two storage boxes and a worn axe to place, fill and pick up.
+    pocket[slot] = {{"propID", 5005}, {"count", 2},       {"index", slot},
+                    {"hp", 0},        {"rawIndex", slot}, {"propGetType", 0}};
+    ++slot;
+    pocket[slot] = {{"propID", 4002}, {"count", 1},       {"index", slot},
+                    {"hp", 45},       {"rawIndex", slot}, {"propGetType", 0}};
     // A few mails to take, and a workbench in the camp to craft at.
     auto& mail = progress["saveKnapsackDataList"][2]["propDataList"];
     for (int i = 0; i < 3; ++i)
@@ -109,8 +115,9 @@ TEST_F(SoakTest, ARandomPlayerBreaksNoInvariant) {
         ASSERT_EQ(BrokenInvariant(progress), "") << where << player.Last();
         ASSERT_EQ(SoakLedger::Unexplained(player.Last(), previous, before, SoakLedger::Count(progress)), "")
             << where << player.Last();
-        const nlohmann::json unsaved = nlohmann::json::diff(
-            ItemRecord(ReadSave(castaway::SaveKind::Progress)), ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress))));
+        const nlohmann::json unsaved =
+            nlohmann::json::diff(ItemRecord(ReadSave(castaway::SaveKind::Progress)),
+                                 ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress))));
         ASSERT_TRUE(unsaved.empty()) << where << player.Last() << ": not on disk: " << unsaved.dump();
     }
     EXPECT_GT(actions, seconds / 4) << "the player hardly acted";
