@@ -25,16 +25,6 @@ void EachSlot(const SaveModuleData& progress,
         if (building && building->knapsackData)
             for (const auto& slot : building->knapsackData->propDataList)
                 visit(slot, false);
-    if (progress.saveWeapon) visit(*progress.saveWeapon, false);
-}
-
-// after - before, without the items whose count stayed.
-Totals Change(const Totals& before, const Totals& after) {
-    Totals change = after;
-    for (const auto& [id, count] : before)
-        change[id] -= count;
-    std::erase_if(change, [](const auto& entry) { return entry.second == 0; });
-    return change;
 }
 
 std::string Describe(const Totals& change) {
@@ -82,6 +72,23 @@ bool IsOneDeleted(const Totals& change) {
 
 } // namespace
 
+Totals SoakLedger::Change(const Totals& before, const Totals& after) {
+    Totals change = after;
+    for (const auto& [id, count] : before)
+        change[id] -= count;
+    std::erase_if(change, [](const auto& entry) { return entry.second == 0; });
+    return change;
+}
+
+Totals SoakLedger::Gathered(const SaveModuleData& progress) {
+    Totals gathered;
+    for (const auto& acquired : progress.propTypeDataList)
+        if (acquired.propGetTyp == KnapsackModule::PropGetType::Gether ||
+            acquired.propGetTyp == KnapsackModule::PropGetType::Hunting)
+            gathered[acquired.propID] += acquired.count;
+    return gathered;
+}
+
 Totals SoakLedger::Count(const SaveModuleData& progress) {
     Totals totals;
     EachSlot(progress, [&totals](const ItemGridData& slot, bool) {
@@ -98,8 +105,10 @@ Totals SoakLedger::Count(const SaveModuleData& progress) {
 }
 
 std::string SoakLedger::Unexplained(const std::string& action, const std::string& previous,
-                                    const Totals& before, const Totals& after) {
+                                    const Totals& before, const Totals& after, const Totals& gathered) {
     Totals change = Change(before, after);
+    for (const auto& [id, count] : gathered)
+        if ((change[id] -= count) == 0) change.erase(id);
     // Gold won through a rewarded video arrives when the video ends, after the tap that asked for it.
     if (const auto gold = change.find(PropID::C_Gold); gold != change.end() && gold->second > 0)
         change.erase(gold);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UITestDriver.h"
 
 #include <algorithm>
 #include <array>
@@ -103,8 +104,7 @@ bool SoakPlayer::TapButton() {
     if (buttons.empty()) return false;
     const std::string path =
         PathOf(buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)]);
-    last = "tap " + path;
-    return harness.Tap(path);
+    return TapPath(path);
 }
 
 bool SoakPlayer::DragSlot() {
@@ -125,7 +125,8 @@ bool SoakPlayer::DragSlot() {
     const std::string path =
         PathOf(slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(random)]);
     const float dx = Uniform(-900, 900), dy = Uniform(-400, 400);
-    last = "drag " + path + " " + std::to_string(dx) + " " + std::to_string(dy);
+    last = (Covered(path) ? "covered drag " : "drag ") + path + " " + std::to_string(dx) + " " +
+           std::to_string(dy);
     return harness.Drag(path, dx, dy, Uniform(0.1f, 0.6f));
 }
 
@@ -138,8 +139,7 @@ bool SoakPlayer::OpenScreen() {
                PathOf(&object) != "Canvas/CoreSystemPanel/close_bt";
     });
     if (!closers.empty()) {
-        last = "tap " + PathOf(closers.front());
-        return harness.Tap(last.substr(4));
+        return TapPath(PathOf(closers.front()));
     }
     const bool open = harness.Find("CoreSystemPanel");
     if (!open) plan.push_back(Step::Tab);
@@ -149,18 +149,15 @@ bool SoakPlayer::OpenScreen() {
         // A workbench to craft at or a storage box to store in and take from.
         if (!harness.Goto(Uniform(0, 1) < 0.5f ? "B_WorkBench" : "B_Storage")) return false;
         if (!open) plan.pop_front();
-        last = "tap GamePanel/interactive_bt";
-        return harness.Tap(last.substr(4));
+        return TapPath("GamePanel/interactive_bt");
     }
     if (open) return TapTab();
-    last = "tap GamePanel/knapsack_bt";
-    return harness.Tap(last.substr(4));
+    return TapPath("GamePanel/knapsack_bt");
 }
 
 bool SoakPlayer::TapTab() {
-    last = std::string("tap CoreSystemPanel/selection_game/toggles/") +
-           kTabs[std::uniform_int_distribution<std::size_t>(0, kTabs.size() - 1)(random)];
-    return harness.Tap(last.substr(4));
+    return TapPath(std::string("CoreSystemPanel/selection_game/toggles/") +
+                   kTabs[std::uniform_int_distribution<std::size_t>(0, kTabs.size() - 1)(random)]);
 }
 
 bool SoakPlayer::Continue(Step step) {
@@ -201,19 +198,29 @@ bool SoakPlayer::TapItemAction() {
         return false;
     });
     if (actions.empty()) return false;
-    last =
-        "tap " + PathOf(actions[std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(random)]);
+    const std::string path =
+        PathOf(actions[std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(random)]);
     // Using a building picks it up for placing.
-    if (last.ends_with("/use_bt")) plan.push_back(Step::Place);
-    return harness.Tap(last.substr(4));
+    if (path.ends_with("/use_bt")) plan.push_back(Step::Place);
+    return TapPath(path);
 }
 
 // Moves a building being placed a little and puts it down.
 bool SoakPlayer::PlaceBuilding() {
     if (!harness.Find("GamePanel/put_bt")) return false;
     harness.Drag("GamePanel", Uniform(-300, 300), Uniform(-500, 0), 0.5f);
-    last = "tap GamePanel/put_bt";
-    return harness.Tap(last.substr(4));
+    return TapPath("GamePanel/put_bt");
+}
+
+// Whether another screen is in front of the object, so that a tap or drag on it lands there.
+bool SoakPlayer::Covered(const std::string& path) const {
+    const engine::GameObject* object = harness.Find(path);
+    return object && !engine::UITestDriver::IsHitAt(object, engine::UITestDriver::CenterOf(object));
+}
+
+bool SoakPlayer::TapPath(const std::string& path) {
+    last = (Covered(path) ? "covered tap " : "tap ") + path;
+    return harness.Tap(path);
 }
 
 void SoakPlayer::HoldStick() {

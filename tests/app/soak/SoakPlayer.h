@@ -32,6 +32,9 @@ private:
     bool TapSlot();
     bool TapItemAction();
     bool PlaceBuilding();
+    bool Covered(const std::string& path) const;
+    // Taps the object; Last() tells when it was covered.
+    bool TapPath(const std::string& path);
     void HoldStick();
     void PressKey();
     bool GotoObject();

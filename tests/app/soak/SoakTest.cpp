@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -105,19 +106,25 @@ TEST_F(SoakTest, ARandomPlayerBreaksNoInvariant) {
     const float end = engine::Time::unscaledTime + static_cast<float>(seconds);
     int actions = 0;
     std::string previous;
+    nlohmann::json record = ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress)));
     while (engine::Time::unscaledTime < end && !harness->Quitting()) {
         const SoakLedger::Totals before = SoakLedger::Count(progress);
+        const SoakLedger::Totals gatheredBefore = SoakLedger::Gathered(progress);
+        const nlohmann::json recordBefore = std::exchange(record, {});
         previous = player.Last();
         player.Act();
         ++actions;
         const std::string where =
             "seed " + std::to_string(seed) + ", action " + std::to_string(actions) + ": ";
-        ASSERT_EQ(BrokenInvariant(progress), "") << where << player.Last();
-        ASSERT_EQ(SoakLedger::Unexplained(player.Last(), previous, before, SoakLedger::Count(progress)), "")
-            << where << player.Last();
+        record = ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress)));
+        const std::string changed = nlohmann::json::diff(recordBefore, record).dump();
+        ASSERT_EQ(BrokenInvariant(progress), "") << where << player.Last() << "; changed " << changed;
+        ASSERT_EQ(SoakLedger::Unexplained(player.Last(), previous, before, SoakLedger::Count(progress),
+                                          SoakLedger::Change(gatheredBefore, SoakLedger::Gathered(progress))),
+                  "")
+            << where << player.Last() << "; changed " << changed;
         const nlohmann::json unsaved =
-            nlohmann::json::diff(ItemRecord(ReadSave(castaway::SaveKind::Progress)),
-                                 ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress))));
+            nlohmann::json::diff(ItemRecord(ReadSave(castaway::SaveKind::Progress)), record);
         ASSERT_TRUE(unsaved.empty()) << where << player.Last() << ": not on disk: " << unsaved.dump();
     }
     EXPECT_GT(actions, seconds / 4) << "the player hardly acted";
