@@ -6,6 +6,7 @@
 #include "tests/app/start/StartFixture.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -127,6 +128,7 @@ TEST_F(SoakTest, ARandomPlayerBreaksNoInvariant) {
             nlohmann::json::diff(ItemRecord(ReadSave(castaway::SaveKind::Progress)), record);
         ASSERT_TRUE(unsaved.empty()) << where << player.Last() << ": not on disk: " << unsaved.dump();
     }
+    std::cout << "soak seed " << seed << ": " << actions << " actions in " << seconds << " game seconds\n";
     EXPECT_GT(actions, seconds / 4) << "the player hardly acted";
     EXPECT_GT(SoakLedger::Count(progress).size(), 1u);
 }
