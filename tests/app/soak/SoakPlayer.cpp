@@ -23,6 +23,8 @@ constexpr std::array<const char*, 7> kWorldObjects = {
 // place), split, delete, take a mail, store in and take from a storage box.
 constexpr std::array<std::string_view, 8> kItemActions = {
     "make_bt", "forge_bt", "use_bt", "separate_bt", "delete_bt", "get_bt", "cancelButton", "getButton"};
+// The starting game's pocket fills this many first slots.
+constexpr int kFilledSlots = 14;
 // The inventory tabs where items are crafted, taken, bought and used.
 constexpr std::array<const char*, 4> kTabs = {"KnapsackPanel", "MakePanel", "MailPanel", "ShopPanel"};
 
@@ -119,7 +121,7 @@ bool SoakPlayer::DragSlot() {
     const bool filled = Uniform(0, 1) < 0.7f;
     const auto slots = Live([filled](const engine::GameObject& object) {
         if (!object.name.starts_with("item")) return false;
-        return !filled || std::atoi(object.name.c_str() + 4) < 12;
+        return !filled || std::atoi(object.name.c_str() + 4) < kFilledSlots;
     });
     if (slots.empty()) return false;
     const std::string path =
@@ -182,8 +184,8 @@ bool SoakPlayer::TapSlot() {
     if (slots.empty()) return false;
     // In the pocket mostly one of the first slots, where the items are.
     const bool pocket = PathOf(slots.front()).find("pocketList") != std::string::npos;
-    const std::size_t first =
-        std::min<std::size_t>(slots.size(), pocket && Uniform(0, 1) < 0.7f ? 12 : slots.size());
+    const std::size_t first = std::min<std::size_t>(
+        slots.size(), pocket && Uniform(0, 1) < 0.7f ? std::size_t{kFilledSlots} : slots.size());
     last = "select " + PathOf(slots[std::uniform_int_distribution<std::size_t>(0, first - 1)(random)]);
     return harness.Tap(last.substr(7));
 }
