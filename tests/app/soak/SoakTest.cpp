@@ -1,11 +1,14 @@
 #include "engine/core/Time.h"
 #include "game/core/DataManager.h"
+#include "game/core/JsonMapping.h"
+#include "tests/app/soak/SoakLedger.h"
 #include "tests/app/soak/SoakPlayer.h"
 #include "tests/app/start/StartFixture.h"
 
 #include <cstdlib>
-#include <map>
+#include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -16,26 +19,23 @@ int FromEnvironment(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
-using Totals = std::map<KnapsackModule::PropID, long long>;
-
-// Items held in every container of the record (the player's and the storage boxes).
-Totals ItemTotals(const SaveModuleData& progress) {
-    Totals totals;
-    const auto add = [&totals](const KnapsackModule::KnapsackData& knapsack) {
-        for (const auto& slot : knapsack.propDataList)
-            if (slot.propID != KnapsackModule::PropID::Null) totals[slot.propID] += slot.count;
-    };
-    for (const auto& knapsack : progress.saveKnapsackDataList)
-        if (knapsack) add(*knapsack);
-    for (const auto& building : progress.buildData)
-        if (building && building->knapsackData) add(*building->knapsackData);
-    return totals;
+// The parts of the progress record that item actions change, as the file holds them. Production
+// timers count down in memory between saves and are left out.
+nlohmann::json ItemRecord(const nlohmann::json& progress) {
+    nlohmann::json record;
+    for (const char* key : {"gold", "saveWeapon", "saveKnapsackDataList", "buildData", "propTypeDataList",
+                            "nativeBuildList", "mysteryBoxPrizeList"})
+        record[key] = progress.value(key, nlohmann::json());
+    for (auto& building : record["buildData"])
+        for (auto& position : building["AutoYieldDataArr"])
+            position.erase("time");
+    return record;
 }
 
 // What no play may produce; empty when all holds.
 std::string BrokenInvariant(const SaveModuleData& progress) {
     std::ostringstream broken;
-    if (progress.gold < 0) broken << "gold " << progress.gold << "; ";
+    broken << SoakLedger::BrokenLimit(progress);
     const auto vital = [&broken](const char* name, int value, int max) {
         if (value < 0 || value > max) broken << name << " " << value << " of " << max << "; ";
     };
@@ -51,8 +51,8 @@ std::string BrokenInvariant(const SaveModuleData& progress) {
     return broken.str();
 }
 
-// A saved game late in the tutorial with gold and a pocket of materials and food, so that drags and
-// uses move real items.
+// A saved game late in the tutorial with gold, a pocket of materials and food, mail and a workbench,
+// so that drags, crafting, purchases and uses move real items.
 nlohmann::json StartingGame() {
     const auto read = [](const char* path) {
         return nlohmann::json::parse(
@@ -67,8 +67,24 @@ nlohmann::json StartingGame() {
         for (std::size_t row = 0; row < 6 && row < configs[table].size() && slot < pocket.size();
              ++row, ++slot) {
             pocket[slot]["propID"] = configs[table][row]["propID"];
-            pocket[slot]["count"] = 3 + slot;
+            pocket[slot]["count"] = 12 + slot;
         }
+    // Two storage boxes and a worn axe to place, fill and pick up.
+    pocket[slot] = {{"propID", 5005}, {"count", 2},       {"index", slot},
+                    {"hp", 0},        {"rawIndex", slot}, {"propGetType", 0}};
+    ++slot;
+    pocket[slot] = {{"propID", 4002}, {"count", 1},       {"index", slot},
+                    {"hp", 45},       {"rawIndex", slot}, {"propGetType", 0}};
+    // A few mails to take, and a workbench in the camp to craft at.
+    auto& mail = progress["saveKnapsackDataList"][2]["propDataList"];
+    for (int i = 0; i < 3; ++i)
+        mail.push_back({{"propID", configs["MaterialDataConfigs"][i]["propID"]},
+                        {"count", 5 + i},
+                        {"index", i},
+                        {"hp", 0},
+                        {"rawIndex", i},
+                        {"propGetType", 0}});
+    progress["buildData"] = read("/tests/scenarios/forge-workbench-planks.progress.json")["buildData"];
     return progress;
 }
 
@@ -76,10 +92,12 @@ nlohmann::json StartingGame() {
 
 class SoakTest : public StartFixture {};
 
-// A random player over the HUD and every screen it can reach; after each action gold, vitals and
-// stacks are sound, and a drag (which only moves items between slots) neither makes nor loses an item.
+// A random player over the HUD and every screen it can reach; after each action gold, vitals, stacks
+// and durability are sound, the items changed only by what the action explains (a drag, split or mail
+// taken moves them, crafting takes one recipe for its product, a purchase trades its price for its
+// goods, using eats one) and the progress file holds what the game holds.
 TEST_F(SoakTest, ARandomPlayerBreaksNoInvariant) {
-    const int seconds = FromEnvironment("CASTAWAY_SOAK_SECONDS", 120);
+    const int seconds = FromEnvironment("CASTAWAY_SOAK_SECONDS", 600);
     const auto seed = static_cast<std::uint32_t>(FromEnvironment("CASTAWAY_SOAK_SEED", 1));
     WriteProgress(StartingGame());
     Boot();
@@ -88,17 +106,29 @@ TEST_F(SoakTest, ARandomPlayerBreaksNoInvariant) {
     SoakPlayer player(*harness, seed);
     const float end = engine::Time::unscaledTime + static_cast<float>(seconds);
     int actions = 0;
+    std::string previous;
+    nlohmann::json record = ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress)));
     while (engine::Time::unscaledTime < end && !harness->Quitting()) {
-        const Totals before = ItemTotals(progress);
-        const SoakPlayer::Kind kind = player.Act();
+        const SoakLedger::Totals before = SoakLedger::Count(progress);
+        const SoakLedger::Totals gatheredBefore = SoakLedger::Gathered(progress);
+        const nlohmann::json recordBefore = std::exchange(record, {});
+        previous = player.Last();
+        player.Act();
         ++actions;
-        const std::string broken = BrokenInvariant(progress);
-        ASSERT_EQ(broken, "") << "seed " << seed << ", action " << actions << ": " << player.Last();
-        if (kind == SoakPlayer::Kind::Drag) {
-            ASSERT_EQ(ItemTotals(progress), before)
-                << "seed " << seed << ", action " << actions << ": " << player.Last();
-        }
+        const std::string where =
+            "seed " + std::to_string(seed) + ", action " + std::to_string(actions) + ": ";
+        record = ItemRecord(nlohmann::json::parse(JsonMapping::ToText(progress)));
+        const std::string changed = nlohmann::json::diff(recordBefore, record).dump();
+        ASSERT_EQ(BrokenInvariant(progress), "") << where << player.Last() << "; changed " << changed;
+        ASSERT_EQ(SoakLedger::Unexplained(player.Last(), previous, before, SoakLedger::Count(progress),
+                                          SoakLedger::Change(gatheredBefore, SoakLedger::Gathered(progress))),
+                  "")
+            << where << player.Last() << "; changed " << changed;
+        const nlohmann::json unsaved =
+            nlohmann::json::diff(ItemRecord(ReadSave(castaway::SaveKind::Progress)), record);
+        ASSERT_TRUE(unsaved.empty()) << where << player.Last() << ": not on disk: " << unsaved.dump();
     }
+    std::cout << "soak seed " << seed << ": " << actions << " actions in " << seconds << " game seconds\n";
     EXPECT_GT(actions, seconds / 4) << "the player hardly acted";
-    EXPECT_FALSE(ItemTotals(progress).empty());
+    EXPECT_GT(SoakLedger::Count(progress).size(), 1u);
 }
