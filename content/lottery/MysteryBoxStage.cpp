@@ -41,10 +41,10 @@ const Color kSleeve = WorldShapes::Hex("#E8E1CF");
 const Color kCuff = WorldShapes::Hex("#3E6F8E");
 const Color kCard = Color(0.90f, 0.83f, 0.68f, 1);
 
-constexpr float kWidth = 1.2f;
-constexpr float kHeight = 0.7f;
-constexpr float kDepth = 0.8f;
-constexpr float kLidHeight = 0.5f;
+constexpr float kChestWidth = 1.2f;
+constexpr float kChestHeight = 0.7f;
+constexpr float kChestDepth = 0.8f;
+constexpr float kChestLidHeight = 0.5f;
 constexpr float kFistScale = 1.3f;
 
 GameObject* Empty(const char* name, Transform* parent, Vector3 at) {
@@ -59,36 +59,37 @@ GameObject* Chest(const char* name, Transform* parent, Vector3 at, Color wood, C
     box->AddComponent<engine::Animator>()->SetController(StageAnimators::Box());
     box->AddComponent<MySteryBox3D>();
     Transform* m = Empty("model", box->GetTransform(), {0, 0, 0})->GetTransform();
-    WorldShapes::Part(m, "base", PrimitiveType::Cube, {0, kHeight / 2, 0}, {kWidth, kHeight, kDepth}, wood);
-    WorldShapes::Part(m, "inside", PrimitiveType::Cube, {0, kHeight + 0.005f, 0},
-                      {kWidth - 0.1f, 0.01f, kDepth - 0.1f}, kInside);
-    WorldShapes::Part(m, "rim", PrimitiveType::Cube, {0, 0.04f, 0}, {kWidth + 0.04f, 0.08f, kDepth + 0.04f},
-                      trim);
-    WorldShapes::Part(m, "brim", PrimitiveType::Cube, {0, kHeight - 0.03f, 0},
-                      {kWidth + 0.03f, 0.06f, kDepth + 0.03f}, trim);
+    WorldShapes::Part(m, "base", PrimitiveType::Cube, {0, kChestHeight / 2, 0},
+                      {kChestWidth, kChestHeight, kChestDepth}, wood);
+    WorldShapes::Part(m, "inside", PrimitiveType::Cube, {0, kChestHeight + 0.005f, 0},
+                      {kChestWidth - 0.1f, 0.01f, kChestDepth - 0.1f}, kInside);
+    WorldShapes::Part(m, "rim", PrimitiveType::Cube, {0, 0.04f, 0},
+                      {kChestWidth + 0.04f, 0.08f, kChestDepth + 0.04f}, trim);
+    WorldShapes::Part(m, "brim", PrimitiveType::Cube, {0, kChestHeight - 0.03f, 0},
+                      {kChestWidth + 0.03f, 0.06f, kChestDepth + 0.03f}, trim);
     for (float x : {-0.4f, 0.4f})
-        WorldShapes::Part(m, "band", PrimitiveType::Cube, {x, kHeight / 2, 0},
-                          {0.1f, kHeight + 0.01f, kDepth + 0.02f}, trim);
-    WorldShapes::Part(m, "lock", PrimitiveType::Cube, {0, kHeight - 0.16f, kDepth / 2 + 0.02f},
+        WorldShapes::Part(m, "band", PrimitiveType::Cube, {x, kChestHeight / 2, 0},
+                          {0.1f, kChestHeight + 0.01f, kChestDepth + 0.02f}, trim);
+    WorldShapes::Part(m, "lock", PrimitiveType::Cube, {0, kChestHeight - 0.16f, kChestDepth / 2 + 0.02f},
                       {0.18f, 0.22f, 0.05f}, trim);
-    WorldShapes::Part(m, "keyhole", PrimitiveType::Cube, {0, kHeight - 0.18f, kDepth / 2 + 0.05f},
+    WorldShapes::Part(m, "keyhole", PrimitiveType::Cube, {0, kChestHeight - 0.18f, kChestDepth / 2 + 0.05f},
                       {0.04f, 0.08f, 0.02f}, kInside);
-    GameObject* glow = WorldShapes::Part(m, "glow", PrimitiveType::Sphere, {0, kHeight + 0.05f, 0},
-                                         {kWidth - 0.25f, 0.3f, kDepth - 0.25f}, kGlow);
+    GameObject* glow = WorldShapes::Part(m, "glow", PrimitiveType::Sphere, {0, kChestHeight + 0.05f, 0},
+                                         {kChestWidth - 0.25f, 0.3f, kChestDepth - 0.25f}, kGlow);
     for (float x : {-0.25f, 0.05f, 0.3f})
         WorldShapes::Part(glow->GetTransform(), "coin", PrimitiveType::Cylinder, {x, 0.45f, 0.1f - x * 0.3f},
                           {0.22f, 0.05f, 0.22f}, kGold, {20, 0, x * 60});
     glow->SetActive(false);
 
     // The lid turns about the hinge at the back of the top.
-    Transform* lid = Empty("lid", m, {0, kHeight, -kDepth / 2})->GetTransform();
-    WorldShapes::Part(lid, "top", PrimitiveType::Cylinder, {0, 0, kDepth / 2}, {kLidHeight, kWidth, kDepth},
-                      wood, {0, 0, 90});
+    Transform* lid = Empty("lid", m, {0, kChestHeight, -kChestDepth / 2})->GetTransform();
+    WorldShapes::Part(lid, "top", PrimitiveType::Cylinder, {0, 0, kChestDepth / 2},
+                      {kChestLidHeight, kChestWidth, kChestDepth}, wood, {0, 0, 90});
     for (float x : {-0.4f, 0.4f})
-        WorldShapes::Part(lid, "band", PrimitiveType::Cylinder, {x, 0, kDepth / 2},
-                          {kLidHeight + 0.03f, 0.1f, kDepth + 0.03f}, trim, {0, 0, 90});
-    WorldShapes::Part(lid, "clasp", PrimitiveType::Cube, {0, 0.03f, kDepth + 0.01f}, {0.14f, 0.14f, 0.05f},
-                      trim);
+        WorldShapes::Part(lid, "band", PrimitiveType::Cylinder, {x, 0, kChestDepth / 2},
+                          {kChestLidHeight + 0.03f, 0.1f, kChestDepth + 0.03f}, trim, {0, 0, 90});
+    WorldShapes::Part(lid, "clasp", PrimitiveType::Cube, {0, 0.03f, kChestDepth + 0.01f},
+                      {0.14f, 0.14f, 0.05f}, trim);
 
     auto* pose = box->AddComponent<StagePose>();
     pose->model = m;
@@ -100,7 +101,7 @@ GameObject* Chest(const char* name, Transform* parent, Vector3 at, Color wood, C
 // A round rug under a chest, darker where the chest stands.
 void Rug(Transform* parent, Vector3 at, float across) {
     WorldShapes::Part(parent, "shade", PrimitiveType::Cylinder, at + Vector3(0.05f, 0.012f, -0.05f),
-                      {kWidth + 0.45f, 0.01f, kDepth + 0.45f}, kShade);
+                      {kChestWidth + 0.45f, 0.01f, kChestDepth + 0.45f}, kShade);
     WorldShapes::Part(parent, "rugEdge", PrimitiveType::Cylinder, at + Vector3(0, -0.03f, 0),
                       {across, 0.04f, across}, kRugEdge);
     WorldShapes::Part(parent, "rug", PrimitiveType::Cylinder, at + Vector3(0, -0.01f, 0),
@@ -140,7 +141,7 @@ GameObject* Hand(Transform* parent, GameObject* weaponBox, GameObject* equipment
     Fist(model->GetTransform());
     auto* pose = hand->AddComponent<StagePose>();
     pose->model = model->GetTransform();
-    pose->strikePoint = {0.22f, kHeight + kLidHeight / 2 + 0.14f, 0.12f};
+    pose->strikePoint = {0.22f, kChestHeight + kChestLidHeight / 2 + 0.14f, 0.12f};
     return hand;
 }
 

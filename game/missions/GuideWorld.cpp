@@ -7,8 +7,8 @@
 
 namespace {
 
-GuideWorld none;
-GuideWorld* installed = &none;
+GuideWorld plainWorld;
+GuideWorld* installedWorld = &plainWorld;
 
 } // namespace
 
@@ -31,9 +31,9 @@ void GuideWorld::SelectItem(const std::string& panelName, KnapsackModule::PropID
 }
 
 GuideWorld& GuideWorld::Get() {
-    return *installed;
+    return *installedWorld;
 }
 
 void GuideWorld::Install(GuideWorld& world) {
-    installed = &world;
+    installedWorld = &world;
 }
