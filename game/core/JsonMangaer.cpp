@@ -11,6 +11,17 @@ namespace {
 
 std::map<std::string, int, std::less<>> writeCounts;
 
+// The text this process last wrote durably to each save file.
+std::map<std::filesystem::path, std::string> lastWritten;
+
+// The file still holds, durably, exactly `text`: a write would change nothing on the disk.
+bool Holds(const std::filesystem::path& path, std::string_view text) {
+    const auto found = lastWritten.find(path);
+    if (found == lastWritten.end() || found->second != text) return false;
+    const auto onDisk = engine::SafeFile::Read(path);
+    return onDisk && *onDisk == text;
+}
+
 } // namespace
 
 std::string JsonMangaer::TableError(std::string_view tabName, std::string_view problem) {
@@ -32,7 +43,14 @@ int JsonMangaer::WriteCount(std::string_view fileName) {
 }
 
 bool JsonMangaer::WriteText(std::string_view fileName, std::string_view text) {
-    if (!engine::SafeFile::WriteAtomic(SavePath(fileName), text)) return false;
+    const auto path = SavePath(fileName);
+    if (!Holds(path, text)) {
+        if (!engine::SafeFile::WriteAtomic(path, text)) {
+            lastWritten.erase(path);
+            return false;
+        }
+        lastWritten[path] = std::string(text);
+    }
     ++writeCounts[std::string(fileName)];
     return true;
 }

@@ -37,7 +37,8 @@ public:
     }
 
     static std::filesystem::path SavePath(std::string_view fileName);
-    // How many times this process has written the file.
+    // How many times this process has saved the file (a save of the very bytes this process last
+    // wrote there, which the file still holds, counts but writes nothing).
     static int WriteCount(std::string_view fileName);
 
     // Maps every row of the table member tabName of a configuration document. Throws

@@ -157,12 +157,13 @@ void BossAI::SetHp(int value) {
     // Dead and no longer downed: it takes nothing more.
     if (bossState == AIState::Die && !isDying) return;
     hp += value;
-    if (hpPanel) hpPanel->UpdateHeadPanel(this, true);
+    // On a fallen boss the bar shows the rebirth countdown, which a hit must not hide.
     if (isDying) {
         EndTamingWindow();
         if (hpPanel && hpPanel->state) hpPanel->state->text = "已死亡...";
         return;
     }
+    if (hpPanel) hpPanel->UpdateHeadPanel(this, true);
     if (hp < 0) {
         SetAnimBool("isDying", true);
         isDying = true;

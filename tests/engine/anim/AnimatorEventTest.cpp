@@ -82,6 +82,45 @@ TEST_F(AnimTest, EventsOfBothStatesFireDuringACrossFade) {
     EXPECT_EQ(stride->times.size(), 3u);
 }
 
+// A one-shot attack handing back just before its end, faded out from 0.8 over 0.3 s in each way a
+// fade can start: its time passes 0.95 during the fade, so the hand-back is sent once.
+TEST_F(AnimTest, EventOfAOneShotClipFadingOutFiresWhenItsTimePassesIt) {
+    enum class Start { Authored, FixedCrossFade, NormalisedCrossFade };
+    for (const Start start : {Start::Authored, Start::FixedCrossFade, Start::NormalisedCrossFade}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        Engine::Reset();
+        auto controller = std::make_shared<AnimatorController>();
+        AnimatorControllerLayer base;
+        AnimatorState attack = State("Attack", Clip("attack", 1.0f, false, {{0.95f, "AttackOver"}}));
+        if (start == Start::Authored) {
+            AnimatorTransition out;
+            out.destination = "Idle";
+            out.hasExitTime = true;
+            out.exitTime = 0.8f;
+            out.duration = 0.3f;
+            attack.transitions.push_back(out);
+        }
+        base.states.push_back(std::move(attack));
+        base.states.push_back(State("Idle", Clip("idle", 2.0f, true)));
+        controller->layers.push_back(std::move(base));
+        Animator* animator = MakeAnimated("fighter", controller);
+        auto* over = animator->GetGameObject()->AddComponent<EventListener>("AttackOver");
+
+        Engine::RunFor(0.8f);
+        if (start == Start::FixedCrossFade) animator->CrossFadeInFixedTime("Idle", 0.3f);
+        if (start == Start::NormalisedCrossFade) animator->CrossFade("Idle", 0.3f);
+        Engine::RunFor(0.1f);
+        ASSERT_TRUE(animator->IsInTransition(0));
+        EXPECT_TRUE(over->times.empty());
+        Engine::RunFor(0.5f);
+
+        EXPECT_FALSE(animator->IsInTransition(0));
+        EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
+        ASSERT_EQ(over->times.size(), 1u);
+        EXPECT_NEAR(over->times[0], 0.95f, kFrame + 1e-4f);
+    }
+}
+
 TEST_F(AnimTest, EventOfAClipThatDoesNotLoopFiresOnce) {
     auto controller = std::make_shared<AnimatorController>();
     AnimatorControllerLayer base;

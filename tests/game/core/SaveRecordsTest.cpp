@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 using namespace KnapsackModule;
 
@@ -151,4 +154,44 @@ TEST_F(SaveRecordsTest, UnusableFileIsSetAsideAndReported) {
     for (const auto& name : folder.FileNames())
         kept += name.starts_with("json_saveModuleData.corrupt-");
     EXPECT_EQ(kept, 4);
+}
+
+TEST_F(SaveRecordsTest, SavingTheBytesTheFileHoldsWritesNothingButAChangedOrLostFileIsWrittenAgain) {
+    const std::filesystem::path file = folder / "json_saveModuleData.json";
+    const auto read = [&file] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    SaveModuleData record = LateGameRecord();
+    const std::string text = JsonMapping::ToText(record);
+    ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+    // Aged by an hour: a write would give the file a new time.
+    const auto aged = std::filesystem::last_write_time(file) - std::chrono::hours(1);
+    std::filesystem::last_write_time(file, aged);
+    const int saves = JsonMangaer::WriteCount("json_saveModuleData");
+
+    ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+    EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), saves + 1);
+    EXPECT_EQ(std::filesystem::last_write_time(file), aged);
+    EXPECT_EQ(read(), text);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { std::filesystem::remove(file); }},
+        {"other text", [&] { WriteFile("json_saveModuleData.json", "{}"); }},
+        {"same size, other bytes",
+         [&] { WriteFile("json_saveModuleData.json", std::string(text.size(), ' ')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+        EXPECT_EQ(read(), text);
+    }
+    record.gold += 1;
+    ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+    EXPECT_EQ(read(), JsonMapping::ToText(record));
 }

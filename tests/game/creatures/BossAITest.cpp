@@ -4,6 +4,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Projector.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Text.h"
+#include "game/creatures/HeadHPPanel.h"
 #include "game/mounts/MountCtrl.h"
 
 #include <cmath>
@@ -178,6 +180,29 @@ TEST_F(BossAITest, HealthExactlyZeroFightsOnTheNextHitKillsAndADeadBossIgnoresEv
     EXPECT_FALSE(boss->isDying);
     boss->SetBossState(AIState::Chase);
     EXPECT_EQ(boss->bossState, AIState::Die);
+}
+
+TEST_F(BossAITest, ADeadBossShowsTheRebirthCountdownUnderTheDeadUntilItIsBorn) {
+    PlacePlayer({50, 0, 50});
+    BossAI* boss = SpawnBoss(PropID::Z_Gorilla, {-20, 0, -20});
+    boss->resetTime = 30;
+    boss->SetHp(-100000);
+    ASSERT_EQ(boss->bossState, AIState::Die);
+    ASSERT_NE(boss->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(boss->GetTransform()->Parent()->GetGameObject()->name, "DieEnemys");
+    HeadHPPanel* bar = boss->hpPanel.Get();
+    const auto counting = [bar](const std::string& text) {
+        return bar->Shown() && bar->GetTransform()->GetChild(1)->GetGameObject()->ActiveInHierarchy() &&
+               bar->timeText->text == text;
+    };
+    EXPECT_TRUE(counting("30 秒后重置"));
+    // Hits on the fallen boss (the first ends its lying window) leave the countdown on show.
+    boss->SetHp(-5);
+    RunSeconds(1.05f);
+    boss->SetHp(-5);
+    EXPECT_TRUE(counting("29 秒后重置"));
+    RunSeconds(5);
+    EXPECT_TRUE(counting("24 秒后重置"));
 }
 
 TEST_F(BossAITest, ABossTakenAgainFromThePoolStartsFromPhaseOne) {

@@ -2,11 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/creatures/ThrowProp.h"
 #include "game/mounts/MountCtrl.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,31 @@ TEST_F(BossFightTest, TheApeKingsRoarEndsInAChase) {
     ASSERT_EQ(ape->bossState, AIState::Chase);
     EXPECT_FALSE(ape->isBellow);
     EXPECT_FALSE(ape->isSkillTime);
+}
+
+TEST_F(BossFightTest, EachOfTheApeKingsBlowsEndsWithItsClip) {
+    PlacePlayer({0, 0, 0});
+    BossAI* ape = SpawnBoss(PropID::Z_Gorilla, {0, 0, 6});
+    ape->atkValue = 0;
+    int blows = 0;
+    float longest = 0;
+    float blowStart = -1;
+    RunUntil([] { return false; }, 40,
+             [&] {
+                 const bool blow = ape->bossState == AIState::Attack && ape->lastState != AIState::Skill;
+                 if (blow && blowStart < 0) {
+                     blowStart = engine::Time::time;
+                     ++blows;
+                 }
+                 if (!blow && blowStart >= 0) {
+                     longest = std::max(longest, engine::Time::time - blowStart);
+                     blowStart = -1;
+                 }
+             });
+    if (blowStart >= 0) longest = std::max(longest, engine::Time::time - blowStart);
+    EXPECT_GE(blows, 4);
+    // The longer attack clip lasts 1.2 s; its hand-back event ends the blow.
+    EXPECT_LT(longest, 1.3f);
 }
 
 TEST_F(BossFightTest, LeavingAndReturningMidFightTheBossFightsOn) {
