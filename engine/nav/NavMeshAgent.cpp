@@ -48,6 +48,12 @@ bool Nearest(const Vector3& p, float horizontal, float vertical, dtPolyRef& ref,
     return true;
 }
 
+// The mesh lies up to a cell or two above the surface it was built from: agents stand on that surface.
+Vector3 OnGround(Vector3 meshPoint) {
+    if (const auto height = NavMeshWorld::Instance().GroundHeight(meshPoint)) meshPoint.y = *height;
+    return meshPoint;
+}
+
 void Warn(const NavMeshAgent& agent, const char* call) {
     Log::Warning(std::string("NavMeshAgent \"") + agent.GetGameObject()->name + "\": " + call +
                  " needs an active agent placed on the navigation mesh");
@@ -99,7 +105,7 @@ bool NavMeshAgent::Place(Vector3 position) {
         return false;
     }
     PushParameters();
-    if (updatePosition) GetTransform()->SetPosition(nearest + Vector3{0, baseOffset, 0});
+    if (updatePosition) GetTransform()->SetPosition(OnGround(nearest) + Vector3{0, baseOffset, 0});
     lastWritten = GetTransform()->Position();
     return true;
 }
@@ -272,7 +278,7 @@ void NavMeshAgent::AfterCrowd(float dt) {
             hasPath = false;
         }
     }
-    const Vector3 position = V(agent->npos);
+    const Vector3 position = OnGround(V(agent->npos));
     Transform* t = GetTransform();
     if (updatePosition) t->SetPosition(position + Vector3{0, baseOffset, 0});
     lastWritten = t->Position();

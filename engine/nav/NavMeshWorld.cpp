@@ -63,6 +63,7 @@ void NavMeshWorld::Clear() {
     query.reset();
     navMesh.reset();
     geometry = {};
+    ground = {};
     tileTriangles.clear();
     carves.clear();
     dirtyTiles.clear();
@@ -86,6 +87,7 @@ bool NavMeshWorld::Build(NavMeshGeometry source, const NavMeshBuildSettings& bui
     if (source.Empty()) return false;
     settings = buildSettings;
     geometry = std::move(source);
+    ground = NavMeshGround(geometry, settings.agentSlope);
 
     const float tileWorld = settings.tileSize * settings.cellSize;
     const Vector3 lo = geometry.Min();
@@ -272,6 +274,14 @@ std::optional<Vector3> NavMeshWorld::SamplePosition(const Vector3& position, flo
     const Vector3 point{nearest[0], nearest[1], nearest[2]};
     if (Vector3::Distance(point, position) > maxDistance) return std::nullopt;
     return point;
+}
+
+std::optional<float> NavMeshWorld::GroundHeight(const Vector3& position) const {
+    // Voxels round up, and on a slope a cell takes the height of its upper edge: the mesh lies at most a
+    // cell's rise on the steepest walkable slope and a couple of cell heights above its source.
+    const float rise = settings.cellSize * std::tan(settings.agentSlope * 3.14159265f / 180.0f);
+    return ground.HeightAt(position.x, position.z, position.y, rise + 2 * settings.cellHeight,
+                           settings.cellHeight);
 }
 
 } // namespace engine
