@@ -48,12 +48,6 @@ bool Nearest(const Vector3& p, float horizontal, float vertical, dtPolyRef& ref,
     return true;
 }
 
-// The mesh lies up to a cell or two above the surface it was built from: agents stand on that surface.
-Vector3 OnGround(Vector3 meshPoint) {
-    if (const auto height = NavMeshWorld::Instance().GroundHeight(meshPoint)) meshPoint.y = *height;
-    return meshPoint;
-}
-
 void Warn(const NavMeshAgent& agent, const char* call) {
     Log::Warning(std::string("NavMeshAgent \"") + agent.GetGameObject()->name + "\": " + call +
                  " needs an active agent placed on the navigation mesh");
@@ -75,6 +69,13 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
     Leave();
     std::erase(Agents(), this);
+}
+
+Vector3 NavMeshAgent::OnGround(Vector3 meshPoint) {
+    // The mesh lies up to a cell or two above the surface it was built from: agents stand on that surface.
+    if (const auto height = NavMeshWorld::Instance().GroundHeight(meshPoint, groundFace))
+        meshPoint.y = *height;
+    return meshPoint;
 }
 
 Vector3 NavMeshAgent::FeetPosition() const {

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The walkable faces of the geometry the mesh was built from, binned in a grid seen from above, so agents
-// can stand on the real surface: the voxel mesh lies up to a cell or two above it.
+// can stand on the real surface: the voxel mesh lies up to a cell or two above it. Reads the geometry's
+// vertices, which must outlive it.
 class NavMeshGround {
 public:
     NavMeshGround() = default;
@@ -16,17 +17,20 @@ public:
     NavMeshGround(const NavMeshGeometry& geometry, float maxSlope);
 
     // Height of the surface under (x, z) nearest to `nearY`, if one lies from `below` under it to `above`
-    // over it.
-    std::optional<float> HeightAt(float x, float z, float nearY, float below, float above) const;
+    // over it. `hint` is the face found last time (-1 for none): agents mostly stay on the same one.
+    std::optional<float> HeightAt(float x, float z, float nearY, float below, float above, int& hint) const;
 
 private:
-    static constexpr float kCellSize = 2.0f;
+    static constexpr float kCellSize = 1.0f;
 
-    const float* Vertex(int index) const { return &vertices[index * 3]; }
+    const float* Vertex(int index) const { return &(*vertices)[index * 3]; }
+    // The face's height under (x, z) if the point lies on it seen from above.
+    std::optional<float> FaceHeight(int face, float x, float z) const;
 
-    std::vector<float> vertices;
-    std::vector<int> triangles;
-    std::vector<std::vector<int>> cells; // triangle indices per cell z * columns + x
+    const std::vector<float>* vertices = nullptr;
+    std::vector<int> faces;     // three vertex indices per walkable face
+    std::vector<int> cellStart; // faces of cell i are cellFaces[cellStart[i] .. cellStart[i + 1])
+    std::vector<int> cellFaces;
     float minX = 0;
     float minZ = 0;
     int columns = 0;

@@ -62,8 +62,8 @@ void NavMeshWorld::Clear() {
     crowd.reset();
     query.reset();
     navMesh.reset();
-    geometry = {};
     ground = {};
+    geometry = {};
     tileTriangles.clear();
     carves.clear();
     dirtyTiles.clear();
@@ -276,12 +276,12 @@ std::optional<Vector3> NavMeshWorld::SamplePosition(const Vector3& position, flo
     return point;
 }
 
-std::optional<float> NavMeshWorld::GroundHeight(const Vector3& position) const {
+std::optional<float> NavMeshWorld::GroundHeight(const Vector3& position, int& hint) const {
     // Voxels round up, and on a slope a cell takes the height of its upper edge: the mesh lies at most a
     // cell's rise on the steepest walkable slope and a couple of cell heights above its source.
     const float rise = settings.cellSize * std::tan(settings.agentSlope * 3.14159265f / 180.0f);
     return ground.HeightAt(position.x, position.z, position.y, rise + 2 * settings.cellHeight,
-                           settings.cellHeight);
+                           settings.cellHeight, hint);
 }
 
 } // namespace engine

@@ -44,8 +44,9 @@ public:
 
     // Nearest point on the mesh within `maxDistance` of `position`.
     std::optional<Vector3> SamplePosition(const Vector3& position, float maxDistance) const;
-    // Height of the built geometry's walkable surface under `position`, a point on the mesh.
-    std::optional<float> GroundHeight(const Vector3& position) const;
+    // Height of the built geometry's walkable surface under `position`, a point on the mesh; `hint` as
+    // in NavMeshGround::HeightAt.
+    std::optional<float> GroundHeight(const Vector3& position, int& hint) const;
 
     int AddCarve(const NavMeshCarve& carve);
     void MoveCarve(int id, const NavMeshCarve& carve);
