@@ -87,7 +87,6 @@ bool NavMeshWorld::Build(NavMeshGeometry source, const NavMeshBuildSettings& bui
     if (source.Empty()) return false;
     settings = buildSettings;
     geometry = std::move(source);
-    ground = NavMeshGround(geometry, settings.agentSlope);
 
     const float tileWorld = settings.tileSize * settings.cellSize;
     const Vector3 lo = geometry.Min();
@@ -144,7 +143,10 @@ bool NavMeshWorld::Build(NavMeshGeometry source, const NavMeshBuildSettings& bui
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x)
             all.emplace_back(x, z);
+    // The ground is indexed beside the tiles.
+    std::thread indexing([this] { ground = NavMeshGround(geometry, settings.agentSlope); });
     BuildTiles(all);
+    indexing.join();
     if (TileCount() == 0) {
         navMesh.reset();
         return false;
