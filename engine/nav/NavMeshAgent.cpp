@@ -71,6 +71,13 @@ void NavMeshAgent::OnDisable() {
     std::erase(Agents(), this);
 }
 
+Vector3 NavMeshAgent::OnGround(Vector3 meshPoint) {
+    // The mesh lies up to a cell or two above the surface it was built from: agents stand on that surface.
+    if (const auto height = NavMeshWorld::Instance().GroundHeight(meshPoint, groundFace))
+        meshPoint.y = *height;
+    return meshPoint;
+}
+
 Vector3 NavMeshAgent::FeetPosition() const {
     return GetTransform()->Position() - Vector3{0, baseOffset, 0};
 }
@@ -99,7 +106,7 @@ bool NavMeshAgent::Place(Vector3 position) {
         return false;
     }
     PushParameters();
-    if (updatePosition) GetTransform()->SetPosition(nearest + Vector3{0, baseOffset, 0});
+    if (updatePosition) GetTransform()->SetPosition(OnGround(nearest) + Vector3{0, baseOffset, 0});
     lastWritten = GetTransform()->Position();
     return true;
 }
@@ -272,7 +279,7 @@ void NavMeshAgent::AfterCrowd(float dt) {
             hasPath = false;
         }
     }
-    const Vector3 position = V(agent->npos);
+    const Vector3 position = OnGround(V(agent->npos));
     Transform* t = GetTransform();
     if (updatePosition) t->SetPosition(position + Vector3{0, baseOffset, 0});
     lastWritten = t->Position();

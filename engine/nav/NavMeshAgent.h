@@ -58,6 +58,7 @@ private:
     void AfterCrowd(float dt);
     float PathLength() const;
     Vector3 FeetPosition() const;
+    Vector3 OnGround(Vector3 meshPoint);
 
     int crowdIndex = -1;
     int generation = -1;
@@ -67,6 +68,7 @@ private:
     bool stopped = false;
     float remainingDistance = 0.0f;
     Vector3 lastWritten = Vector3::zero(); // the transform position as the agent left it
+    int groundFace = -1;                   // the face of the ground it stood on last
 };
 
 } // namespace engine

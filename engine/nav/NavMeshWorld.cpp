@@ -62,6 +62,7 @@ void NavMeshWorld::Clear() {
     crowd.reset();
     query.reset();
     navMesh.reset();
+    ground = {};
     geometry = {};
     tileTriangles.clear();
     carves.clear();
@@ -142,7 +143,10 @@ bool NavMeshWorld::Build(NavMeshGeometry source, const NavMeshBuildSettings& bui
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x)
             all.emplace_back(x, z);
+    // The ground is indexed beside the tiles.
+    std::thread indexing([this] { ground = NavMeshGround(geometry, settings.agentSlope); });
     BuildTiles(all);
+    indexing.join();
     if (TileCount() == 0) {
         navMesh.reset();
         return false;
@@ -272,6 +276,14 @@ std::optional<Vector3> NavMeshWorld::SamplePosition(const Vector3& position, flo
     const Vector3 point{nearest[0], nearest[1], nearest[2]};
     if (Vector3::Distance(point, position) > maxDistance) return std::nullopt;
     return point;
+}
+
+std::optional<float> NavMeshWorld::GroundHeight(const Vector3& position, int& hint) const {
+    // Voxels round up, and on a slope a cell takes the height of its upper edge: the mesh lies at most a
+    // cell's rise on the steepest walkable slope and a couple of cell heights above its source.
+    const float rise = settings.cellSize * std::tan(settings.agentSlope * 3.14159265f / 180.0f);
+    return ground.HeightAt(position.x, position.z, position.y, rise + 2 * settings.cellHeight,
+                           settings.cellHeight, hint);
 }
 
 } // namespace engine

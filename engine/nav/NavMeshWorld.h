@@ -3,6 +3,7 @@
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavMeshCarve.h"
 #include "engine/nav/NavMeshGeometry.h"
+#include "engine/nav/NavMeshGround.h"
 
 #include <map>
 #include <memory>
@@ -43,6 +44,9 @@ public:
 
     // Nearest point on the mesh within `maxDistance` of `position`.
     std::optional<Vector3> SamplePosition(const Vector3& position, float maxDistance) const;
+    // Height of the built geometry's walkable surface under `position`, a point on the mesh; `hint` as
+    // in NavMeshGround::HeightAt.
+    std::optional<float> GroundHeight(const Vector3& position, int& hint) const;
 
     int AddCarve(const NavMeshCarve& carve);
     void MoveCarve(int id, const NavMeshCarve& carve);
@@ -64,6 +68,7 @@ private:
 
     NavMeshBuildSettings settings;
     NavMeshGeometry geometry;
+    NavMeshGround ground;
     float origin[3] = {0, 0, 0};
     int tilesX = 0;
     int tilesZ = 0;
