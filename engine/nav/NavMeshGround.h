@@ -9,7 +9,7 @@ namespace engine {
 
 // The walkable faces of the geometry the mesh was built from, binned in a grid seen from above, so agents
 // can stand on the real surface: the voxel mesh lies up to a cell or two above it. Reads the geometry's
-// vertices, which must outlive it.
+// vertices and faces in place, so the geometry must outlive it.
 class NavMeshGround {
 public:
     NavMeshGround() = default;
@@ -21,16 +21,18 @@ public:
     std::optional<float> HeightAt(float x, float z, float nearY, float below, float above, int& hint) const;
 
 private:
-    static constexpr float kCellSize = 1.0f;
+    static constexpr float kCellSize = 2.0f;
 
-    const float* Vertex(int index) const { return &(*vertices)[index * 3]; }
+    // Corner k of the geometry's face.
+    const float* Corner(int face, int k) const { return &(*vertices)[(*triangles)[face * 3 + k] * 3]; }
     // The face's height under (x, z) if the point lies on it seen from above.
     std::optional<float> FaceHeight(int face, float x, float z) const;
 
     const std::vector<float>* vertices = nullptr;
-    std::vector<int> faces;     // three vertex indices per walkable face
-    std::vector<int> cellStart; // faces of cell i are cellFaces[cellStart[i] .. cellStart[i + 1])
-    std::vector<int> cellFaces;
+    const std::vector<int>* triangles = nullptr;
+    std::vector<int> cellStart; // walkable faces of cell i are cellFaces[cellStart[i] .. cellStart[i + 1])
+    std::vector<int> cellFaces; // faces of the geometry, by number
+
     float minX = 0;
     float minZ = 0;
     int columns = 0;
