@@ -8,8 +8,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
 #include "game/ui/GiftBagPanel.h"
@@ -160,27 +158,16 @@ GameObject* EconomyPanelsBuilder::BuildShopPanel() {
     MakeText("title", w, {-560, 375}, {300, 70}, "商 店", 48, TextAnchor::MiddleLeft);
     engine::Text* gold = MakeGoldBar(w, {560, 375}, ShopPanel::kAddButton);
 
-    engine::Image* listBack = MakeImage("list", w, {0, -50}, kShopList, Color(0, 0, 0, 0.08f));
-    GameObject* list = listBack->GetGameObject();
-    list->AddComponent<engine::Mask>();
-    GameObject* group = MakeRect("group", list->GetTransform(), {0, 0}, kShopList);
-    Rect(group)->SetAnchors({0, 1}, {1, 1});
-    Rect(group)->SetPivot({0.5f, 1});
-    Rect(group)->SetSizeDelta({0, 0});
-    Rect(group)->SetAnchoredPosition({0, 0});
-    auto* grid = group->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = kShopCell;
-    grid->spacing = {20, 20};
-    grid->padding.top = grid->padding.bottom = 20;
-    grid->padding.left = 20;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 6;
-    grid->childAlignment = TextAnchor::UpperCenter;
-    group->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->content = Rect(group);
-    scroll->horizontal = false;
+    GameObject* group = MakeScrollArea("list", "group", w, {0, -50}, kShopList, [](GameObject* content) {
+        auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+        grid->cellSize = kShopCell;
+        grid->spacing = {20, 20};
+        grid->padding.top = grid->padding.bottom = 20;
+        grid->padding.left = 20;
+        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 6;
+        grid->childAlignment = TextAnchor::UpperCenter;
+    });
 
     auto* panel = root->AddComponent<ShopPanel>();
     panel->goldText = gold;

@@ -43,8 +43,9 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent, eng
     return image;
 }
 
-GameObject* MakeScrollList(const std::string& name, const std::string& contentName, engine::Transform* parent,
-                           engine::Vector2 position, engine::Vector2 size, float spacing) {
+GameObject* MakeScrollArea(const std::string& name, const std::string& contentName, engine::Transform* parent,
+                           engine::Vector2 position, engine::Vector2 size,
+                           const std::function<void(GameObject*)>& arrange) {
     GameObject* list =
         MakeImage(name, parent, position, size, engine::Color(0, 0, 0, 0.08f))->GetGameObject();
     list->AddComponent<engine::Mask>();
@@ -53,18 +54,25 @@ GameObject* MakeScrollList(const std::string& name, const std::string& contentNa
     Rect(content)->SetPivot({0.5f, 1});
     Rect(content)->SetSizeDelta({0, 0});
     Rect(content)->SetAnchoredPosition({0, 0});
-    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->padding.top = layout->padding.bottom = static_cast<int>(spacing);
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    arrange(content);
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     auto* scroll = list->AddComponent<engine::ScrollRect>();
     scroll->content = Rect(content);
     scroll->horizontal = false;
     return content;
+}
+
+GameObject* MakeScrollList(const std::string& name, const std::string& contentName, engine::Transform* parent,
+                           engine::Vector2 position, engine::Vector2 size, float spacing) {
+    return MakeScrollArea(name, contentName, parent, position, size, [spacing](GameObject* content) {
+        auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+        layout->spacing = spacing;
+        layout->padding.top = layout->padding.bottom = static_cast<int>(spacing);
+        layout->childAlignment = engine::TextAnchor::UpperCenter;
+        layout->childControlWidth = layout->childControlHeight = false;
+        layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    });
 }
 
 engine::Text* MakeText(const std::string& name, engine::Transform* parent, engine::Vector2 position,

@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -33,6 +34,11 @@ engine::GameObject* MakeRect(const std::string& name, engine::Transform* parent,
                              engine::Vector2 size);
 // A root covering its parent (the canvas): anchors at the corners, no offsets.
 engine::GameObject* MakeFullScreen(const std::string& name, engine::Transform* parent = nullptr);
+// A masked area scrolling up and down: its child `contentName` is pinned to the top, grows with what it
+// holds and is laid out by `arrange`, which adds its layout group. Returns the content.
+engine::GameObject* MakeScrollArea(const std::string& name, const std::string& contentName,
+                                   engine::Transform* parent, engine::Vector2 position, engine::Vector2 size,
+                                   const std::function<void(engine::GameObject*)>& arrange);
 // A masked list scrolling up and down: its child `contentName` stacks the rows from the top, `spacing`
 // apart and from the edges. Returns the content.
 engine::GameObject* MakeScrollList(const std::string& name, const std::string& contentName,

@@ -5,10 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -83,26 +81,17 @@ GameObject* ZooBookPanelBuilder::BuildBookPanel() {
     panel->checked_Img = kCellCheckedSprite;
     Transform* w = MakeImage("window", root->GetTransform(), {0, 0}, kBookWindow, kWindow)->GetTransform();
 
-    engine::Image* listBack = MakeImage("scrollRect", w, {-300, 0}, kBookList, Color(0, 0, 0, 0.08f));
-    GameObject* list = listBack->GetGameObject();
-    list->AddComponent<engine::Mask>();
-    GameObject* cells = MakeRect("grid", list->GetTransform(), {0, 0}, kBookList);
-    Rect(cells)->SetAnchors({0, 1}, {1, 1});
-    Rect(cells)->SetPivot({0.5f, 1});
-    Rect(cells)->SetSizeDelta({0, 0});
-    Rect(cells)->SetAnchoredPosition({0, 0});
-    auto* grid = cells->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = kBookCell;
-    grid->spacing = {16, 16};
-    grid->padding.left = grid->padding.top = grid->padding.bottom = 18;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = ZooItemBookPanel::kCellsPerRow;
-    cells->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->content = Rect(cells);
-    scroll->horizontal = false;
-    panel->scrollRect = scroll;
+    engine::GridLayoutGroup* grid = nullptr;
+    GameObject* cells =
+        MakeScrollArea("scrollRect", "grid", w, {-300, 0}, kBookList, [&grid](GameObject* content) {
+            grid = content->AddComponent<engine::GridLayoutGroup>();
+            grid->cellSize = kBookCell;
+            grid->spacing = {16, 16};
+            grid->padding.left = grid->padding.top = grid->padding.bottom = 18;
+            grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+            grid->constraintCount = ZooItemBookPanel::kCellsPerRow;
+        });
+    panel->scrollRect = cells->GetTransform()->Parent()->GetGameObject()->GetComponent<engine::ScrollRect>();
     panel->grid = grid;
     engine::Resources::Instantiate(ZooItemBookPanel::kCellResource, cells->GetTransform());
 
