@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
@@ -47,6 +49,19 @@ std::vector<std::string> CommandLineFor(const GameHarness::Options& options) {
     if (options.seed) args.insert(args.end(), {"--seed", std::to_string(*options.seed)});
     args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
     return args;
+}
+
+// How far above a place the ground under it is looked for.
+constexpr float kGroundSearch = 500.0f;
+
+// Where a traveller stands at (x, z): on the terrain there, or at `floor` when that is higher (a target
+// on a floor or in flight) or there is no terrain.
+float StandingHeight(float x, float z, float floor) {
+    engine::RaycastHit hit;
+    const bool ground = engine::Physics::Raycast(
+        Vector3{x, floor + kGroundSearch, z}, Vector3::down(), hit, engine::Physics::kInfinity,
+        engine::LayerMask::GetMask({"Terrain"}), engine::QueryTriggerInteraction::Ignore);
+    return ground ? std::max(floor, hit.point.y) : floor;
 }
 
 } // namespace
@@ -236,8 +251,7 @@ bool GameHarness::Goto(std::string_view name, float distance) {
     Vector3 away{from.x - target.x, 0.0f, from.z - target.z};
     if (away.SqrMagnitude() < 1e-6f) away = Vector3::back();
     const Vector3 place = target + away.Normalized() * distance;
-    // At the target's height: world objects stand on the ground, which may be higher or lower here.
-    if (!Teleport(Vector3{place.x, target.y, place.z})) return false;
+    if (!Teleport(Vector3{place.x, StandingHeight(place.x, place.z, target.y), place.z})) return false;
     const Vector3 look{target.x - place.x, 0.0f, target.z - place.z};
     player->GetTransform()->SetRotation(engine::Quaternion::LookRotation(look, Vector3::up()));
     // The view turns with the player, as a tester would turn it to look at what they walked up to.

@@ -10,6 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/platform/Settings.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 using namespace castaway;
@@ -217,6 +222,42 @@ TEST_F(ScenarioRunnerTest, StickDrivesThePlayerAndGotoFacesTheTarget) {
     EXPECT_NEAR((placed - engine::Vector3{10, 0, 10}).Magnitude(), 2.0f, 1e-3f);
     EXPECT_NEAR(placed.z, 8.0f, 1e-3f);
     EXPECT_NEAR(player->GetTransform()->Forward().z, 1.0f, 1e-3f);
+}
+
+// A 30° slope of terrain rising towards +x, 2 m thick, its top 1 / cos 30° above the middle at x = 0.
+TEST_F(ScenarioRunnerTest, GotoStandsThePlayerOnTheGroundBesideTheTarget) {
+    constexpr float kSlope = 30;
+    const float rise = std::tan(kSlope * engine::Mathf::Deg2Rad);
+    const float top = 1 / std::cos(kSlope * engine::Mathf::Deg2Rad);
+    GameObject* ground = GameObject::Create("Terrain");
+    ground->layer = engine::LayerMask::NameToLayer("Terrain");
+    ground->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 0, kSlope));
+    ground->AddComponent<engine::BoxCollider>()->SetSize({40, 2, 40});
+    GameObject* player = GameObject::Create("Player");
+    player->tag = "Player";
+    GameObject* rock = GameObject::Create("Rock");
+    harness.Frames(1);
+
+    struct Case {
+        const char* from;
+        float targetHeight;
+        float expected;
+    };
+    const Case cases[] = {
+        // Uphill of the target the ground is higher than the target's foot.
+        {"teleport 10 0 0", top, top + 2 * rise},
+        // Downhill it is lower: the player stands at the target's height and lands.
+        {"teleport -10 0 0", top, top},
+        // Something flying keeps its height.
+        {"teleport 10 0 0", top + 20, top + 20},
+    };
+    for (const Case& c : cases) {
+        rock->GetTransform()->SetPosition({0, c.targetHeight, 0});
+        EXPECT_EQ(Run(std::string(c.from) + "\ngoto Rock 2\n"), ScenarioRunner::Outcome::Passed);
+        const auto placed = player->GetTransform()->Position();
+        EXPECT_NEAR(std::abs(placed.x), 2.0f, 1e-3f) << c.from << " to " << c.targetHeight;
+        EXPECT_NEAR(placed.y, c.expected, 0.01f) << c.from << " to " << c.targetHeight;
+    }
 }
 
 TEST_F(ScenarioRunnerTest, ExpectToastSeesToastsSinceThePreviousOne) {
