@@ -169,7 +169,13 @@ void EnemyAI::SetEnemyState(AIState state) {
         return;
     }
     aiState = state;
+    // The old state's timed wait ends with it: after a hit the hurt reaction decides what follows.
+    StopRoutine(phaseRoutine);
     EnterState(state);
+}
+
+void EnemyAI::StartPhase(engine::Routine routine) {
+    phaseRoutine = StartRoutine(std::move(routine));
 }
 
 void EnemyAI::EnterState(AIState state) {
@@ -194,7 +200,7 @@ void EnemyAI::EnterState(AIState state) {
     }
     case AIState::ReadyToChase:
         if (!canFly) PlayAnim("Idle_1");
-        StartRoutine(ReadyToChaseRoutine());
+        StartPhase(ReadyToChaseRoutine());
         break;
     case AIState::Chase:
         isCanTrun = false;
@@ -203,7 +209,7 @@ void EnemyAI::EnterState(AIState state) {
         ResumeAgent();
         break;
     case AIState::ChaseOver:
-        StartRoutine(ChaseOverRoutine());
+        StartPhase(ChaseOverRoutine());
         break;
     case AIState::Escape: {
         SetAgentSpeed(static_cast<float>(runSpeed));
@@ -219,10 +225,10 @@ void EnemyAI::EnterState(AIState state) {
     }
     case AIState::ReadyToEscape:
         PlayAnim("Idle_1");
-        StartRoutine(ReadyToEscapeRoutine());
+        StartPhase(ReadyToEscapeRoutine());
         break;
     case AIState::EscapeOver:
-        StartRoutine(EscapeOverRoutine());
+        StartPhase(EscapeOverRoutine());
         break;
     case AIState::Hurt:
         PlayHurtAnim();

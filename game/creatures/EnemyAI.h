@@ -129,6 +129,8 @@ protected:
 
 private:
     void EnterState(AIState state);
+    // The timed wait of the state being entered; it ends when the creature leaves that state.
+    void StartPhase(engine::Routine routine);
     void UpdatePatrol();
     void UpdateChase();
     void UpdateEscape();
@@ -138,4 +140,6 @@ private:
     void FightBackOrFlee();
     void RemoveFromOptionalEnemys();
     void DetachFireEffect();
+
+    engine::RoutineHandle phaseRoutine;
 };

@@ -3,6 +3,7 @@
 #include "game/core/DataManager.h"
 #include "game/creatures/EnemyAI.h"
 #include "game/creatures/EnemyBorn.h"
+#include "game/items/KnapsackManager.h"
 #include "game/player/PlayerCtrl.h"
 #include "tests/app/start/StartFixture.h"
 
@@ -12,6 +13,9 @@ using engine::Vector3;
 using KnapsackModule::PropID;
 
 namespace {
+
+// A new iron spear's durability.
+constexpr int kSpearHp = 220;
 
 // The shipped island with the iron spear in hand: the player hunts down every raptor of the island's two
 // raptor areas, round after round, as a player would (walking up to one and thrusting until it falls).
@@ -59,8 +63,10 @@ protected:
         for (int thrust = 0; thrust < 200; ++thrust) {
             EnemyAI* raptor = Nearest(centre, area->radius + 30);
             if (!raptor) return;
-            // The hunter keeps fit: this is about the raptors, not about surviving them.
+            // The hunter keeps fit and the spear sharp: this is about the raptors, not about surviving
+            // them or wearing the spear out.
             DataManager::instance->UpdatePlayerHp(100);
+            KnapsackModule::KnapsackManager::Knapsack_EquipmentColumn->propDataList[0].hp = kSpearHp;
             const Vector3 at = raptor->GetTransform()->Position();
             ASSERT_TRUE(harness->Teleport(at + Vector3(1, 1, 0)));
             harness->Key(engine::KeyCode::J);
