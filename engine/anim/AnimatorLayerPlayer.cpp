@@ -28,13 +28,25 @@ std::vector<std::pair<const AnimatorClip*, float>> Motion(const AnimatorState& s
     return clips;
 }
 
-// Events of `clip` whose normalised position (plus whole loops) lies in the window from `from` to `to`;
-// the start belongs to the window only when `includeStart`.
+bool Loops(const AnimatorState& state, const AnimatorParameters& parameters) {
+    for (const auto& [clip, weight] : Motion(state, parameters))
+        if (clip->loop) return true;
+    return false;
+}
+
+// Events of `clip` whose normalised position (plus whole loops) lies in the window from `from` to `to`,
+// in the clip's order (the end of a loop before the start of the next); the start belongs to the window
+// only when `includeStart`.
 void CollectEvents(const AnimatorClip& clip, double from, double to, bool includeStart, int state,
                    std::vector<AnimatorEffect>& effects) {
     if (to < from || clip.events.empty()) return;
     const double length = ValidLength(clip.length);
-    std::vector<std::pair<double, const AnimationEvent*>> due;
+    struct Due {
+        double loop;
+        double at;
+        const AnimationEvent* event;
+    };
+    std::vector<Due> due;
     for (const AnimationEvent& event : clip.events) {
         const double at = event.time / length;
         if (!(at >= 0 && at <= 1)) continue;
@@ -42,18 +54,20 @@ void CollectEvents(const AnimatorClip& clip, double from, double to, bool includ
             return (includeStart ? position >= from : position > from) && position <= to;
         };
         if (!clip.loop) {
-            if (inWindow(at)) due.emplace_back(at, &event);
+            if (inWindow(at)) due.push_back({0, at, &event});
             continue;
         }
         for (double loop = std::max(0.0, std::floor(from - at)); at + loop <= to; ++loop)
-            if (inWindow(at + loop)) due.emplace_back(at + loop, &event);
+            if (inWindow(at + loop)) due.push_back({loop, at, &event});
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [position, event] : due) {
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.loop + a.at < b.loop + b.at || (a.loop + a.at == b.loop + b.at && a.loop < b.loop);
+    });
+    for (const Due& each : due) {
         AnimatorEffect effect;
         effect.kind = AnimatorEffect::Kind::Event;
         effect.state = state;
-        effect.event = event;
+        effect.event = each.event;
         effects.push_back(std::move(effect));
     }
 }
@@ -89,8 +103,7 @@ AnimatorStateInfo AnimatorLayerPlayer::Info(const Playback& playback,
     info.normalizedTime = static_cast<float>(playback.time);
     info.length = StateLength(playback.state, parameters);
     info.speed = state.speed;
-    for (const auto& [clip, weight] : Motion(state, parameters))
-        info.loop = info.loop || clip->loop;
+    info.loop = Loops(state, parameters);
     return info;
 }
 
@@ -136,12 +149,6 @@ void AnimatorLayerPlayer::EndFade(const AnimatorParameters& parameters,
     transition.reset();
 }
 
-void AnimatorLayerPlayer::CancelFade(const AnimatorParameters& parameters,
-                                     std::vector<AnimatorEffect>& effects) {
-    Hook(AnimatorEffect::Kind::Exit, next, parameters, effects);
-    transition.reset();
-}
-
 void AnimatorLayerPlayer::Apply(const Request& request, AnimatorParameters& parameters,
                                 std::vector<AnimatorEffect>& effects) {
     if (!request.crossFade) {
@@ -155,39 +162,39 @@ void AnimatorLayerPlayer::Apply(const Request& request, AnimatorParameters& para
 
 void AnimatorLayerPlayer::ApplyPlay(const Request& request, AnimatorParameters& parameters,
                                     std::vector<AnimatorEffect>& effects) {
-    if (request.normalizedTime) {
-        SwitchTo(request.state, *request.normalizedTime, parameters, effects);
+    if (request.normalizedTime || !Playing(request.state, parameters)) {
+        SwitchTo(request.state, request.normalizedTime.value_or(0.0f), parameters, effects);
         return;
     }
-    if (transition && request.state == next.state) {
-        EndFade(parameters, effects);
-        return;
-    }
-    if (transition && request.state == current.state) {
-        CancelFade(parameters, effects);
-        return;
-    }
-    if (request.state != current.state) SwitchTo(request.state, 0, parameters, effects);
+    if (transition) EndFade(parameters, effects);
 }
 
 void AnimatorLayerPlayer::ApplyCrossFade(const Request& request, float seconds,
                                          AnimatorParameters& parameters,
                                          std::vector<AnimatorEffect>& effects) {
-    const bool playing = request.state == current.state || (transition && request.state == next.state);
+    const bool playing = Playing(request.state, parameters);
     if (current.state < 0 || seconds <= 0) {
         Request play = request;
         if (playing) play.normalizedTime.reset();
         ApplyPlay(play, parameters, effects);
         return;
     }
-    if (playing && !(transition && request.state == current.state)) return;
-    if (transition && request.state == current.state) {
-        std::swap(current, next);
-        transition = Transition{seconds, 0};
-        return;
-    }
+    if (playing) return;
     if (transition) EndFade(parameters, effects);
-    StartFade(request.state, request.normalizedTime.value_or(0.0f), seconds, parameters, effects);
+    if (request.state == current.state)
+        SwitchTo(request.state, request.normalizedTime.value_or(0.0f), parameters, effects);
+    else
+        StartFade(request.state, request.normalizedTime.value_or(0.0f), seconds, parameters, effects);
+}
+
+bool AnimatorLayerPlayer::Playing(int state, const AnimatorParameters& parameters) const {
+    const Playback& shown = transition ? next : current;
+    return state == shown.state && !Finished(shown, parameters);
+}
+
+bool AnimatorLayerPlayer::Finished(const Playback& playback, const AnimatorParameters& parameters) const {
+    const AnimatorState& state = layer->states[playback.state];
+    return playback.time >= 1 && state.HasMotion() && !Loops(state, parameters);
 }
 
 void AnimatorLayerPlayer::Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters,
@@ -245,7 +252,10 @@ void AnimatorLayerPlayer::Step(float deltaTime, float speed, AnimatorParameters&
         Apply(request, parameters, effects);
     }
     const float scaledDelta = std::max(0.0f, deltaTime) * std::max(0.0f, std::isfinite(speed) ? speed : 0.0f);
-    Advance(current, scaledDelta, parameters, fireEvents, effects);
+    // A state faded out plays only until the fade's end.
+    const float sourceDelta =
+        transition ? std::min(scaledDelta, transition->duration - transition->elapsed) : scaledDelta;
+    Advance(current, sourceDelta, parameters, fireEvents, effects);
     if (transition) {
         Advance(next, scaledDelta, parameters, fireEvents, effects);
         transition->elapsed += scaledDelta;

@@ -21,14 +21,17 @@ struct AnimatorEffect {
 
 // The playback of one layer: the current state, a cross-fade into the next one, and the layer's time.
 // Requests (play, cross-fade) wait for the next step; the last one wins. Rules:
-// - Playing a state without a time, or cross-fading to it, while it is already playing (or being faded
-//   to) keeps it and its time; playing it with a time restarts it there (exit, then enter).
-// - Playing the state a cross-fade comes from cancels the fade; playing the one it goes to ends the fade.
-// - A cross-fade while another runs makes the fade's target the new source (the old source exits);
-//   fading back to the old source swaps the two without hooks.
+// - Playing a state without a time, or cross-fading to it, while it is playing (or being faded to) keeps
+//   it and its time; playing the one a fade goes to ends the fade. Playing it with a time restarts it
+//   there (exit, then enter).
+// - A state a fade goes out of, and a clip that does not loop once it has run to its end, no longer
+//   play: playing or cross-fading to one starts it afresh (the old one exits, a new one enters at 0 or
+//   the offset); cross-fading to a finished clip restarts it at once.
+// - A cross-fade while another runs makes the fade's target the new source (the old source exits).
 // - Enter hooks run when a state starts, exit hooks when it stops (at the end of a fade out of it).
-// - Events fire when the state's time passes them, on every loop, for both states of a fade and, in blend
-//   trees, for each clip that has weight. Times advance by deltaTime * speed * state speed / length.
+// - Events fire when the state's time passes them, on every loop (the end of one before the start of the
+//   next), for both states of a fade (the one faded out until the fade's end) and, in blend trees, for
+//   each clip that has weight. Times advance by deltaTime * speed * state speed / length.
 class AnimatorLayerPlayer {
 public:
     explicit AnimatorLayerPlayer(const AnimatorControllerLayer& layer);
@@ -78,7 +81,9 @@ private:
     void StartFade(int state, double time, float seconds, const AnimatorParameters& parameters,
                    std::vector<AnimatorEffect>& effects);
     void EndFade(const AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
-    void CancelFade(const AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
+    // Whether `state` plays on (see the rules above).
+    bool Playing(int state, const AnimatorParameters& parameters) const;
+    bool Finished(const Playback& playback, const AnimatorParameters& parameters) const;
     void Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
                  std::vector<AnimatorEffect>& effects) const;
     void TakeTransitions(AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
