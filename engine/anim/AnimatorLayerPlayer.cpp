@@ -197,28 +197,68 @@ bool AnimatorLayerPlayer::Finished(const Playback& playback, const AnimatorParam
     return playback.time >= 1 && state.HasMotion() && !Loops(state, parameters);
 }
 
-void AnimatorLayerPlayer::Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters,
-                                  bool fireEvents, std::vector<AnimatorEffect>& effects) const {
+double AnimatorLayerPlayer::Rate(const Playback& playback, const AnimatorParameters& parameters) const {
+    const float stateSpeed = layer->states[playback.state].speed;
+    return std::max(0.0f, std::isfinite(stateSpeed) ? stateSpeed : 0.0f) /
+           static_cast<double>(StateLength(playback.state, parameters));
+}
+
+void AnimatorLayerPlayer::Advance(Playback& playback, double scaledDelta,
+                                  const AnimatorParameters& parameters, bool fireEvents,
+                                  std::vector<AnimatorEffect>& effects) const {
     if (playback.state < 0) return;
-    const AnimatorState& state = layer->states[playback.state];
+    AdvanceTo(playback, playback.time + scaledDelta * Rate(playback, parameters), parameters, fireEvents,
+              effects);
+}
+
+void AnimatorLayerPlayer::AdvanceTo(Playback& playback, double time, const AnimatorParameters& parameters,
+                                    bool fireEvents, std::vector<AnimatorEffect>& effects) const {
     const double from = playback.time;
-    const double stateSpeed = std::max(0.0f, std::isfinite(state.speed) ? state.speed : 0.0f);
-    playback.time += scaledDelta * stateSpeed / StateLength(playback.state, parameters);
+    playback.time = time;
     if (fireEvents)
-        for (const auto& [clip, weight] : Motion(state, parameters))
-            if (weight > 0)
-                CollectEvents(*clip, from, playback.time, playback.fresh, playback.state, effects);
+        for (const auto& [clip, weight] : Motion(layer->states[playback.state], parameters))
+            if (weight > 0) CollectEvents(*clip, from, time, playback.fresh, playback.state, effects);
     playback.fresh = false;
+}
+
+void AnimatorLayerPlayer::PlayFor(double scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
+                                  std::vector<AnimatorEffect>& effects) {
+    // A state faded out plays only until the fade's end.
+    const double sourceDelta =
+        transition ? std::min<double>(scaledDelta, transition->duration - transition->elapsed) : scaledDelta;
+    Advance(current, sourceDelta, parameters, fireEvents, effects);
+    if (!transition) return;
+    Advance(next, scaledDelta, parameters, fireEvents, effects);
+    transition->elapsed += static_cast<float>(scaledDelta);
+    if (transition->elapsed >= transition->duration) EndFade(parameters, effects);
+}
+
+bool AnimatorLayerPlayer::Ready(const AnimatorTransition& transition,
+                                const AnimatorParameters& parameters) const {
+    if (transition.conditions.empty() && !transition.hasExitTime) return false;
+    const int destination = layer->FindState(transition.destination);
+    return destination >= 0 && destination != current.state && parameters.HoldAll(transition.conditions);
+}
+
+std::optional<double> AnimatorLayerPlayer::NextExitTime(const AnimatorParameters& parameters) const {
+    std::optional<double> soonest;
+    const auto consider = [&](const AnimatorTransition& transition) {
+        if (transition.hasExitTime && transition.exitTime > current.time && Ready(transition, parameters))
+            soonest = std::min<double>(soonest.value_or(transition.exitTime), transition.exitTime);
+    };
+    for (const AnimatorTransition& any : layer->anyStateTransitions)
+        consider(any);
+    for (const AnimatorTransition& own : layer->states[current.state].transitions)
+        consider(own);
+    return soonest;
 }
 
 bool AnimatorLayerPlayer::TryTransition(const AnimatorTransition& transition, AnimatorParameters& parameters,
                                         std::vector<AnimatorEffect>& effects) {
-    if (transition.conditions.empty() && !transition.hasExitTime) return false;
-    const int destination = layer->FindState(transition.destination);
-    if (destination < 0 || destination == current.state) return false;
+    if (!Ready(transition, parameters)) return false;
     if (transition.hasExitTime && current.time < transition.exitTime) return false;
-    if (!parameters.HoldAll(transition.conditions)) return false;
     parameters.ConsumeTriggers(transition.conditions);
+    const int destination = layer->FindState(transition.destination);
     const float seconds = transition.hasFixedDuration
                               ? transition.duration
                               : transition.duration * StateLength(current.state, parameters);
@@ -252,16 +292,23 @@ void AnimatorLayerPlayer::Step(float deltaTime, float speed, AnimatorParameters&
         Apply(request, parameters, effects);
     }
     const float scaledDelta = std::max(0.0f, deltaTime) * std::max(0.0f, std::isfinite(speed) ? speed : 0.0f);
-    // A state faded out plays only until the fade's end.
-    const float sourceDelta =
-        transition ? std::min(scaledDelta, transition->duration - transition->elapsed) : scaledDelta;
-    Advance(current, sourceDelta, parameters, fireEvents, effects);
-    if (transition) {
-        Advance(next, scaledDelta, parameters, fireEvents, effects);
-        transition->elapsed += scaledDelta;
-        if (transition->elapsed >= transition->duration) EndFade(parameters, effects);
+    // A transition that falls due within the step starts where it does; the rest of the step plays on
+    // from there.
+    double left = scaledDelta;
+    for (int hop = 0;; ++hop) {
+        const std::optional<double> exit =
+            current.state < 0 || transition || hop == kMaxHops ? std::nullopt : NextExitTime(parameters);
+        const double rate = exit ? Rate(current, parameters) : 0.0;
+        if (rate > 0 && (*exit - current.time) / rate < left) {
+            left -= (*exit - current.time) / rate;
+            AdvanceTo(current, *exit, parameters, fireEvents, effects);
+            TakeTransitions(parameters, effects);
+            continue;
+        }
+        PlayFor(left, parameters, fireEvents, effects);
+        TakeTransitions(parameters, effects);
+        return;
     }
-    TakeTransitions(parameters, effects);
 }
 
 } // namespace engine

@@ -29,6 +29,8 @@ struct AnimatorEffect {
 //   the offset); cross-fading to a finished clip restarts it at once.
 // - A cross-fade while another runs makes the fade's target the new source (the old source exits).
 // - Enter hooks run when a state starts, exit hooks when it stops (at the end of a fade out of it).
+// - A transition with an exit time starts at that time even inside a long step; the rest of the step
+//   plays on in what it leads to. Other transitions are checked at the end of the step.
 // - Events fire when the state's time passes them, on every loop (the end of one before the start of the
 //   next), for both states of a fade (the one faded out until the fade's end) and, in blend trees, for
 //   each clip that has weight. Times advance by deltaTime * speed * state speed / length.
@@ -84,14 +86,28 @@ private:
     // Whether `state` plays on (see the rules above).
     bool Playing(int state, const AnimatorParameters& parameters) const;
     bool Finished(const Playback& playback, const AnimatorParameters& parameters) const;
-    void Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
-                 std::vector<AnimatorEffect>& effects) const;
+    // Normalised time per second of scaled time.
+    double Rate(const Playback& playback, const AnimatorParameters& parameters) const;
+    void Advance(Playback& playback, double scaledDelta, const AnimatorParameters& parameters,
+                 bool fireEvents, std::vector<AnimatorEffect>& effects) const;
+    void AdvanceTo(Playback& playback, double time, const AnimatorParameters& parameters, bool fireEvents,
+                   std::vector<AnimatorEffect>& effects) const;
+    // Both states of a fade (ending it when it is over), or the current one.
+    void PlayFor(double scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
+                 std::vector<AnimatorEffect>& effects);
+    // Whether `transition` may fire from the current state, its exit time aside.
+    bool Ready(const AnimatorTransition& transition, const AnimatorParameters& parameters) const;
+    // The soonest exit time ahead of the current state among the transitions that may fire.
+    std::optional<double> NextExitTime(const AnimatorParameters& parameters) const;
     void TakeTransitions(AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
     bool TryTransition(const AnimatorTransition& transition, AnimatorParameters& parameters,
                        std::vector<AnimatorEffect>& effects);
     void Hook(AnimatorEffect::Kind kind, const Playback& playback, const AnimatorParameters& parameters,
               std::vector<AnimatorEffect>& effects) const;
     AnimatorStateInfo Info(const Playback& playback, const AnimatorParameters& parameters) const;
+
+    // Transitions one step may take at their exit times; the rest of the step is played without more.
+    static constexpr int kMaxHops = 8;
 
     const AnimatorControllerLayer* layer;
     Playback current;

@@ -168,6 +168,67 @@ TEST_F(AnimTest, AStateFadedOutSendsTheEventsUpToTheFadesEndWhateverTheFrameLeng
     }
 }
 
+// A strike leaves for idle at half its length with a fade of 0.2 s, so it plays to 0.7: whatever the
+// frames, it sends the events at 0.3 and 0.6 but not the one at 0.9, and idle's clock starts at 0.5 s.
+TEST_F(AnimTest, AStateLeavingAtItsExitTimeHandsTheRestOfTheFrameToTheFade) {
+    const std::vector<std::vector<float>> runs = {std::vector<float>(120, 1.0f / 60),
+                                                  {2.0f},
+                                                  {0.45f, 1.55f},
+                                                  {0.3f, 0.3f, 1.4f},
+                                                  {0.49f, 0.02f, 1.49f}};
+    for (const auto& frames : runs) {
+        SCOPED_TRACE(frames.size());
+        Engine::Reset();
+        AnimatorState strike =
+            State("Strike", Clip("strike", 1.0f, false, {Mark(0.3f, "a"), Mark(0.6f, "b"), Mark(0.9f, "c")}));
+        strike.transitions.push_back({"Idle", {}, true, 0.5f, 0.2f});
+        auto controller = OneState(strike);
+        controller->layers[0].states.push_back(
+            State("Idle", Clip("idle", 2.0f, true, {Mark(0.15f, "idle")})));
+        Animator* animator = MakeAnimated("striker", controller);
+        auto* listener = animator->GetGameObject()->AddComponent<MarkListener>();
+        for (const float frame : frames)
+            Engine::Frame(frame);
+
+        EXPECT_EQ(listener->Names(), (std::vector<std::string>{"a", "b", "idle"}));
+        const AnimatorStateInfo idle = animator->GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(idle.name, "Idle");
+        EXPECT_NEAR(idle.normalizedTime, 0.75f, 1e-3f);
+    }
+}
+
+// Wind-up (0.2 s) switches to the strike (0.3 s) at its end, the strike to a loop of idle (1 s): one
+// frame of 1 s passes the whole chain, sending the strike's event and leaving idle 0.5 s in. Two clips
+// that switch to each other at their ends do not hold the frame up.
+TEST_F(AnimTest, OneLongFramePassesAChainOfSwitchesAtTheirExitTimes) {
+    AnimatorState windUp = State("WindUp", Clip("windup", 0.2f, false));
+    windUp.transitions.push_back({"Strike", {}, true, 1.0f, 0});
+    AnimatorState strike = State("Strike", Clip("strike", 0.3f, false, {Mark(0.15f, "strike")}));
+    strike.transitions.push_back({"Idle", {}, true, 1.0f, 0});
+    auto controller = OneState(windUp);
+    controller->layers[0].states.push_back(strike);
+    controller->layers[0].states.push_back(State("Idle", Clip("idle", 1.0f, true, {Mark(0.25f, "idle")})));
+    AnimatorState ping = State("Ping", Clip("ping", 0.1f, false));
+    ping.transitions.push_back({"Pong", {}, true, 1.0f, 0});
+    AnimatorState pong = State("Pong", Clip("pong", 0.1f, false));
+    pong.transitions.push_back({"Ping", {}, true, 1.0f, 0});
+    controller->layers[0].states.push_back(ping);
+    controller->layers[0].states.push_back(pong);
+    Animator* animator = MakeAnimated("striker", controller);
+    auto* listener = animator->GetGameObject()->AddComponent<MarkListener>();
+
+    Engine::Frame(1.0f);
+
+    EXPECT_EQ(listener->Names(), (std::vector<std::string>{"strike", "idle"}));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+
+    animator->Play("Ping");
+    Engine::Frame(100.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Ping") ||
+                animator->GetCurrentAnimatorStateInfo(0).IsName("Pong"));
+}
+
 // Asking every frame for the loop that plays, or for the one a fade goes to, neither restarts it nor
 // sends its events again.
 TEST_F(AnimTest, AskingForAPlayingLoopEveryFrameKeepsItsEvents) {
