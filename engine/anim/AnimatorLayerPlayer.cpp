@@ -34,19 +34,21 @@ bool Loops(const AnimatorState& state, const AnimatorParameters& parameters) {
     return false;
 }
 
-// Events of `clip` whose normalised position (plus whole loops) lies in the window from `from` to `to`,
-// in the clip's order (the end of a loop before the start of the next); the start belongs to the window
-// only when `includeStart`.
-void CollectEvents(const AnimatorClip& clip, double from, double to, bool includeStart, int state,
-                   std::vector<AnimatorEffect>& effects) {
-    if (to < from || clip.events.empty()) return;
+// An event a step passes: its clip's loop and its place in the clip, both normalised.
+struct DueEvent {
+    double loop;
+    double at;
+    const AnimationEvent* event;
+
+    double Position() const { return loop + at; }
+};
+
+// Adds the events of `clip` whose normalised position (plus whole loops) lies in the window from `from`
+// to `to`; the start belongs to the window only when `includeStart`.
+void CollectEvents(const AnimatorClip& clip, double from, double to, bool includeStart,
+                   std::vector<DueEvent>& due) {
+    if (to < from) return;
     const double length = ValidLength(clip.length);
-    struct Due {
-        double loop;
-        double at;
-        const AnimationEvent* event;
-    };
-    std::vector<Due> due;
     for (const AnimationEvent& event : clip.events) {
         const double at = event.time / length;
         if (!(at >= 0 && at <= 1)) continue;
@@ -60,14 +62,25 @@ void CollectEvents(const AnimatorClip& clip, double from, double to, bool includ
         for (double loop = std::max(0.0, std::floor(from - at)); at + loop <= to; ++loop)
             if (inWindow(at + loop)) due.push_back({loop, at, &event});
     }
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.loop + a.at < b.loop + b.at || (a.loop + a.at == b.loop + b.at && a.loop < b.loop);
+}
+
+// Sends the events of a state's clips in the order of the state's time (the end of a loop before the
+// start of the next); the same event at the same moment from several clips of a blend tree goes once.
+void SendEvents(std::vector<DueEvent>& due, int state, std::vector<AnimatorEffect>& effects) {
+    std::stable_sort(due.begin(), due.end(), [](const DueEvent& a, const DueEvent& b) {
+        return a.Position() < b.Position() || (a.Position() == b.Position() && a.loop < b.loop);
     });
-    for (const Due& each : due) {
+    for (size_t i = 0; i < due.size(); ++i) {
+        const auto same = [&](const DueEvent& other) {
+            return other.Position() == due[i].Position() &&
+                   other.event->functionName == due[i].event->functionName &&
+                   other.event->parameter == due[i].event->parameter;
+        };
+        if (std::any_of(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(i), same)) continue;
         AnimatorEffect effect;
         effect.kind = AnimatorEffect::Kind::Event;
         effect.state = state;
-        effect.event = each.event;
+        effect.event = due[i].event;
         effects.push_back(std::move(effect));
     }
 }
@@ -215,9 +228,12 @@ void AnimatorLayerPlayer::AdvanceTo(Playback& playback, double time, const Anima
                                     bool fireEvents, std::vector<AnimatorEffect>& effects) const {
     const double from = playback.time;
     playback.time = time;
-    if (fireEvents)
+    if (fireEvents) {
+        std::vector<DueEvent> due;
         for (const auto& [clip, weight] : Motion(layer->states[playback.state], parameters))
-            if (weight > 0) CollectEvents(*clip, from, time, playback.fresh, playback.state, effects);
+            if (weight > 0) CollectEvents(*clip, from, time, playback.fresh, due);
+        SendEvents(due, playback.state, effects);
+    }
     playback.fresh = false;
 }
 

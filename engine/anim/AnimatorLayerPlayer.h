@@ -33,7 +33,8 @@ struct AnimatorEffect {
 //   plays on in what it leads to. Other transitions are checked at the end of the step.
 // - Events fire when the state's time passes them, on every loop (the end of one before the start of the
 //   next), for both states of a fade (the one faded out until the fade's end) and, in blend trees, for
-//   each clip that has weight. Times advance by deltaTime * speed * state speed / length.
+//   each clip that has weight (in the order of the state's time; the same event at the same moment from
+//   several clips goes once). Times advance by deltaTime * speed * state speed / length.
 class AnimatorLayerPlayer {
 public:
     explicit AnimatorLayerPlayer(const AnimatorControllerLayer& layer);
