@@ -239,14 +239,16 @@ void AnimatorLayerPlayer::AdvanceTo(Playback& playback, double time, const Anima
 
 void AnimatorLayerPlayer::PlayFor(double scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
                                   std::vector<AnimatorEffect>& effects) {
+    if (!transition) {
+        Advance(current, scaledDelta, parameters, fireEvents, effects);
+        return;
+    }
     // A state faded out plays only until the fade's end.
-    const double sourceDelta =
-        transition ? std::min<double>(scaledDelta, transition->duration - transition->elapsed) : scaledDelta;
-    Advance(current, sourceDelta, parameters, fireEvents, effects);
-    if (!transition) return;
+    const double fadeLeft = transition->duration - transition->elapsed;
+    Advance(current, std::min(scaledDelta, fadeLeft), parameters, fireEvents, effects);
     Advance(next, scaledDelta, parameters, fireEvents, effects);
-    transition->elapsed += static_cast<float>(scaledDelta);
-    if (transition->elapsed >= transition->duration) EndFade(parameters, effects);
+    transition->elapsed += scaledDelta;
+    if (scaledDelta >= fadeLeft) EndFade(parameters, effects);
 }
 
 bool AnimatorLayerPlayer::Ready(const AnimatorTransition& transition,
@@ -308,22 +310,25 @@ void AnimatorLayerPlayer::Step(float deltaTime, float speed, AnimatorParameters&
         Apply(request, parameters, effects);
     }
     const float scaledDelta = std::max(0.0f, deltaTime) * std::max(0.0f, std::isfinite(speed) ? speed : 0.0f);
-    // A transition that falls due within the step starts where it does; the rest of the step plays on
-    // from there.
+    // A transition that falls due within the step starts where it does, and a fade that ends within it
+    // hands the rest to the state faded to.
     double left = scaledDelta;
     for (int hop = 0;; ++hop) {
+        const bool lastHop = hop == kMaxHops;
         const std::optional<double> exit =
-            current.state < 0 || transition || hop == kMaxHops ? std::nullopt : NextExitTime(parameters);
+            current.state < 0 || transition || lastHop ? std::nullopt : NextExitTime(parameters);
         const double rate = exit ? Rate(current, parameters) : 0.0;
         if (rate > 0 && (*exit - current.time) / rate < left) {
             left -= (*exit - current.time) / rate;
             AdvanceTo(current, *exit, parameters, fireEvents, effects);
-            TakeTransitions(parameters, effects);
-            continue;
+        } else {
+            const double part =
+                transition && !lastHop ? std::min(left, transition->duration - transition->elapsed) : left;
+            PlayFor(part, parameters, fireEvents, effects);
+            left -= part;
         }
-        PlayFor(left, parameters, fireEvents, effects);
         TakeTransitions(parameters, effects);
-        return;
+        if (left <= 0) return;
     }
 }
 

@@ -29,8 +29,9 @@ struct AnimatorEffect {
 //   the offset); cross-fading to a finished clip restarts it at once.
 // - A cross-fade while another runs makes the fade's target the new source (the old source exits).
 // - Enter hooks run when a state starts, exit hooks when it stops (at the end of a fade out of it).
-// - A transition with an exit time starts at that time even inside a long step; the rest of the step
-//   plays on in what it leads to. Other transitions are checked at the end of the step.
+// - A transition with an exit time starts at that time even inside a long step, and a fade that ends
+//   inside one ends there; the rest of the step plays on in what follows. Other transitions are checked
+//   at the end of the step.
 // - Events fire when the state's time passes them, on every loop (the end of one before the start of the
 //   next), for both states of a fade (the one faded out until the fade's end) and, in blend trees, for
 //   each clip that has weight (in the order of the state's time; the same event at the same moment from
@@ -62,8 +63,8 @@ private:
         bool fresh = true; // events at the start time still due
     };
     struct Transition {
-        float duration = 0;
-        float elapsed = 0;
+        double duration = 0; // scaled seconds
+        double elapsed = 0;
     };
     struct Request {
         int state = -1;
@@ -107,7 +108,7 @@ private:
               std::vector<AnimatorEffect>& effects) const;
     AnimatorStateInfo Info(const Playback& playback, const AnimatorParameters& parameters) const;
 
-    // Transitions one step may take at their exit times; the rest of the step is played without more.
+    // Exit times and fade ends one step stops at; the rest of the step is played without more.
     static constexpr int kMaxHops = 8;
 
     const AnimatorControllerLayer* layer;

@@ -197,6 +197,39 @@ TEST_F(AnimTest, AStateLeavingAtItsExitTimeHandsTheRestOfTheFrameToTheFade) {
     }
 }
 
+// Idle fades over 0.1 s into a hit of 0.5 s, which fades back over 0.1 s at its end: whatever the frames,
+// 1 s later the hit has been sent once and has exited, and the new idle is 0.5 s in.
+TEST_F(AnimTest, AFadeEndingInsideALongFrameHandsTheRestOfItToTheStateFadedTo) {
+    const std::vector<std::vector<float>> runs = {
+        std::vector<float>(60, 1.0f / 60), {1.0f}, {0.05f, 0.95f}, {0.3f, 0.7f}};
+    for (const auto& frames : runs) {
+        SCOPED_TRACE(frames.size());
+        Engine::Reset();
+        Journal().clear();
+        AnimatorState hit = State("Hit", Clip("hit", 0.5f, false, {Mark(0.25f, "hit")}));
+        hit.transitions.push_back({"Idle", {}, true, 1.0f, 0.1f});
+        auto controller = OneState(State("Idle", Clip("idle", 2.0f, true)));
+        controller->layers[0].states.push_back(hit);
+        for (AnimatorState& state : controller->layers[0].states)
+            state.AddBehaviour<JournalStateBehaviour>();
+        Animator* animator = MakeAnimated("castaway", controller);
+        auto* listener = animator->GetGameObject()->AddComponent<MarkListener>();
+        Engine::Frame(0.2f);
+        animator->CrossFadeInFixedTime("Hit", 0.1f);
+        for (const float frame : frames)
+            Engine::Frame(frame);
+
+        EXPECT_EQ(listener->Names(), (std::vector<std::string>{"hit"}));
+        EXPECT_FALSE(animator->IsInTransition(0));
+        const AnimatorStateInfo idle = animator->GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(idle.name, "Idle");
+        EXPECT_NEAR(idle.normalizedTime, 0.25f, 1e-3f);
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"enter Idle L0 castaway", "enter Hit L0 castaway",
+                                                       "exit Idle L0 castaway", "enter Idle L0 castaway",
+                                                       "exit Hit L0 castaway"}));
+    }
+}
+
 // Wind-up (0.2 s) switches to the strike (0.3 s) at its end, the strike to a loop of idle (1 s): one
 // frame of 1 s passes the whole chain, sending the strike's event and leaving idle 0.5 s in. Two clips
 // that switch to each other at their ends do not hold the frame up.
