@@ -67,6 +67,7 @@ void CollectEvents(const AnimatorClip& clip, double from, double to, bool includ
 // Sends the events of a state's clips in the order of the state's time (the end of a loop before the
 // start of the next); the same event at the same moment from several clips of a blend tree goes once.
 void SendEvents(std::vector<DueEvent>& due, int state, std::vector<AnimatorEffect>& effects) {
+    if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](const DueEvent& a, const DueEvent& b) {
         return a.Position() < b.Position() || (a.Position() == b.Position() && a.loop < b.loop);
     });
