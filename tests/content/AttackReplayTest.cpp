@@ -31,7 +31,7 @@ struct AttackCase {
     const char* state;
     // Seconds into the clip of each event.
     std::map<std::string, float> events;
-    // How the game starts the attack; `again` is the first attack's request repeated.
+    // How the game starts the attack, the first time and again.
     std::function<void(Animator&, const char*, int)> start;
     // Seconds from the first start to the second, once the first one has been left.
     float gap;
