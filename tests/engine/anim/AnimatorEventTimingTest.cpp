@@ -38,7 +38,7 @@ std::shared_ptr<AnimatorController> OneState(AnimatorState state) {
     return controller;
 }
 
-// An event due at normalised position `at` (whole part: the loop) of a clip with `events`.
+// An event due at normalised position `at` of a clip (its whole part counts the loops).
 struct Due {
     std::string name;
     double at;
@@ -97,10 +97,9 @@ void CheckRun(Animator& animator, const MarkListener& listener, const std::vecto
     }
 }
 
-const std::vector<AnimationEvent> kLoopMarks = {Mark(0.0f, "start"), Mark(0.24f, "quarter"),
-                                                Mark(0.8f, "end")};
+const std::vector<AnimationEvent> kLoopMarks = {Mark(0.0f, "start"), Mark(0.24f, "early"), Mark(0.8f, "end")};
 
-// A loop of 0.8 s with events at its start, a little before a quarter and at its end.
+// A loop of 0.8 s with events at its start, at 0.24 s and at its end.
 TEST_F(AnimTest, EachEventOfALoopArrivesOncePerPassInOrderWhateverTheFrameLength) {
     for (const float frame : {1.0f / 60, 1.0f / 7, 0.45f, 0.8f, 1.3f, 2.75f}) {
         SCOPED_TRACE(frame);
