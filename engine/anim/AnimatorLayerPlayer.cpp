@@ -28,13 +28,27 @@ std::vector<std::pair<const AnimatorClip*, float>> Motion(const AnimatorState& s
     return clips;
 }
 
-// Events of `clip` whose normalised position (plus whole loops) lies in the window from `from` to `to`;
-// the start belongs to the window only when `includeStart`.
-void CollectEvents(const AnimatorClip& clip, double from, double to, bool includeStart, int state,
-                   std::vector<AnimatorEffect>& effects) {
-    if (to < from || clip.events.empty()) return;
+bool Loops(const AnimatorState& state, const AnimatorParameters& parameters) {
+    for (const auto& [clip, weight] : Motion(state, parameters))
+        if (clip->loop) return true;
+    return false;
+}
+
+// An event a step passes: its clip's loop and its place in the clip, both normalised.
+struct DueEvent {
+    double loop;
+    double at;
+    const AnimationEvent* event;
+
+    double Position() const { return loop + at; }
+};
+
+// Adds the events of `clip` whose normalised position (plus whole loops) lies in the window from `from`
+// to `to`; the start belongs to the window only when `includeStart`.
+void CollectEvents(const AnimatorClip& clip, double from, double to, bool includeStart,
+                   std::vector<DueEvent>& due) {
+    if (to < from) return;
     const double length = ValidLength(clip.length);
-    std::vector<std::pair<double, const AnimationEvent*>> due;
     for (const AnimationEvent& event : clip.events) {
         const double at = event.time / length;
         if (!(at >= 0 && at <= 1)) continue;
@@ -42,18 +56,32 @@ void CollectEvents(const AnimatorClip& clip, double from, double to, bool includ
             return (includeStart ? position >= from : position > from) && position <= to;
         };
         if (!clip.loop) {
-            if (inWindow(at)) due.emplace_back(at, &event);
+            if (inWindow(at)) due.push_back({0, at, &event});
             continue;
         }
         for (double loop = std::max(0.0, std::floor(from - at)); at + loop <= to; ++loop)
-            if (inWindow(at + loop)) due.emplace_back(at + loop, &event);
+            if (inWindow(at + loop)) due.push_back({loop, at, &event});
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [position, event] : due) {
+}
+
+// Sends the events of a state's clips in the order of the state's time (the end of a loop before the
+// start of the next); the same event at the same moment from several clips of a blend tree goes once.
+void SendEvents(std::vector<DueEvent>& due, int state, std::vector<AnimatorEffect>& effects) {
+    if (due.empty()) return;
+    std::stable_sort(due.begin(), due.end(), [](const DueEvent& a, const DueEvent& b) {
+        return a.Position() < b.Position() || (a.Position() == b.Position() && a.loop < b.loop);
+    });
+    for (size_t i = 0; i < due.size(); ++i) {
+        const auto same = [&](const DueEvent& other) {
+            return other.Position() == due[i].Position() &&
+                   other.event->functionName == due[i].event->functionName &&
+                   other.event->parameter == due[i].event->parameter;
+        };
+        if (std::any_of(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(i), same)) continue;
         AnimatorEffect effect;
         effect.kind = AnimatorEffect::Kind::Event;
         effect.state = state;
-        effect.event = event;
+        effect.event = due[i].event;
         effects.push_back(std::move(effect));
     }
 }
@@ -89,8 +117,7 @@ AnimatorStateInfo AnimatorLayerPlayer::Info(const Playback& playback,
     info.normalizedTime = static_cast<float>(playback.time);
     info.length = StateLength(playback.state, parameters);
     info.speed = state.speed;
-    for (const auto& [clip, weight] : Motion(state, parameters))
-        info.loop = info.loop || clip->loop;
+    info.loop = Loops(state, parameters);
     return info;
 }
 
@@ -136,12 +163,6 @@ void AnimatorLayerPlayer::EndFade(const AnimatorParameters& parameters,
     transition.reset();
 }
 
-void AnimatorLayerPlayer::CancelFade(const AnimatorParameters& parameters,
-                                     std::vector<AnimatorEffect>& effects) {
-    Hook(AnimatorEffect::Kind::Exit, next, parameters, effects);
-    transition.reset();
-}
-
 void AnimatorLayerPlayer::Apply(const Request& request, AnimatorParameters& parameters,
                                 std::vector<AnimatorEffect>& effects) {
     if (!request.crossFade) {
@@ -155,63 +176,108 @@ void AnimatorLayerPlayer::Apply(const Request& request, AnimatorParameters& para
 
 void AnimatorLayerPlayer::ApplyPlay(const Request& request, AnimatorParameters& parameters,
                                     std::vector<AnimatorEffect>& effects) {
-    if (request.normalizedTime) {
-        SwitchTo(request.state, *request.normalizedTime, parameters, effects);
+    if (request.normalizedTime || !Playing(request.state, parameters)) {
+        SwitchTo(request.state, request.normalizedTime.value_or(0.0f), parameters, effects);
         return;
     }
-    if (transition && request.state == next.state) {
-        EndFade(parameters, effects);
-        return;
-    }
-    if (transition && request.state == current.state) {
-        CancelFade(parameters, effects);
-        return;
-    }
-    if (request.state != current.state) SwitchTo(request.state, 0, parameters, effects);
+    if (transition) EndFade(parameters, effects);
 }
 
 void AnimatorLayerPlayer::ApplyCrossFade(const Request& request, float seconds,
                                          AnimatorParameters& parameters,
                                          std::vector<AnimatorEffect>& effects) {
-    const bool playing = request.state == current.state || (transition && request.state == next.state);
+    const bool playing = Playing(request.state, parameters);
     if (current.state < 0 || seconds <= 0) {
         Request play = request;
         if (playing) play.normalizedTime.reset();
         ApplyPlay(play, parameters, effects);
         return;
     }
-    if (playing && !(transition && request.state == current.state)) return;
-    if (transition && request.state == current.state) {
-        std::swap(current, next);
-        transition = Transition{seconds, 0};
-        return;
-    }
+    if (playing) return;
     if (transition) EndFade(parameters, effects);
-    StartFade(request.state, request.normalizedTime.value_or(0.0f), seconds, parameters, effects);
+    if (request.state == current.state)
+        SwitchTo(request.state, request.normalizedTime.value_or(0.0f), parameters, effects);
+    else
+        StartFade(request.state, request.normalizedTime.value_or(0.0f), seconds, parameters, effects);
 }
 
-void AnimatorLayerPlayer::Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters,
-                                  bool fireEvents, std::vector<AnimatorEffect>& effects) const {
-    if (playback.state < 0) return;
+bool AnimatorLayerPlayer::Playing(int state, const AnimatorParameters& parameters) const {
+    const Playback& shown = transition ? next : current;
+    return state == shown.state && !Finished(shown, parameters);
+}
+
+bool AnimatorLayerPlayer::Finished(const Playback& playback, const AnimatorParameters& parameters) const {
     const AnimatorState& state = layer->states[playback.state];
+    return playback.time >= 1 && state.HasMotion() && !Loops(state, parameters);
+}
+
+double AnimatorLayerPlayer::Rate(const Playback& playback, const AnimatorParameters& parameters) const {
+    const float stateSpeed = layer->states[playback.state].speed;
+    return std::max(0.0f, std::isfinite(stateSpeed) ? stateSpeed : 0.0f) /
+           static_cast<double>(StateLength(playback.state, parameters));
+}
+
+void AnimatorLayerPlayer::Advance(Playback& playback, double scaledDelta,
+                                  const AnimatorParameters& parameters, bool fireEvents,
+                                  std::vector<AnimatorEffect>& effects) const {
+    if (playback.state < 0) return;
+    AdvanceTo(playback, playback.time + scaledDelta * Rate(playback, parameters), parameters, fireEvents,
+              effects);
+}
+
+void AnimatorLayerPlayer::AdvanceTo(Playback& playback, double time, const AnimatorParameters& parameters,
+                                    bool fireEvents, std::vector<AnimatorEffect>& effects) const {
     const double from = playback.time;
-    const double stateSpeed = std::max(0.0f, std::isfinite(state.speed) ? state.speed : 0.0f);
-    playback.time += scaledDelta * stateSpeed / StateLength(playback.state, parameters);
-    if (fireEvents)
-        for (const auto& [clip, weight] : Motion(state, parameters))
-            if (weight > 0)
-                CollectEvents(*clip, from, playback.time, playback.fresh, playback.state, effects);
+    playback.time = time;
+    if (fireEvents) {
+        std::vector<DueEvent> due;
+        for (const auto& [clip, weight] : Motion(layer->states[playback.state], parameters))
+            if (weight > 0) CollectEvents(*clip, from, time, playback.fresh, due);
+        SendEvents(due, playback.state, effects);
+    }
     playback.fresh = false;
+}
+
+void AnimatorLayerPlayer::PlayFor(double scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
+                                  std::vector<AnimatorEffect>& effects) {
+    if (!transition) {
+        Advance(current, scaledDelta, parameters, fireEvents, effects);
+        return;
+    }
+    // A state faded out plays only until the fade's end.
+    const double fadeLeft = transition->duration - transition->elapsed;
+    Advance(current, std::min(scaledDelta, fadeLeft), parameters, fireEvents, effects);
+    Advance(next, scaledDelta, parameters, fireEvents, effects);
+    transition->elapsed += scaledDelta;
+    if (scaledDelta >= fadeLeft) EndFade(parameters, effects);
+}
+
+bool AnimatorLayerPlayer::Ready(const AnimatorTransition& transition,
+                                const AnimatorParameters& parameters) const {
+    if (transition.conditions.empty() && !transition.hasExitTime) return false;
+    const int destination = layer->FindState(transition.destination);
+    return destination >= 0 && destination != current.state && parameters.HoldAll(transition.conditions);
+}
+
+std::optional<double> AnimatorLayerPlayer::NextExitTime(const AnimatorParameters& parameters) const {
+    std::optional<double> soonest;
+    const auto consider = [&](const AnimatorTransition& transition) {
+        if (transition.hasExitTime && transition.exitTime > current.time && Ready(transition, parameters))
+            soonest = std::min<double>(soonest.value_or(transition.exitTime), transition.exitTime);
+    };
+    for (const AnimatorTransition& any : layer->anyStateTransitions)
+        consider(any);
+    for (const AnimatorTransition& own : layer->states[current.state].transitions)
+        consider(own);
+    return soonest;
 }
 
 bool AnimatorLayerPlayer::TryTransition(const AnimatorTransition& transition, AnimatorParameters& parameters,
                                         std::vector<AnimatorEffect>& effects) {
-    if (transition.conditions.empty() && !transition.hasExitTime) return false;
-    const int destination = layer->FindState(transition.destination);
-    if (destination < 0 || destination == current.state) return false;
+    if (!Ready(transition, parameters)) return false;
     if (transition.hasExitTime && current.time < transition.exitTime) return false;
-    if (!parameters.HoldAll(transition.conditions)) return false;
     parameters.ConsumeTriggers(transition.conditions);
+    const int destination = layer->FindState(transition.destination);
     const float seconds = transition.hasFixedDuration
                               ? transition.duration
                               : transition.duration * StateLength(current.state, parameters);
@@ -245,13 +311,26 @@ void AnimatorLayerPlayer::Step(float deltaTime, float speed, AnimatorParameters&
         Apply(request, parameters, effects);
     }
     const float scaledDelta = std::max(0.0f, deltaTime) * std::max(0.0f, std::isfinite(speed) ? speed : 0.0f);
-    Advance(current, scaledDelta, parameters, fireEvents, effects);
-    if (transition) {
-        Advance(next, scaledDelta, parameters, fireEvents, effects);
-        transition->elapsed += scaledDelta;
-        if (transition->elapsed >= transition->duration) EndFade(parameters, effects);
+    // A transition that falls due within the step starts where it does, and a fade that ends within it
+    // hands the rest to the state faded to.
+    double left = scaledDelta;
+    for (int hop = 0;; ++hop) {
+        const bool lastHop = hop == kMaxHops;
+        const std::optional<double> exit =
+            current.state < 0 || transition || lastHop ? std::nullopt : NextExitTime(parameters);
+        const double rate = exit ? Rate(current, parameters) : 0.0;
+        if (rate > 0 && (*exit - current.time) / rate < left) {
+            left -= (*exit - current.time) / rate;
+            AdvanceTo(current, *exit, parameters, fireEvents, effects);
+        } else {
+            const double part =
+                transition && !lastHop ? std::min(left, transition->duration - transition->elapsed) : left;
+            PlayFor(part, parameters, fireEvents, effects);
+            left -= part;
+        }
+        TakeTransitions(parameters, effects);
+        if (left <= 0) return;
     }
-    TakeTransitions(parameters, effects);
 }
 
 } // namespace engine

@@ -21,14 +21,21 @@ struct AnimatorEffect {
 
 // The playback of one layer: the current state, a cross-fade into the next one, and the layer's time.
 // Requests (play, cross-fade) wait for the next step; the last one wins. Rules:
-// - Playing a state without a time, or cross-fading to it, while it is already playing (or being faded
-//   to) keeps it and its time; playing it with a time restarts it there (exit, then enter).
-// - Playing the state a cross-fade comes from cancels the fade; playing the one it goes to ends the fade.
-// - A cross-fade while another runs makes the fade's target the new source (the old source exits);
-//   fading back to the old source swaps the two without hooks.
+// - Playing a state without a time, or cross-fading to it, while it is playing (or being faded to) keeps
+//   it and its time; playing the one a fade goes to ends the fade. Playing it with a time restarts it
+//   there (exit, then enter).
+// - A state a fade goes out of, and a clip that does not loop once it has run to its end, no longer
+//   play: playing or cross-fading to one starts it afresh (the old one exits, a new one enters at 0 or
+//   the offset); cross-fading to a finished clip restarts it at once.
+// - A cross-fade while another runs makes the fade's target the new source (the old source exits).
 // - Enter hooks run when a state starts, exit hooks when it stops (at the end of a fade out of it).
-// - Events fire when the state's time passes them, on every loop, for both states of a fade and, in blend
-//   trees, for each clip that has weight. Times advance by deltaTime * speed * state speed / length.
+// - A transition with an exit time starts at that time even inside a long step, and a fade that ends
+//   inside one ends there; the rest of the step plays on in what follows. Other transitions are checked
+//   at the end of the step.
+// - Events fire when the state's time passes them, on every loop (the end of one before the start of the
+//   next), for both states of a fade (the one faded out until the fade's end) and, in blend trees, for
+//   each clip that has weight (in the order of the state's time; the same event at the same moment from
+//   several clips goes once). Times advance by deltaTime * speed * state speed / length.
 class AnimatorLayerPlayer {
 public:
     explicit AnimatorLayerPlayer(const AnimatorControllerLayer& layer);
@@ -56,8 +63,8 @@ private:
         bool fresh = true; // events at the start time still due
     };
     struct Transition {
-        float duration = 0;
-        float elapsed = 0;
+        double duration = 0; // scaled seconds
+        double elapsed = 0;
     };
     struct Request {
         int state = -1;
@@ -78,15 +85,31 @@ private:
     void StartFade(int state, double time, float seconds, const AnimatorParameters& parameters,
                    std::vector<AnimatorEffect>& effects);
     void EndFade(const AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
-    void CancelFade(const AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
-    void Advance(Playback& playback, float scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
-                 std::vector<AnimatorEffect>& effects) const;
+    // Whether `state` plays on (see the rules above).
+    bool Playing(int state, const AnimatorParameters& parameters) const;
+    bool Finished(const Playback& playback, const AnimatorParameters& parameters) const;
+    // Normalised time per second of scaled time.
+    double Rate(const Playback& playback, const AnimatorParameters& parameters) const;
+    void Advance(Playback& playback, double scaledDelta, const AnimatorParameters& parameters,
+                 bool fireEvents, std::vector<AnimatorEffect>& effects) const;
+    void AdvanceTo(Playback& playback, double time, const AnimatorParameters& parameters, bool fireEvents,
+                   std::vector<AnimatorEffect>& effects) const;
+    // Both states of a fade (ending it when it is over), or the current one.
+    void PlayFor(double scaledDelta, const AnimatorParameters& parameters, bool fireEvents,
+                 std::vector<AnimatorEffect>& effects);
+    // Whether `transition` may fire from the current state, its exit time aside.
+    bool Ready(const AnimatorTransition& transition, const AnimatorParameters& parameters) const;
+    // The soonest exit time ahead of the current state among the transitions that may fire.
+    std::optional<double> NextExitTime(const AnimatorParameters& parameters) const;
     void TakeTransitions(AnimatorParameters& parameters, std::vector<AnimatorEffect>& effects);
     bool TryTransition(const AnimatorTransition& transition, AnimatorParameters& parameters,
                        std::vector<AnimatorEffect>& effects);
     void Hook(AnimatorEffect::Kind kind, const Playback& playback, const AnimatorParameters& parameters,
               std::vector<AnimatorEffect>& effects) const;
     AnimatorStateInfo Info(const Playback& playback, const AnimatorParameters& parameters) const;
+
+    // Exit times and fade ends one step stops at; the rest of the step is played without more.
+    static constexpr int kMaxHops = 8;
 
     const AnimatorControllerLayer* layer;
     Playback current;

@@ -207,7 +207,9 @@ void MountCtrl::Attack() {
     bool twoAttacks = false;
     for (int layer = 0; layer < animator->LayerCount(); ++layer)
         twoAttacks = twoAttacks || animator->HasState(layer, "Atk_2");
-    animator->Play(twoAttacks ? "Atk_" + std::to_string(engine::Random::Range(1, 3)) : std::string("Atk_1"));
+    // From the start: the last bite hands back a little before its clip ends.
+    animator->Play(twoAttacks ? "Atk_" + std::to_string(engine::Random::Range(1, 3)) : std::string("Atk_1"),
+                   -1, 0.0f);
 }
 
 void MountCtrl::FlyRise() {

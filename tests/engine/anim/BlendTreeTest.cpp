@@ -75,5 +75,65 @@ TEST_F(AnimTest, ABlendTreeFiresOnlyTheEventsOfClipsThatHaveWeight) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.5f);
 }
 
+// Strafing on the diagonal weighs all four directions of an aiming tree whose clips share their
+// footfalls: each footfall is sent once, not once per clip.
+TEST_F(AnimTest, ClipsOfATreeThatShareAFootfallSendItOnce) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{"moveX", AnimatorParameterType::Float, 0.7f},
+                              {"moveY", AnimatorParameterType::Float, 0.7f}};
+    AnimatorControllerLayer base;
+    AnimatorState aiming;
+    aiming.name = "Aiming";
+    aiming.blend.parameterX = "moveX";
+    aiming.blend.parameterY = "moveY";
+    const auto stride = [](const char* name) {
+        return Clip(name, 0.7f, true, {{0.15f, "PlayRunSound"}, {0.5f, "PlayRunSound"}});
+    };
+    aiming.blend.children = {{Clip("aimIdle", 2, true), {0, 0}},
+                             {stride("forward"), {0, 1}},
+                             {stride("back"), {0, -1}},
+                             {stride("left"), {-1, 0}},
+                             {stride("right"), {1, 0}}};
+    base.states.push_back(aiming);
+    controller->layers.push_back(std::move(base));
+    Animator* animator = MakeAnimated("player", controller);
+    auto* sound = animator->GetGameObject()->AddComponent<SoundCounter>();
+
+    Engine::Frame();
+    Engine::RunFor(1.9f * animator->GetCurrentAnimatorStateInfo(0).length); // nearly two strides
+
+    EXPECT_EQ(sound->plays, 4);
+}
+
+// Notes the order in which the events of a tree's clips arrive.
+class Arrivals : public Behaviour {
+public:
+    Arrivals() {
+        RegisterMethod("Arrive",
+                       [this](const MessageArg& arg) { names.push_back(std::get<std::string>(arg)); });
+    }
+    std::vector<std::string> names;
+};
+
+// Half walking, half running: one long frame passes the run's event before the walk's.
+TEST_F(AnimTest, EventsOfATreesClipsArriveInTheOrderOfTheStatesTime) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{"speed", AnimatorParameterType::Float, 0.5f}};
+    AnimatorControllerLayer base;
+    AnimatorState moving;
+    moving.name = "Moving";
+    moving.blend.parameterX = "speed";
+    moving.blend.children = {{Clip("walk", 1, true, {{0.6f, "Arrive", std::string("walk")}}), {0, 0}},
+                             {Clip("run", 1, true, {{0.2f, "Arrive", std::string("run")}}), {1, 0}}};
+    base.states.push_back(moving);
+    controller->layers.push_back(std::move(base));
+    Animator* animator = MakeAnimated("player", controller);
+    auto* arrivals = animator->GetGameObject()->AddComponent<Arrivals>();
+
+    Engine::Frame(0.8f);
+
+    EXPECT_EQ(arrivals->names, (std::vector<std::string>{"run", "walk"}));
+}
+
 } // namespace
 } // namespace engine::testing

@@ -1,5 +1,6 @@
 #include "tests/game/mounts/MountFixture.h"
 
+#include "engine/math/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/mounts/MountCtrl.h"
 
@@ -115,6 +116,23 @@ TEST_F(MountFightTest, TheRiddenMountBitesWhatIsInFrontOnceAPress) {
     EXPECT_FLOAT_EQ(joystick->Speed(), MountCtrl::kRideSpeed);
     ASSERT_FALSE(player->optionalEnemys.empty());
     EXPECT_EQ(player->optionalEnemys.front().Get(), enemy->GetGameObject());
+}
+
+// The rider presses again in the very frame the last bite hands back, before its clip has ended: each
+// press starts a bite that hands back in turn, so the mount can be ridden on.
+TEST_F(MountFightTest, ABitePressedTheMomentTheLastOneHandsBackBitesAgain) {
+    engine::Random::InitState(7);
+    MountAI* brain = RaptorAt({2, 0, 0});
+    auto* mount = brain->GetComponent<MountCtrl>();
+    mount->InitRideState();
+    ASSERT_TRUE(mount->isRide);
+    for (int bite = 0; bite < 8; ++bite) {
+        player->Atk();
+        ASSERT_TRUE(mount->isAttack) << bite;
+        for (int frame = 0; frame < 180 && mount->isAttack; ++frame)
+            engine::Engine::Frame();
+        ASSERT_FALSE(mount->isAttack) << "bite " << bite << " never handed back";
+    }
 }
 
 TEST_F(MountFightTest, ADeadMountIgnoresBlowsAndKeepsItsHealing) {
