@@ -108,6 +108,10 @@ void MysteryBoxPanel::OnDisable() {
     // The follow camera first: the HUD coming back looks at the world through it.
     HudWidgets::SetActive(cameraRig.Get(), true);
     HudWidgets::SetActive(gamePanel.Get(), true);
+    // Left for another tab of the system frame, which stays over the HUD that came back in front.
+    if (const CoreSystemPanel* frame = HostingFrame(GetGameObject());
+        frame && frame->GetGameObject()->ActiveInHierarchy() && gamePanel)
+        gamePanel->GetTransform()->SetSiblingIndex(frame->GetTransform()->GetSiblingIndex());
     HideStage();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->ResumeAutoAds();

@@ -339,6 +339,34 @@ TEST_F(MysteryBoxStageTest, InTheSystemFramesTabTheStageIsDrawnIntoTheTab) {
     EXPECT_NE(engine::Camera::main(), nullptr);
 }
 
+// Leaving the boxes' tab for another tab of the system frame brings the HUD back behind the frame,
+// not over it.
+TEST_F(MysteryBoxStageTest, AnotherTabOfTheSystemFrameKeepsTheHudBehindTheFrame) {
+    OpenBoxes();
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/back_bt"));
+    harness->Frames(1);
+    UIManager::ShowCoreSystemPanel(PathData::UIPanel_MysteryBoxPanel, "");
+    harness->Frames(2);
+    EXPECT_TRUE(RigHidden());
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/selection_game/toggles/KnapsackPanel"));
+    harness->Frames(2);
+    GameObject* frame = harness->Find("CoreSystemPanel");
+    GameObject* hud = harness->Find("GamePanel");
+    ASSERT_TRUE(Shown(harness->Find("CoreSystemPanel/panels/KnapsackPanel")));
+    ASSERT_TRUE(hud);
+    EXPECT_LT(hud->GetTransform()->GetSiblingIndex(), frame->GetTransform()->GetSiblingIndex());
+    EXPECT_FALSE(RigHidden());
+
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/selection_game/toggles/MysteryBoxPanel"));
+    harness->Frames(2);
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+    harness->Frames(2);
+    EXPECT_FALSE(Shown(frame));
+    EXPECT_TRUE(Shown(hud));
+    EXPECT_TRUE(rig->ActiveSelf());
+    EXPECT_NE(engine::Camera::main(), nullptr);
+}
+
 // Drawn in a window, the one-box screen's picture holds the stage: the chest's red wood and gold
 // bands over the stage's brown backdrop, not a blank rectangle.
 TEST_F(MysteryBoxStageTest, TheStagePictureHoldsTheDrawnChest) {
