@@ -40,10 +40,12 @@ std::vector<GuideData> All() {
         {PropID::D_Berry_Tree, {"", kPick}, {"", "在浆果丛旁采集浆果"}},
         {PropID::Z_DODO, {"", kPick}, {"", "打倒渡渡鸟，拾取它掉落的物品"}},
         {PropID::Z_DODO, {"", kTame, "", kPutIn, kFeed}, {"", "点击驯服", "选择浆果", "放入浆果", "喂食"}},
+        // Sub-step 6, open the inventory, has the finger alone: the forge's closing (or a step begun with
+        // the frame made) puts it on the inventory button, and the inventory on the frame's cell.
         {PropID::B_WorkBench,
-         {"", kInteractive, "", kForge, "", "", kKnapsack, "", kUse},
-         {"", "靠近工作台，点击交互", "制作篝火架", "制作篝火架", "完成制作", "", "打开背包", "",
-          "放置篝火架"}},
+         {"", kInteractive, "", kForge, "", "", "", "", kUse},
+         {"", "靠近工作台，点击交互", "制作篝火架", "制作篝火架", "完成制作", "拿取篝火架", "打开背包",
+          "放置篝火架", "放置篝火架"}},
         {PropID::B_CampingFrame, {"", kInteractive, "", kForge}, {"", "到篝火架上烤一块肉", "", "烤一块肉"}},
     };
 }

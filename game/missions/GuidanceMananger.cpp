@@ -323,6 +323,13 @@ void GuidanceMananger::HideGuidePanel() {
     }(this));
 }
 
+void GuidanceMananger::OnKnapsackHidden() {
+    const int step = GuideStep();
+    if (step == 7) HideFinger();
+    // The HUD comes back as the inventory goes: its button is placed a moment later.
+    if (step == 11 && currentStep == 6) InvokeShowFinger(HudImage("knapsack_bt"));
+}
+
 void GuidanceMananger::FixTextPos(Vector2 pos) {
     if (moveFinger) moveFinger->Pause();
     engine::Transform* finger = fingerImg ? fingerImg->GetTransform() : nullptr;

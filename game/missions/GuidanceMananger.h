@@ -97,6 +97,9 @@ public:
     // The player walked away from what the finger pointed at.
     void CheckNeedHideFinger();
     void HideGuidePanel();
+    // The inventory closed: at step 7 the finger hides; at step 11 before the camping frame was picked
+    // it goes back to the HUD's inventory button.
+    void OnKnapsackHidden();
     // Marks the nearest world object of the step with a map icon and a screen arrow.
     void GetNearProp();
     void UpdatePropList(KnapsackModule::PropID prop);

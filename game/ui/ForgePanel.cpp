@@ -236,15 +236,15 @@ void ForgePanel::AfterSlotsChanged() {
         if (auto* field = at->GetComponent<Cropland>()) field->UpdateVegetablesModles();
 }
 
-void ForgePanel::PointAtFirstSlot() {
+void ForgePanel::PointAtFirstSlot(bool countStep) {
     GameObject* done = RowChild(0, "done_bt");
     if (InForgeTutorial() && done)
-        GuidanceMananger::instance->SetGuideTarget(done->GetComponent<engine::Image>(), true);
+        GuidanceMananger::instance->SetGuideTarget(done->GetComponent<engine::Image>(), countStep);
 }
 
 void ForgePanel::OnForgeClick() {
     DataManager::SaveScope saveOnce;
-    PointAtFirstSlot();
+    PointAtFirstSlot(true);
     BuildData* record = Record();
     if (!record) return;
     AutoYieldData* free = nullptr;
@@ -314,7 +314,7 @@ void ForgePanel::OnDoneClick(int index) {
         return;
     }
     if (InForgeTutorial()) {
-        PointAtFirstSlot();
+        PointAtFirstSlot(false);
         FinishSlot(index);
         return;
     }

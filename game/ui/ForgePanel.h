@@ -62,8 +62,9 @@ private:
     BuildData* Record();
     KnapsackModule::PropID SelectedRecipe() const;
     void AfterSlotsChanged();
-    // In the forge's tutorial steps the guide points at slot 0's finish/collect button.
-    void PointAtFirstSlot();
+    // In the forge's tutorial steps the guide points at slot 0's finish/collect button; the forging counts
+    // a sub-step (on to "finish"), the finishing does not (the collecting that follows does).
+    void PointAtFirstSlot(bool countStep);
     void FinishSlot(int index);
     void CollectSlot(int index);
     void UnlockSlot(int index);

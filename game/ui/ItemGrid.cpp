@@ -407,7 +407,8 @@ void ItemGrid::DrawGuideHooks(PropID x) {
     } else if (sub == 2 && x == PropID::B_CampingFrame && guide->CheckMakeData(11, x)) {
         guide->SetGuideTarget(frame, false);
     } else if (step == 11 && sub == 6 && x == PropID::B_CampingFrame) {
-        guide->ShowFinger(frame);
+        // Once the list has laid its cells out.
+        guide->InvokeShowFinger(frame);
     } else if (sub == 1 && x == PropID::C_Barbecue && guide->CheckMakeData(12, x)) {
         guide->SetGuideTarget(frame, false);
     }

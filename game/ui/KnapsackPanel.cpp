@@ -65,8 +65,7 @@ void KnapsackPanel::OnEnable() {
 
 void KnapsackPanel::OnDisable() {
     UI_Ctrl::OnDisable();
-    if (GuidanceMananger* guide = GuidanceMananger::instance.Get())
-        if (GuidanceMananger::GuideStep() == kTutorialStepEquipment) guide->HideFinger();
+    if (GuidanceMananger* guide = GuidanceMananger::instance.Get()) guide->OnKnapsackHidden();
     if (PlayerCtrl* player = engine::GameObject::FindObjectOfType<PlayerCtrl>())
         if (player->knapsasckCamera) player->knapsasckCamera->SetActive(false);
     EventListener::Dispatch(PathData::Event_UpdateGameCtrlMainButton);

@@ -15,6 +15,8 @@
 #include "game/core/PathData.h"
 #include "game/core/TimeManager.h"
 #include "game/core/Variable.h"
+#include "game/player/CameraControls.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/rewards/MysteryBox.h"
 #include "game/ui/CameraPicture.h"
 #include "game/ui/CoreSystemPanel.h"
@@ -37,6 +39,12 @@ CoreSystemPanel* HostingFrame(const GameObject* panel) {
 
 GameObject* LoadStage(const char* name) {
     return GameWorld::instance ? GameWorld::instance->LoadSceneGameObject(name, true) : nullptr;
+}
+
+GameObject* PlayerCameraRig() {
+    const PlayerCtrl* player = GameWorld::instance ? GameWorld::instance->player.Get() : nullptr;
+    const CameraControls* controls = player ? player->cameraContrlos.Get() : nullptr;
+    return controls ? controls->CameraPivot.Get() : nullptr;
 }
 
 void ShowCamera(CameraPicture* picture, const GameObject* stage, const char* camera) {
@@ -85,6 +93,8 @@ void MysteryBoxPanel::OnEnable() {
     gamePanel = UIManager::GetExistUIPanel(PathData::UIPanel_GamePanel);
     HudWidgets::SetActive(gamePanel.Get(), false);
     ShowBothBoxes();
+    cameraRig = PlayerCameraRig();
+    HudWidgets::SetActive(cameraRig.Get(), false);
     UpdateGoldText();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->DelayShowInsert(kMysteryBoxInsertDelay);
@@ -95,7 +105,13 @@ void MysteryBoxPanel::OnEnable() {
 
 void MysteryBoxPanel::OnDisable() {
     UI_Ctrl::OnDisable();
+    // The follow camera first: the HUD coming back looks at the world through it.
+    HudWidgets::SetActive(cameraRig.Get(), true);
     HudWidgets::SetActive(gamePanel.Get(), true);
+    // Left for another tab of the system frame, which stays over the HUD that came back in front.
+    if (const CoreSystemPanel* frame = HostingFrame(GetGameObject());
+        frame && frame->GetGameObject()->ActiveInHierarchy() && gamePanel)
+        gamePanel->GetTransform()->SetSiblingIndex(frame->GetTransform()->GetSiblingIndex());
     HideStage();
     if (ADManager* ads = ADManager::instance.Get()) {
         ads->ResumeAutoAds();

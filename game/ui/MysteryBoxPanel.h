@@ -51,6 +51,8 @@ public:
     engine::Handle<engine::ContentSizeFitter> goldSizeFitter;
     engine::Handle<engine::GameObject> nativeAD;
     engine::Handle<engine::GameObject> gamePanel;
+    // The player's follow camera, hidden while the panel shows.
+    engine::Handle<engine::GameObject> cameraRig;
     engine::Handle<MySteryModel3DCtrl> myStery3DCtrl;
     // Where the stage cameras draw: the two boxes of the entry screen and the one-box stage.
     engine::Handle<CameraPicture> weaponPicture;

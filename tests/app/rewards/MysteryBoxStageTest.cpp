@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "game/core/PathData.h"
 #include "game/items/PropKind.h"
 #include "game/player/ModelRoteteCtrl.h"
@@ -21,6 +22,7 @@
 #include "tests/support/WindowPicture.h"
 #include "tests/support/XvfbDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,6 +44,7 @@ protected:
         ASSERT_TRUE(engine::SafeFile::WriteAtomic(data / "prefs.json", R"({"saveVersion":"default1.0.6"})"));
         Boot();
         EnterGameWith("continueBt");
+        rig = GameObject::Find("CameraPivot");
         ASSERT_TRUE(harness->Tap("GamePanel/lottery_bt"));
         harness->Frames(2);
         panel = harness->Find("MysteryBoxPanel")->GetComponent<MysteryBoxPanel>();
@@ -73,7 +76,22 @@ protected:
         return box->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name;
     }
 
+    // Hidden with the box screens: no main camera until they close.
+    bool RigHidden() const { return rig && !rig->ActiveSelf() && engine::Camera::main() == nullptr; }
+    static bool Toasted(const std::string& text) {
+        return std::count(UIManager::shownToasts.begin(), UIManager::shownToasts.end(), text) > 0;
+    }
+    int PocketPrizes() const {
+        const nlohmann::json saved = ReadSave(castaway::SaveKind::Progress);
+        int prizes = 0;
+        for (const auto& slot : saved["saveKnapsackDataList"][0]["propDataList"])
+            prizes +=
+                KnapsackModule::IsWeapon(static_cast<KnapsackModule::PropID>(slot["propID"].get<int>()));
+        return prizes;
+    }
+
     MysteryBoxPanel* panel = nullptr;
+    engine::Handle<GameObject> rig;
 };
 
 // Tapping free open: the hand winds up and strikes; the strike sounds "atkBox" and opens the box, whose
@@ -228,6 +246,69 @@ TEST_F(MysteryBoxStageTest, TheJackpotPreviewShowsTheChosenPrizeAndADragTurnsIt)
     EXPECT_TRUE(KnapsackModule::IsEquipment(jackpot->lotterData[0].propID));
 }
 
+// The follow camera is put away while the box screens show, and every screen opened from them works
+// without it: the stage cameras, the prize list's preview, the gold gift bag with its pop-up, the toast
+// and the reward panel. Closed, the screens bring it back as the main camera.
+TEST_F(MysteryBoxStageTest, TheFollowCameraIsPutAwayWhileTheBoxesShowAndScreensOpenedThereWork) {
+    OpenBoxes();
+    ASSERT_TRUE(rig);
+    engine::Camera* follow = rig->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(RigHidden());
+    EXPECT_NE(PictureTexture(harness->Find(std::string(kEnter) + "weaponCard/picture")), 0u);
+
+    ASSERT_TRUE(harness->Tap(std::string(kEnter) + "weaponCard/weaponJackpot_bt"));
+    harness->Frames(2);
+    auto* jackpot = harness->Find("JackpotPanel")->GetComponent<JackpotPanel>();
+    EXPECT_TRUE(jackpot->ui3DCamera->GetComponent<engine::Camera>()->IsActiveAndEnabled());
+    EXPECT_NE(PictureTexture(harness->Find(std::string(kJackpot) + "preview")), 0u);
+    ASSERT_TRUE(harness->Tap(std::string(kJackpot) + JackpotPanel::kCloseButton));
+    harness->Frames(1);
+    EXPECT_TRUE(RigHidden());
+
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/gold/add_bt"));
+    harness->Wait(1);
+    ASSERT_TRUE(harness->Tap("GiftBagPanel/GoldGiftBag/getButton"));
+    ASSERT_TRUE(RunUntil([this] { return Shown(harness->Find("PopUpPanel")); }, 240));
+    harness->Wait(1);
+    EXPECT_EQ(ReadSave(castaway::SaveKind::Progress)["gold"], 800);
+    EXPECT_EQ(harness->Find("MysteryBoxPanel/window/gold/goldText")->GetComponent<engine::Text>()->text,
+              "800");
+    ASSERT_TRUE(harness->Tap("PopUpPanel/okButton"));
+    harness->Wait(1);
+    EXPECT_FALSE(Shown(harness->Find("GiftBagPanel")));
+    EXPECT_FALSE(Shown(harness->Find("PopUpPanel")));
+    EXPECT_TRUE(RigHidden());
+
+    ASSERT_TRUE(harness->Tap(std::string(kEnter) + "weaponCard/weaponBox_bt"));
+    harness->Frames(2);
+    ASSERT_TRUE(Shown(harness->Find(std::string(kOneBox) + "stage")));
+    EXPECT_NE(PictureTexture(harness->Find(std::string(kOneBox) + "stage")), 0u);
+    const int prizesBefore = PocketPrizes();
+    ASSERT_TRUE(harness->Tap(std::string(kOneBox) + "freeLootery_bt"));
+    ASSERT_TRUE(RunUntil([this] { return Shown(harness->Find("RewardPanel")); }, 600));
+    harness->Wait(1);
+    EXPECT_TRUE(RigHidden());
+    ASSERT_TRUE(harness->Tap("RewardPanel/scaleImg/single_bt"));
+    harness->Wait(1);
+    EXPECT_FALSE(Shown(harness->Find("RewardPanel")));
+    EXPECT_EQ(PocketPrizes(), prizesBefore + 1);
+    ASSERT_TRUE(RunUntil([&] { return !panel->isOpenUnderway; }, 120));
+    ASSERT_TRUE(harness->Tap(std::string(kOneBox) + "freeLootery_bt"));
+    harness->Frames(1);
+    EXPECT_TRUE(Toasted(MysteryBoxPanel::kNotYetToast));
+    EXPECT_TRUE(RigHidden());
+
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/back_bt"));
+    harness->Frames(1);
+    EXPECT_TRUE(RigHidden()) << "the entry screen still shows";
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/back_bt"));
+    harness->Frames(1);
+    EXPECT_TRUE(rig->ActiveSelf());
+    EXPECT_EQ(engine::Camera::main(), follow);
+    EXPECT_TRUE(Shown(harness->Find("GamePanel")));
+}
+
 // In the system frame's opaque tab the boxes are drawn into the tab's pictures just the same.
 TEST_F(MysteryBoxStageTest, InTheSystemFramesTabTheStageIsDrawnIntoTheTab) {
     OpenBoxes();
@@ -238,6 +319,7 @@ TEST_F(MysteryBoxStageTest, InTheSystemFramesTabTheStageIsDrawnIntoTheTab) {
     const std::string tab = "CoreSystemPanel/panels/MysteryBoxPanel/window/";
     GameObject* both = SceneChild(MysteryBoxPanel::kDoubleBox);
     ASSERT_TRUE(Shown(both));
+    EXPECT_TRUE(RigHidden());
     EXPECT_EQ(PictureTexture(harness->Find(tab + "enterPanel/weaponCard/picture")),
               CameraTexture(both, MysteryBoxPanel::kWeaponCamera));
     ASSERT_TRUE(harness->Tap(tab + "enterPanel/equipmentCard/equipmentBox_bt"));
@@ -253,6 +335,36 @@ TEST_F(MysteryBoxStageTest, InTheSystemFramesTabTheStageIsDrawnIntoTheTab) {
     EXPECT_FALSE(Shown(harness->Find("CoreSystemPanel")));
     EXPECT_FALSE(Shown(one));
     EXPECT_FALSE(Shown(both));
+    EXPECT_TRUE(rig->ActiveSelf());
+    EXPECT_NE(engine::Camera::main(), nullptr);
+}
+
+// Leaving the boxes' tab for another tab of the system frame brings the HUD back behind the frame,
+// not over it.
+TEST_F(MysteryBoxStageTest, AnotherTabOfTheSystemFrameKeepsTheHudBehindTheFrame) {
+    OpenBoxes();
+    ASSERT_TRUE(harness->Tap("MysteryBoxPanel/window/back_bt"));
+    harness->Frames(1);
+    UIManager::ShowCoreSystemPanel(PathData::UIPanel_MysteryBoxPanel, "");
+    harness->Frames(2);
+    EXPECT_TRUE(RigHidden());
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/selection_game/toggles/KnapsackPanel"));
+    harness->Frames(2);
+    GameObject* frame = harness->Find("CoreSystemPanel");
+    GameObject* hud = harness->Find("GamePanel");
+    ASSERT_TRUE(Shown(harness->Find("CoreSystemPanel/panels/KnapsackPanel")));
+    ASSERT_TRUE(hud);
+    EXPECT_LT(hud->GetTransform()->GetSiblingIndex(), frame->GetTransform()->GetSiblingIndex());
+    EXPECT_FALSE(RigHidden());
+
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/selection_game/toggles/MysteryBoxPanel"));
+    harness->Frames(2);
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+    harness->Frames(2);
+    EXPECT_FALSE(Shown(frame));
+    EXPECT_TRUE(Shown(hud));
+    EXPECT_TRUE(rig->ActiveSelf());
+    EXPECT_NE(engine::Camera::main(), nullptr);
 }
 
 // Drawn in a window, the one-box screen's picture holds the stage: the chest's red wood and gold
@@ -266,6 +378,7 @@ TEST_F(MysteryBoxStageTest, TheStagePictureHoldsTheDrawnChest) {
     constexpr int kWidth = 960, kHeight = 540;
     const auto picture = DrawInWindow(data / "box-stage.png", kWidth, kHeight);
     ASSERT_TRUE(picture) << "nothing drawn";
+    EXPECT_TRUE(RigHidden()) << "drawn without the main camera";
     const float sx = static_cast<float>(kWidth) / static_cast<float>(engine::Screen::width);
     const float sy = static_cast<float>(kHeight) / static_cast<float>(engine::Screen::height);
     int chest = 0, backdrop = 0, pixels = 0;

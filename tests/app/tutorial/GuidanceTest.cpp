@@ -13,6 +13,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMapIcon3D.h"
 #include "tests/app/start/StartFixture.h"
+#include "tests/support/ScreenLayout.h"
 
 #include <algorithm>
 #include <fstream>
@@ -49,6 +50,13 @@ protected:
         return object && object->ActiveInHierarchy();
     }
     int SavedStep() const { return ReadSave(castaway::SaveKind::Progress)["guideStep"]; }
+    // The finger shows and points into the object's rectangle.
+    bool FingerOn(const std::string& path) const {
+        GameObject* finger = harness->Find("GuidePanel/finger");
+        GameObject* target = harness->Find(path);
+        return finger && target &&
+               ScreenLayout::ScreenRect(target).Contains(ScreenLayout::ScreenRect(finger).Center());
+    }
     bool TabOn(const char* path) const {
         GameObject* tab = harness->Find(path);
         return tab && tab->GetComponent<engine::Toggle>()->IsOn();
@@ -272,6 +280,28 @@ TEST_F(GuidanceTest, TheNearestTargetOfAWorldStepIsMarked) {
     EXPECT_EQ(now[0], other->GetTransform());
     EXPECT_TRUE(traced(now[0]));
     EXPECT_FALSE(traced(first[0]));
+}
+
+// At the camping-frame step with the frame made, the finger leads from the HUD's inventory button to
+// the frame's cell once the inventory is open, and back to the button when the inventory closes
+// without the frame picked.
+TEST_F(GuidanceTest, TheFingerLeadsFromTheInventoryButtonToTheCampingFrame) {
+    BootAtStep(11, 11, {{1001, 3}, {5006, 1}});
+    harness->Wait(1);
+    EXPECT_EQ(Guide().currentStep, 6);
+    EXPECT_TRUE(FingerOn("GamePanel/knapsack_bt"));
+    ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+    harness->Wait(1);
+    EXPECT_TRUE(FingerOn("panels/KnapsackPanel/pocketList/group/item1"));
+    EXPECT_FALSE(FingerOn("panels/KnapsackPanel/pocketList/group/item0"));
+
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+    harness->Wait(1);
+    EXPECT_FALSE(Shown("CoreSystemPanel"));
+    EXPECT_TRUE(FingerOn("GamePanel/knapsack_bt"));
+    ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+    harness->Wait(1);
+    EXPECT_TRUE(FingerOn("panels/KnapsackPanel/pocketList/group/item1"));
 }
 
 } // namespace
