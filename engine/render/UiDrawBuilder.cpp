@@ -147,8 +147,7 @@ const AtlasRegion& UiDrawBuilder::SpriteRegion(const std::shared_ptr<const Sprit
     if (entry.first.lock() != sprite) {
         // Painted at its size, scaled evenly when the longer side is over the limit, so glyphs keep
         // their shape and slices their proportions.
-        const float scale =
-            std::min(1.0f, kLargestSprite / std::max({sprite->size.x, sprite->size.y, 1.0f}));
+        const float scale = std::min(1.0f, kLargestSprite / std::max({sprite->size.x, sprite->size.y, 1.0f}));
         const int w = std::max(4, static_cast<int>(std::lround(sprite->size.x * scale)));
         const int h = std::max(4, static_cast<int>(std::lround(sprite->size.y * scale)));
         const auto pixels = SpriteRasterizer::Paint(*sprite, w, h);
