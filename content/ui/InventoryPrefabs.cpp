@@ -48,6 +48,8 @@ using namespace UIBuilder;
 namespace {
 
 constexpr float kCell = InventoryPrefabs::kSlotSize;
+// The mark on a recipe whose materials are all in the pocket.
+constexpr const char* kMakeableSprite = "UI/item_makeable";
 constexpr float kCellGap = 14;
 constexpr int kColumns = 5;
 // The equipment slots' size and their distance left and right of the character.
@@ -221,6 +223,7 @@ void RegisterSprites() {
     RegisterSlotSprite(kUnlockSprite, Color(0.55f, 0.44f, 0.32f, 1));
     RegisterSlotSprite(kLockSprite, Color(0.28f, 0.24f, 0.20f, 1), "锁", Color(1, 1, 1, 0.3f));
     RegisterSlotSprite(kCheckedSprite, Color(0.98f, 0.78f, 0.33f, 1));
+    RegisterSprite(kMakeableSprite, engine::SpriteShape::Circle, kOkGreen, "✔", {36, 36});
 }
 
 GameObject* BuildItemSlot(Transform* parent) {
@@ -228,7 +231,9 @@ GameObject* BuildItemSlot(Transform* parent) {
     frame->sprite = engine::SpriteRegistry::Find(kUnlockSprite);
     Transform* t = frame->GetTransform();
     MakeImage("img", t, {0, 6}, {110, 110}, Color::white())->raycastTarget = false;
-    MakeText("count", t, {20, ItemGrid::kCountY}, {100, 40}, "", 30, TextAnchor::MiddleRight, Color::white());
+    // Right-aligned to end inside the smallest (pocket) slot.
+    MakeText("count", t, {kPocketSlotSize / 2 - 58, ItemGrid::kCountY}, {100, 40}, "", 30,
+             TextAnchor::MiddleRight, Color::white());
     engine::Image* hp = MakeImage("hp", t, {0, -62}, {120, 12}, Color(0.1f, 0.08f, 0.06f, 1));
     hp->raycastTarget = false;
     engine::Image* value =
@@ -236,7 +241,8 @@ GameObject* BuildItemSlot(Transform* parent) {
     value->raycastTarget = false;
     Rect(value->GetGameObject())->SetPivot({0, 0.5f});
     Rect(value->GetGameObject())->SetAnchoredPosition({-60, 0});
-    engine::Image* tag = MakeImage("tag", t, {52, 52}, {36, 36}, kOkGreen);
+    engine::Image* tag = MakeImage("tag", t, {52, 52}, {36, 36}, Color::white());
+    tag->sprite = engine::SpriteRegistry::Find(kMakeableSprite);
     tag->raycastTarget = false;
     tag->GetGameObject()->SetActive(false);
     frame->GetGameObject()->AddComponent<ItemGrid>();
