@@ -210,12 +210,18 @@ PropMsgPanel* MakePropMsgPanel(Transform* parent, Vector2 position, Vector2 size
     panel->propName =
         MakeText("propName", t, {60, top - 60}, {size.x - 200, 56}, "", 40, TextAnchor::MiddleLeft);
     panel->count = MakeText("count", t, {60, top - 120}, {size.x - 200, 44}, "", 30, TextAnchor::MiddleLeft);
-    panel->msg = MakeText("msg", t, {0, top - 230}, {size.x - 40, 130}, "", 28, TextAnchor::UpperLeft);
-    panel->getText = MakeText("getText", t, {0, top - 320}, {size.x - 40, 44}, "", 26, TextAnchor::MiddleLeft,
+    // The property lines from the bottom up, where to get it above them; the description fills the rest.
+    constexpr float kLine = 44;
+    const float lastLine = -top + kLine / 2 + 6;
+    const float getY = lastLine + 3 * kLine + 2;
+    const float msgTop = top - 165, msgBottom = getY + kLine / 2;
+    panel->msg = MakeText("msg", t, {0, (msgTop + msgBottom) / 2}, {size.x - 40, msgTop - msgBottom}, "", 28,
+                          TextAnchor::UpperLeft);
+    panel->getText = MakeText("getText", t, {0, getY}, {size.x - 40, kLine}, "", 26, TextAnchor::MiddleLeft,
                               Color(0.45f, 0.38f, 0.30f, 1));
-    panel->property_value_1 = MakeProperty("property_value_1", t, top - 380);
-    panel->property_value_2 = MakeProperty("property_value_2", t, top - 430);
-    panel->property_value_3 = MakeProperty("property_value_3", t, top - 480);
+    panel->property_value_1 = MakeProperty("property_value_1", t, lastLine + 2 * kLine);
+    panel->property_value_2 = MakeProperty("property_value_2", t, lastLine + kLine);
+    panel->property_value_3 = MakeProperty("property_value_3", t, lastLine);
     return panel;
 }
 

@@ -80,6 +80,16 @@ TEST_P(ForgeScreensLayoutTest, TheForgePartsAndItsSlotRowsLieApartOnScreen) {
     ExpectApartAndOnScreen(
         Rects(screen, {"window/materialPanel/materialGraup", "window/materialPanel/forge_bt"}), width,
         height);
+    // The details' lines lie apart inside their panel, the three property lines too.
+    const engine::Rect details =
+        ScreenRect(screen->GetTransform()->Find("window/propMsgPanel")->GetGameObject());
+    const auto lines =
+        Rects(screen, {"window/propMsgPanel/propName", "window/propMsgPanel/count", "window/propMsgPanel/msg",
+                       "window/propMsgPanel/getText", "window/propMsgPanel/property_value_1",
+                       "window/propMsgPanel/property_value_2", "window/propMsgPanel/property_value_3"});
+    ExpectApartAndOnScreen(lines, width, height);
+    for (const auto& [name, r] : lines)
+        EXPECT_TRUE(r.y >= details.y - 1 && r.y + r.height <= details.y + details.height + 1) << name;
 }
 
 TEST_P(ForgeScreensLayoutTest, TheCampBuildingScreensLieApartOnScreen) {
