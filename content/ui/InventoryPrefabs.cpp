@@ -58,6 +58,7 @@ constexpr float kColumnX = 250;
 constexpr Color kPanelBack{0.30f, 0.22f, 0.15f, 0.92f};
 constexpr Color kSlotBack{0.20f, 0.15f, 0.11f, 1};
 constexpr Color kRed{0.80f, 0.30f, 0.25f, 1};
+constexpr Color kWarningYellow{1, 0.84f, 0.12f, 1};
 
 void RegisterSlotSprite(const char* name, Color color, const char* glyph = "",
                         Color glyphColor = Color::white()) {
@@ -118,7 +119,9 @@ Transform* MakeBar(const std::string& name, Transform* parent, float y, const st
     once.length = 0.3f;
     clips->AddClip(once);
     MakeText("progress", t, {150, 0}, {120, 50}, "", 28, TextAnchor::MiddleLeft, kLightInk);
-    engine::Image* warn = MakeImage("property_hint_img", t, {110, 0}, {36, 36}, kRed);
+    // The low-value warning between the caption and the bar, clear of the numbers.
+    engine::Image* warn = MakeImage("property_hint_img", t, {-115, 0}, {36, 36}, kWarningYellow);
+    warn->SetSprite("UI/hud_warning");
     warn->raycastTarget = false;
     warn->GetGameObject()->SetActive(false);
     MakeButton(addButton, t, {235, 0}, {50, 50}, kOkGreen, "+");
@@ -207,6 +210,8 @@ PropMsgPanel* MakePropMsgPanel(Transform* parent, Vector2 position, Vector2 size
     const float top = size.y / 2;
     panel->icon = MakeImage("icon", t, {-size.x / 2 + 90, top - 90}, {120, 120}, Color::white());
     panel->icon->raycastTarget = false;
+    // Shown with the first item: no blank tile before one is chosen.
+    panel->icon->GetGameObject()->SetActive(false);
     panel->propName =
         MakeText("propName", t, {60, top - 60}, {size.x - 200, 56}, "", 40, TextAnchor::MiddleLeft);
     panel->count = MakeText("count", t, {60, top - 120}, {size.x - 200, 44}, "", 30, TextAnchor::MiddleLeft);

@@ -46,6 +46,14 @@ TEST_P(InventoryLayoutTest, NoTwoPartsOverlapAndAllAreOnScreen) {
         rects.emplace_back(name, ScreenRect(part));
     }
     ExpectApartAndOnScreen(rects, width, height);
+    // Each vital's line: caption, bar, numbers, warning and "+" apart.
+    for (const char* bar : {"bars/hpProgress/", "bars/foodProgress/", "bars/moistrueProgress/"}) {
+        std::vector<std::pair<std::string, engine::Rect>> line;
+        for (const char* part : {"caption", "back", "progress", "property_hint_img"})
+            line.emplace_back(
+                part, ScreenRect(screen->GetTransform()->Find(bar + std::string(part))->GetGameObject()));
+        ExpectApartAndOnScreen(line, width, height);
+    }
 }
 
 // A stack's count ends inside its pocket slot, with and without a durability bar.
@@ -68,6 +76,27 @@ TEST_P(InventoryLayoutTest, CountsStayInsideTheirPocketSlots) {
         EXPECT_LE(r.x + r.width, frame.x + frame.width) << y;
         EXPECT_GE(r.y + r.height / 2 - 15, frame.y) << y << ": the digits reach below the slot";
     }
+}
+
+// An empty pocket shows no blank icon tile in the details; the first item chosen brings its icon.
+TEST_P(InventoryLayoutTest, TheDetailsShowNoBlankIconBeforeAnItem) {
+    UseScreenSize();
+    Boot();
+    EnterGameWith("newGameBt");
+    ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+    harness->Frames(2);
+    const char* icon = "CoreSystemPanel/panels/KnapsackPanel/propMsgPanel/icon";
+    EXPECT_EQ(harness->Find(icon), nullptr) << "a blank tile is shown";
+    KnapsackModule::KnapsackManager::AddProp(*KnapsackModule::KnapsackManager::Knapsack_Pocket,
+                                             KnapsackModule::PropID::C_Water, 5,
+                                             KnapsackModule::PropGetType::Gether);
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+    harness->Frames(30);
+    ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+    harness->Frames(2);
+    ASSERT_TRUE(harness->Tap("CoreSystemPanel/panels/KnapsackPanel/pocketList/group/item0"));
+    harness->Frames(2);
+    EXPECT_NE(harness->Find(icon), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InventoryLayoutTest, ScreenSizes(), ScreenSizeName);
