@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/PathData.h"
@@ -27,6 +28,7 @@ constexpr Color kCampCell{0.55f, 0.44f, 0.32f, 1};
 constexpr Color kCampClose{0.80f, 0.30f, 0.25f, 1};
 constexpr Color kWaterBlue{0.25f, 0.55f, 0.90f, 0.55f};
 constexpr const char* kCampAddSprite = "UI/camp_add";
+constexpr const char* kWaterRingSprite = "UI/camp_water_ring";
 constexpr const char* kMaxLevelSprite = "UI/upgrade_max";
 constexpr const char* kRingSprite = "UI/upgrade_ring";
 constexpr int kUpgradeMaterialRows = 4;
@@ -44,7 +46,8 @@ void MakeWaterRow(Transform* items, int i) {
     engine::Image* row = MakeImage("item" + std::to_string(i), items, {-375 + 250 * static_cast<float>(i), 0},
                                    {230, 330}, kCampCell);
     Transform* r = row->GetTransform();
-    engine::Image* progress = MakeImage("progress", r, {0, 60}, {170, 170}, kWaterBlue);
+    engine::Image* progress = MakeImage("progress", r, {0, 60}, {170, 170}, Color::white());
+    progress->SetSprite(kWaterRingSprite);
     progress->fillMethod = engine::Image::FillMethod::Radial360;
     progress->raycastTarget = false;
     engine::Image* icon = MakeImage("icon", r, {0, 60}, {130, 130}, Color::white());
@@ -60,6 +63,7 @@ void MakeWaterRow(Transform* items, int i) {
 
 void CampPanelsBuilder::Install() {
     RegisterSprite(kCampAddSprite, engine::SpriteShape::RoundedRect, kCampCell, "+ ▶", {170, 170});
+    RegisterSprite(kWaterRingSprite, engine::SpriteShape::Circle, kWaterBlue, "", {170, 170});
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_AutoYieldPanel, BuildAutoYieldPanel);
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_BedRestPanel, BuildBedRestPanel);
     RegisterSprite(kMaxLevelSprite, engine::SpriteShape::RoundedRect, Color(0.98f, 0.78f, 0.33f, 1), "已满级",
@@ -106,10 +110,16 @@ GameObject* CampPanelsBuilder::BuildUpgradeBuildPanel() {
     Transform* w = window->GetTransform();
     engine::Text* title = w->Find("title")->GetGameObject()->GetComponent<engine::Text>();
     MakeText("caption", w, {0, 170}, {900, 50}, "升级所需材料", 32);
+    // The materials the step needs in a centred row (unused cells are hidden).
     GameObject* items = MakeRect("items", w, {0, 20}, {1000, 220});
+    auto* layout = items->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
     for (int k = 0; k < kUpgradeMaterialRows; ++k) {
-        engine::Image* row = MakeImage("item" + std::to_string(k), items->GetTransform(),
-                                       {-330 + 220 * static_cast<float>(k), 0}, {200, 220}, kCampCell);
+        engine::Image* row =
+            MakeImage("item" + std::to_string(k), items->GetTransform(), {0, 0}, {200, 220}, kCampCell);
         engine::Image* icon = MakeImage("icon", row->GetTransform(), {0, 25}, {130, 130}, Color::white());
         icon->preserveAspect = true;
         icon->raycastTarget = false;

@@ -39,18 +39,22 @@ constexpr engine::Vector2 kShopWindow{1560, 860};
 constexpr engine::Vector2 kShopList{1480, 680};
 constexpr engine::Vector2 kShopCell{220, 300};
 constexpr engine::Vector2 kGiftWindow{1200, 720};
-constexpr engine::Vector2 kGiftCell{170, 220};
+// The bundle window leaves room for its claim button at (24, -84), where the panel puts it.
+constexpr engine::Vector2 kBundleWindow{1200, 600};
+constexpr engine::Vector2 kBundleButton{24, -84};
+constexpr engine::Vector2 kGiftCell{170, 164};
 
 // A gift-bag window named after its kind: a title, a picture, the claim button with its video mark,
 // and "close_bt".
 engine::Image* MakeGiftWindow(const std::string& name, Transform* parent, const std::string& heading,
-                              const std::string& claim) {
-    engine::Image* window = MakeImage(name, parent, {0, 0}, kGiftWindow, kWindow);
+                              const std::string& claim, engine::Vector2 size = kGiftWindow,
+                              engine::Vector2 button = {0, -270}) {
+    engine::Image* window = MakeImage(name, parent, {0, 0}, size, kWindow);
     Transform* w = window->GetTransform();
-    if (!heading.empty()) MakeText("heading", w, {0, 300}, {800, 80}, heading, 52);
-    MakeButton(GiftBagPanel::kCloseButton, w, {550, 310}, {80, 80}, kCancelGrey, "X");
+    if (!heading.empty()) MakeText("heading", w, {0, size.y / 2 - 60}, {800, 80}, heading, 52);
+    MakeButton(GiftBagPanel::kCloseButton, w, {size.x / 2 - 50, size.y / 2 - 50}, {80, 80}, kCancelGrey, "X");
     engine::Button* get =
-        MakeButton(GiftBagPanel::kGetButton, w, {0, -270}, {420, 120}, kVideoOrange, "  " + claim);
+        MakeButton(GiftBagPanel::kGetButton, w, button, {420, 120}, kVideoOrange, "  " + claim);
     MakeText("video", get->GetTransform(), {-150, 0}, {60, 60}, "▶", 40, TextAnchor::MiddleCenter,
              Color::white());
     return window;
@@ -83,9 +87,20 @@ engine::Image* MakeDayCell(int i, Transform* parent, engine::Vector2 position, e
     return frame;
 }
 
+// The bundle window's picture of each bundle kind.
+std::string BundleSprite(RewardType type) {
+    return "UI/gift_" + GiftBagPanel::TypeName(type);
+}
+
 } // namespace
 
 void EconomyPanelsBuilder::Install() {
+    const Color bundleColors[] = {Color(0.62f, 0.45f, 0.28f, 1), Color(0.85f, 0.40f, 0.30f, 1),
+                                  Color(0.40f, 0.50f, 0.68f, 1)};
+    const char* bundleGlyphs[] = {"材", "食", "武"};
+    for (std::size_t k = 0; k < GiftBagPanel::Bundles().size(); ++k)
+        RegisterSprite(BundleSprite(GiftBagPanel::Bundles()[k].type), engine::SpriteShape::RoundedRect,
+                       bundleColors[k], bundleGlyphs[k], {120, 120});
     RegisterSprite(kTodaySprite, engine::SpriteShape::RoundedRect, Color(0.99f, 0.84f, 0.42f, 1), "",
                    kDayCell);
     RegisterSprite(kDaySprite, engine::SpriteShape::RoundedRect, Color(0.90f, 0.83f, 0.68f, 1), "", kDayCell);
@@ -214,31 +229,31 @@ GameObject* EconomyPanelsBuilder::BuildGiftBagPanel() {
     MakeText("value", gold, {0, -120}, {600, 80}, "金币 x500", 48);
 
     Transform* knapsack = MakeGiftWindow("AddKnapsackGiftBag", t, "背包扩容", "免费扩容")->GetTransform();
-    MakeImage("bag", knapsack, {0, 40}, {220, 220}, Color(0.62f, 0.45f, 0.28f, 1));
+    MakeImage("bag", knapsack, {0, 40}, {220, 220}, Color::white())->SetSprite("Sprite2D/B_Knapsack");
     MakeText("value", knapsack, {0, -120}, {600, 80}, "背包格子 +5", 48);
 
-    engine::Image* bundleWindow = MakeGiftWindow("MaterialGiftBag", t, "", "免费领取");
+    // The bundle window: its picture beside the title, the hint, one row of cells, the claim button.
+    engine::Image* bundleWindow =
+        MakeGiftWindow("MaterialGiftBag", t, "", "免费领取", kBundleWindow, kBundleButton);
     Transform* b = bundleWindow->GetTransform();
-    GameObject* imgs = MakeRect("imgs", b, {-420, 230}, {200, 200});
-    GameObject* titles = MakeRect("title", b, {0, 300}, {800, 80});
-    const Color bundleColors[] = {Color(0.55f, 0.42f, 0.28f, 1), Color(0.85f, 0.40f, 0.30f, 1),
-                                  Color(0.45f, 0.50f, 0.60f, 1)};
-    for (std::size_t k = 0; k < GiftBagPanel::Bundles().size(); ++k) {
-        const auto& bundle = GiftBagPanel::Bundles()[k];
+    GameObject* imgs = MakeRect("imgs", b, {-440, 220}, {120, 120});
+    GameObject* titles = MakeRect("title", b, {0, 250}, {640, 80});
+    for (const auto& bundle : GiftBagPanel::Bundles()) {
         const std::string name = GiftBagPanel::TypeName(bundle.type);
-        MakeImage(name, imgs->GetTransform(), {0, 0}, {160, 160}, bundleColors[k])->raycastTarget = false;
-        MakeText(name, titles->GetTransform(), {0, 0}, {800, 80}, bundle.hint, 52);
+        MakeImage(name, imgs->GetTransform(), {0, 0}, {120, 120}, Color::white())
+            ->SetSprite(BundleSprite(bundle.type));
+        MakeText(name, titles->GetTransform(), {0, 0}, {640, 80}, bundle.hint, 52);
     }
-    GameObject* hint = MakeRect("hint", b, {120, 200}, {600, 60});
-    MakeText("value", hint->GetTransform(), {0, 0}, {600, 60}, "", 34, TextAnchor::MiddleLeft);
-    GameObject* grid = MakeRect("grid", b, {0, -20}, {6 * kGiftCell.x + 5 * 14, kGiftCell.y});
+    GameObject* hint = MakeRect("hint", b, {0, 178}, {700, 40});
+    MakeText("value", hint->GetTransform(), {0, 0}, {700, 40}, "", 30);
+    GameObject* grid = MakeRect("grid", b, {0, 66}, {6 * kGiftCell.x + 5 * 14, kGiftCell.y});
     for (int k = 0; k < 6; ++k) {
         engine::Image* cell = MakeImage(std::to_string(k), grid->GetTransform(),
                                         {(k - 2.5f) * (kGiftCell.x + 14), 0}, kGiftCell, kCellBack);
         cell->raycastTarget = false;
-        MakeImage("icon", cell->GetTransform(), {0, 25}, {110, 110}, Color::white())->raycastTarget = false;
-        MakeText("count", cell->GetTransform(), {40, -30}, {90, 36}, "", 28, TextAnchor::MiddleRight);
-        MakeText("name", cell->GetTransform(), {0, -85}, {kGiftCell.x, 40}, "", 26);
+        MakeImage("icon", cell->GetTransform(), {0, 25}, {90, 90}, Color::white())->raycastTarget = false;
+        MakeText("count", cell->GetTransform(), {40, -25}, {80, 34}, "", 26, TextAnchor::MiddleRight);
+        MakeText("name", cell->GetTransform(), {0, -60}, {kGiftCell.x, 34}, "", 24);
     }
     GameObject* nativeAd = MakeImage("assetsNativeAD", b, {0, -420}, {960, 160}, kWindow)->GetGameObject();
     nativeAd->SetActive(false);

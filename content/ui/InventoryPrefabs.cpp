@@ -48,6 +48,8 @@ using namespace UIBuilder;
 namespace {
 
 constexpr float kCell = InventoryPrefabs::kSlotSize;
+// The mark on a recipe whose materials are all in the pocket.
+constexpr const char* kMakeableSprite = "UI/item_makeable";
 constexpr float kCellGap = 14;
 constexpr int kColumns = 5;
 // The equipment slots' size and their distance left and right of the character.
@@ -56,6 +58,7 @@ constexpr float kColumnX = 250;
 constexpr Color kPanelBack{0.30f, 0.22f, 0.15f, 0.92f};
 constexpr Color kSlotBack{0.20f, 0.15f, 0.11f, 1};
 constexpr Color kRed{0.80f, 0.30f, 0.25f, 1};
+constexpr Color kWarningYellow{1, 0.84f, 0.12f, 1};
 
 void RegisterSlotSprite(const char* name, Color color, const char* glyph = "",
                         Color glyphColor = Color::white()) {
@@ -116,7 +119,9 @@ Transform* MakeBar(const std::string& name, Transform* parent, float y, const st
     once.length = 0.3f;
     clips->AddClip(once);
     MakeText("progress", t, {150, 0}, {120, 50}, "", 28, TextAnchor::MiddleLeft, kLightInk);
-    engine::Image* warn = MakeImage("property_hint_img", t, {110, 0}, {36, 36}, kRed);
+    // The low-value warning between the caption and the bar, clear of the numbers.
+    engine::Image* warn = MakeImage("property_hint_img", t, {-115, 0}, {36, 36}, kWarningYellow);
+    warn->SetSprite("UI/hud_warning");
     warn->raycastTarget = false;
     warn->GetGameObject()->SetActive(false);
     MakeButton(addButton, t, {235, 0}, {50, 50}, kOkGreen, "+");
@@ -205,15 +210,23 @@ PropMsgPanel* MakePropMsgPanel(Transform* parent, Vector2 position, Vector2 size
     const float top = size.y / 2;
     panel->icon = MakeImage("icon", t, {-size.x / 2 + 90, top - 90}, {120, 120}, Color::white());
     panel->icon->raycastTarget = false;
+    // Shown with the first item: no blank tile before one is chosen.
+    panel->icon->GetGameObject()->SetActive(false);
     panel->propName =
         MakeText("propName", t, {60, top - 60}, {size.x - 200, 56}, "", 40, TextAnchor::MiddleLeft);
     panel->count = MakeText("count", t, {60, top - 120}, {size.x - 200, 44}, "", 30, TextAnchor::MiddleLeft);
-    panel->msg = MakeText("msg", t, {0, top - 230}, {size.x - 40, 130}, "", 28, TextAnchor::UpperLeft);
-    panel->getText = MakeText("getText", t, {0, top - 320}, {size.x - 40, 44}, "", 26, TextAnchor::MiddleLeft,
+    // The property lines from the bottom up, where to get it above them; the description fills the rest.
+    constexpr float kLine = 44;
+    const float lastLine = -top + kLine / 2 + 6;
+    const float getY = lastLine + 3 * kLine + 2;
+    const float msgTop = top - 165, msgBottom = getY + kLine / 2;
+    panel->msg = MakeText("msg", t, {0, (msgTop + msgBottom) / 2}, {size.x - 40, msgTop - msgBottom}, "", 28,
+                          TextAnchor::UpperLeft);
+    panel->getText = MakeText("getText", t, {0, getY}, {size.x - 40, kLine}, "", 26, TextAnchor::MiddleLeft,
                               Color(0.45f, 0.38f, 0.30f, 1));
-    panel->property_value_1 = MakeProperty("property_value_1", t, top - 380);
-    panel->property_value_2 = MakeProperty("property_value_2", t, top - 430);
-    panel->property_value_3 = MakeProperty("property_value_3", t, top - 480);
+    panel->property_value_1 = MakeProperty("property_value_1", t, lastLine + 2 * kLine);
+    panel->property_value_2 = MakeProperty("property_value_2", t, lastLine + kLine);
+    panel->property_value_3 = MakeProperty("property_value_3", t, lastLine);
     return panel;
 }
 
@@ -221,6 +234,7 @@ void RegisterSprites() {
     RegisterSlotSprite(kUnlockSprite, Color(0.55f, 0.44f, 0.32f, 1));
     RegisterSlotSprite(kLockSprite, Color(0.28f, 0.24f, 0.20f, 1), "锁", Color(1, 1, 1, 0.3f));
     RegisterSlotSprite(kCheckedSprite, Color(0.98f, 0.78f, 0.33f, 1));
+    RegisterSprite(kMakeableSprite, engine::SpriteShape::Circle, kOkGreen, "✔", {36, 36});
 }
 
 GameObject* BuildItemSlot(Transform* parent) {
@@ -228,7 +242,9 @@ GameObject* BuildItemSlot(Transform* parent) {
     frame->sprite = engine::SpriteRegistry::Find(kUnlockSprite);
     Transform* t = frame->GetTransform();
     MakeImage("img", t, {0, 6}, {110, 110}, Color::white())->raycastTarget = false;
-    MakeText("count", t, {20, ItemGrid::kCountY}, {100, 40}, "", 30, TextAnchor::MiddleRight, Color::white());
+    // Right-aligned to end inside the smallest (pocket) slot.
+    MakeText("count", t, {kPocketSlotSize / 2 - 58, ItemGrid::kCountY}, {100, 40}, "", 30,
+             TextAnchor::MiddleRight, Color::white());
     engine::Image* hp = MakeImage("hp", t, {0, -62}, {120, 12}, Color(0.1f, 0.08f, 0.06f, 1));
     hp->raycastTarget = false;
     engine::Image* value =
@@ -236,7 +252,8 @@ GameObject* BuildItemSlot(Transform* parent) {
     value->raycastTarget = false;
     Rect(value->GetGameObject())->SetPivot({0, 0.5f});
     Rect(value->GetGameObject())->SetAnchoredPosition({-60, 0});
-    engine::Image* tag = MakeImage("tag", t, {52, 52}, {36, 36}, kOkGreen);
+    engine::Image* tag = MakeImage("tag", t, {52, 52}, {36, 36}, Color::white());
+    tag->sprite = engine::SpriteRegistry::Find(kMakeableSprite);
     tag->raycastTarget = false;
     tag->GetGameObject()->SetActive(false);
     frame->GetGameObject()->AddComponent<ItemGrid>();

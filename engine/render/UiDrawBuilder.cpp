@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 constexpr float kPage = static_cast<float>(UiAtlas::kPageSize);
-constexpr int kLargestSprite = 256;
+constexpr float kLargestSprite = 512;
 
 // Glyph sizes in pixels: every whole size up to 32, then steps of an eighth.
 int GlyphSize(float pixels) {
@@ -145,8 +145,11 @@ void UiDrawBuilder::Quad(const Matrix4x4& m, float x0, float y0, float x1, float
 const AtlasRegion& UiDrawBuilder::SpriteRegion(const std::shared_ptr<const Sprite>& sprite) {
     auto& entry = sprites[sprite.get()];
     if (entry.first.lock() != sprite) {
-        const int w = std::clamp(static_cast<int>(std::lround(sprite->size.x)), 4, kLargestSprite);
-        const int h = std::clamp(static_cast<int>(std::lround(sprite->size.y)), 4, kLargestSprite);
+        // Painted at its size, scaled evenly when the longer side is over the limit, so glyphs keep
+        // their shape and slices their proportions.
+        const float scale = std::min(1.0f, kLargestSprite / std::max({sprite->size.x, sprite->size.y, 1.0f}));
+        const int w = std::max(4, static_cast<int>(std::lround(sprite->size.x * scale)));
+        const int h = std::max(4, static_cast<int>(std::lround(sprite->size.y * scale)));
         const auto pixels = SpriteRasterizer::Paint(*sprite, w, h);
         entry = {sprite, atlas.Add(w, h, pixels.data())};
     }

@@ -80,9 +80,11 @@ void MountList::SelectCell(int index) {
     currentIndex = index;
     if (checked_img) {
         engine::Transform* cell = group->GetChild(index);
+        // On the cell, just under its icon: the mark frames the icon instead of tinting it.
         engine::Transform* image = cell->Find("img");
-        checked_img->GetTransform()->SetParent(image ? image : cell, false);
+        checked_img->GetTransform()->SetParent(cell, false);
         checked_img->GetTransform()->SetLocalPosition(engine::Vector3::zero());
+        if (image) checked_img->GetTransform()->SetSiblingIndex(image->GetSiblingIndex());
         checked_img->GetGameObject()->SetActive(true);
     }
     if (propMsgPanel) {

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ADManager.h"
 #include "game/core/EventListener.h"
@@ -21,6 +22,19 @@ constexpr float kInsertDelay = 0.8f;
 
 void SetObjectActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
+}
+
+engine::RectTransform* RectOf(GameObject* object) {
+    return object ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
+}
+
+// The OK button in the middle when it is alone, else mirrored across from the cancel button.
+void PlaceOkButton(GameObject* ok, GameObject* cancel, bool alone) {
+    engine::RectTransform* okRect = RectOf(ok);
+    engine::RectTransform* cancelRect = RectOf(cancel);
+    if (!okRect || !cancelRect) return;
+    const engine::Vector2 at = okRect->AnchoredPosition();
+    okRect->SetAnchoredPosition({alone ? 0 : -cancelRect->AnchoredPosition().x, at.y});
 }
 
 } // namespace
@@ -76,6 +90,7 @@ void PopUpPanel::ShowHint(PopUpType popUIType, const std::string& hintText, Even
     if (hint) SetObjectActive(hint->GetGameObject(), true);
     SetObjectActive(okButton.Get(), true);
     SetObjectActive(cancelButton.Get(), true);
+    PlaceOkButton(okButton.Get(), cancelButton.Get(), false);
     if (popUIType == PopUpType::RADIO) SetObjectActive(OkMark(), true);
 }
 
@@ -88,6 +103,7 @@ void PopUpPanel::ShowIcon(PopUpType popUIType, const std::string& skin, int item
         SetObjectActive(icon->GetGameObject(), true);
     }
     SetObjectActive(okButton.Get(), true);
+    PlaceOkButton(okButton.Get(), cancelButton.Get(), true);
     if (count) count->text = "x" + std::to_string(itemCount);
 }
 

@@ -69,8 +69,10 @@ bool PropMsgPanel::ShowCommon(KnapsackModule::PropID propID, int itemCount) {
     if (propName) propName->text = prop->Name();
     if (msg) msg->text = prop->Message();
     if (getText) getText->text = prop->GetText();
-    if (icon && AssetsManager::instance)
+    if (icon && AssetsManager::instance) {
         icon->sprite = AssetsManager::instance->GetIconSprite2D(prop->Skin());
+        icon->GetGameObject()->SetActive(true);
+    }
     if (count) count->text = "x" + std::to_string(itemCount);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ inline void ExpectApartAndOnScreen(const std::vector<std::pair<std::string, engi
             EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
                 << rects[i].first << " and " << rects[j].first;
     }
+}
+
+// Every shown, non-empty text under root fits its rectangle: its lines, wrapped at the width, are no
+// taller than the rectangle, and a text that does not wrap is no wider. Names the ones that do not.
+inline void ExpectTextsFit(const engine::GameObject* root, const std::string& path = "") {
+    if (!root || !root->ActiveInHierarchy()) return;
+    const std::string here = path.empty() ? root->name : path + "/" + root->name;
+    const auto* text = root->GetComponent<engine::Text>();
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(root->GetTransform());
+    if (text && rect && text->Enabled() && !text->text.empty()) {
+        const engine::Rect r = rect->GetRect();
+        EXPECT_LE(text->PreferredHeight(), r.height + 1) << here << " \"" << text->text << "\" is too tall";
+        if (text->horizontalOverflow == engine::Text::HorizontalOverflow::Overflow) {
+            EXPECT_LE(text->PreferredWidth(), r.width + 1) << here << " \"" << text->text << "\" is too wide";
+        }
+    }
+    for (int i = 0; i < root->GetTransform()->ChildCount(); ++i)
+        ExpectTextsFit(root->GetTransform()->GetChild(i)->GetGameObject(), here);
 }
 
 } // namespace ScreenLayout

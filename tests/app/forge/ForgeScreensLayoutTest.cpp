@@ -5,6 +5,7 @@
 #include "tests/app/start/ScreenSizeFixture.h"
 #include "tests/support/ScreenLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -80,6 +81,16 @@ TEST_P(ForgeScreensLayoutTest, TheForgePartsAndItsSlotRowsLieApartOnScreen) {
     ExpectApartAndOnScreen(
         Rects(screen, {"window/materialPanel/materialGraup", "window/materialPanel/forge_bt"}), width,
         height);
+    // The details' lines lie apart inside their panel, the three property lines too.
+    const engine::Rect details =
+        ScreenRect(screen->GetTransform()->Find("window/propMsgPanel")->GetGameObject());
+    const auto lines =
+        Rects(screen, {"window/propMsgPanel/propName", "window/propMsgPanel/count", "window/propMsgPanel/msg",
+                       "window/propMsgPanel/getText", "window/propMsgPanel/property_value_1",
+                       "window/propMsgPanel/property_value_2", "window/propMsgPanel/property_value_3"});
+    ExpectApartAndOnScreen(lines, width, height);
+    for (const auto& [name, r] : lines)
+        EXPECT_TRUE(r.y >= details.y - 1 && r.y + r.height <= details.y + details.height + 1) << name;
 }
 
 TEST_P(ForgeScreensLayoutTest, TheCampBuildingScreensLieApartOnScreen) {
@@ -116,6 +127,16 @@ TEST_P(ForgeScreensLayoutTest, TheCampBuildingScreensLieApartOnScreen) {
     ExpectApartAndOnScreen(
         Rects(upgrade, {"scaleImg/items/item0", "scaleImg/items/item1", "scaleImg/items/item2"}), width,
         height);
+    // The shown material cells, however many, sit in the middle of the window.
+    float left = 1e9f, right = -1e9f;
+    for (const auto& [name, r] : Rects(upgrade, {"scaleImg/items/item0", "scaleImg/items/item1",
+                                                 "scaleImg/items/item2", "scaleImg/items/item3"})) {
+        if (!upgrade->GetTransform()->Find(name)->GetGameObject()->ActiveSelf()) continue;
+        left = std::min(left, r.x);
+        right = std::max(right, r.x + r.width);
+    }
+    const engine::Rect window = ScreenRect(upgrade->GetTransform()->Find("scaleImg")->GetGameObject());
+    EXPECT_NEAR((left + right) / 2, window.x + window.width / 2, 2.0f);
     upgrade->SetActive(false);
 
     GameObject* progress = Shown(PathData::UIPanel_UpgradeProgressPanel);

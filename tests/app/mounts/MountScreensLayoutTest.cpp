@@ -5,6 +5,7 @@
 #include "tests/app/start/ScreenSizeFixture.h"
 #include "tests/support/ScreenLayout.h"
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,28 @@ TEST_P(MountScreensLayoutTest, TheRosterPartsLieApartOnScreenBelowTheTabs) {
     ExpectApartAndOnScreen(Rects(screen, {"materialPanel/state_bt", "materialPanel/release_bt",
                                           "materialPanel/upgrade_bt", "materialPanel/materialGraup"}),
                            width, height);
+}
+
+// The chosen mount's mark lies on its cell under the icon, framing it rather than tinting it.
+TEST_P(MountScreensLayoutTest, TheChosenMountsMarkFramesItsIcon) {
+    UseScreenSize();
+    std::ifstream saved(std::string(CASTAWAY_SOURCE_DIR) +
+                        "/tests/scenarios/mount-follow-continue.progress.json");
+    WriteProgress(nlohmann::json::parse(saved));
+    Boot();
+    EnterGameWith("continueBt");
+    ASSERT_TRUE(harness->Tap("GamePanel/mount_bt"));
+    harness->Frames(2);
+    GameObject* cell = harness->Find("CoreSystemPanel/panels/MountPanel/mountList/group/cell0");
+    ASSERT_NE(cell, nullptr);
+    engine::Transform* mark = cell->GetTransform()->Find("checked_img");
+    engine::Transform* icon = cell->GetTransform()->Find("img");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(mark->GetGameObject()->ActiveInHierarchy());
+    EXPECT_LT(mark->GetSiblingIndex(), icon->GetSiblingIndex());
+    const engine::Rect frame = ScreenRect(mark->GetGameObject()), picture = ScreenRect(icon->GetGameObject());
+    EXPECT_TRUE(frame.x < picture.x && frame.x + frame.width > picture.x + picture.width);
 }
 
 TEST_P(MountScreensLayoutTest, TheTamingWindowPartsLieApartOnScreen) {

@@ -197,10 +197,14 @@ TEST_P(RewardScreensLayoutTest, EconomyWindowsAreCentredWithTheirPartsApart) {
     ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
     harness->Frames(30);
 
-    UIManager::ShowGiftBag(RewardType::WeaponGiftBag);
+    // Opened from the HUD's tray, which puts the claim button where the panel wants it.
+    ASSERT_TRUE(harness->Tap("GamePanel/gift_tg"));
+    harness->Frames(30);
+    ASSERT_TRUE(harness->Tap("GamePanel/giftTray/weapon_bt"));
     harness->Frames(60);
-    ExpectLaidOut({"GiftBagPanel", "WeaponGiftBag", {"title", "close_bt", "hint", "grid", "getButton"}},
-                  width, height);
+    ExpectLaidOut(
+        {"GiftBagPanel", "WeaponGiftBag", {"imgs", "title", "close_bt", "hint", "grid", "getButton"}}, width,
+        height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLayoutTest, ScreenSizes(), ScreenSizeName);

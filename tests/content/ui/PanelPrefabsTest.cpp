@@ -115,6 +115,30 @@ TEST_F(PanelPrefabsTest, PopUpShowsThePartsOfEachForm) {
     EXPECT_EQ(popUp->hint->text, "是否删除该道具？");
 }
 
+// The OK button alone sits in the window's middle; beside the cancel button, the pair is centred and
+// apart. The icon form goes last so the pair's place is not carried over.
+TEST_F(PanelPrefabsTest, PopUpButtonsAreCentredInTheWindow) {
+    using ScreenLayout::ScreenRect;
+    auto middle = [](const engine::Rect& r) { return r.x + r.width / 2; };
+    for (bool iconForm : {true, false, true}) {
+        if (iconForm) {
+            UIManager::ShowPopUpPanel(PopUpType::IMG, "W_Rock_Axe", 3, {}, {});
+        } else {
+            UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, {});
+        }
+        Settle();
+        const float window = middle(ScreenRect(GameObject::Find("PopUpPanel/target")));
+        const engine::Rect ok = ScreenRect(GameObject::Find("PopUpPanel/target/okButton"));
+        if (iconForm) {
+            EXPECT_NEAR(middle(ok), window, 1);
+            continue;
+        }
+        const engine::Rect cancel = ScreenRect(GameObject::Find("PopUpPanel/target/cancelButton"));
+        EXPECT_NEAR((middle(ok) + middle(cancel)) / 2, window, 1);
+        EXPECT_FALSE(ScreenLayout::Overlap(ok, cancel));
+    }
+}
+
 TEST_F(PanelPrefabsTest, IconPopUpShowsTheCachedIconAndCount) {
     engine::Sprite axe;
     axe.name = "Sprite2D/W_Rock_Axe";

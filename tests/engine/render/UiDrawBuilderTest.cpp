@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -144,6 +145,29 @@ TEST_F(UiDrawBuilderTest, SlicedImagesKeepTheirBordersAtNativeSize) {
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     EXPECT_EQ(xs, (std::vector<float>{0, 10, 290, 300}));
+}
+
+// A sprite wider than the painting limit is painted smaller in both directions alike, so a title's
+// lettering is not stretched.
+TEST_F(UiDrawBuilderTest, OversizedSpritesArePaintedInTheirOwnProportions) {
+    Sprite sprite;
+    sprite.name = "Ribbon";
+    sprite.shape = SpriteShape::RoundedRect;
+    sprite.size = {1040, 200};
+    auto* image = Make<Image>(nullptr, 0, 0, 1040, 200);
+    image->sprite = std::make_shared<const Sprite>(sprite);
+    builder.Build();
+    ASSERT_EQ(builder.Commands().size(), 1u);
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (const UiVertex& v : builder.Vertices()) {
+        u0 = std::min(u0, v.u);
+        u1 = std::max(u1, v.u);
+        v0 = std::min(v0, v.v);
+        v1 = std::max(v1, v.v);
+    }
+    const float painted = (u1 - u0) * UiAtlas::kPageSize;
+    EXPECT_LE(painted, UiAtlas::kPageSize / 2.0f);
+    EXPECT_NEAR(painted / ((v1 - v0) * UiAtlas::kPageSize), 1040.0f / 200.0f, 0.05f);
 }
 
 TEST_F(UiDrawBuilderTest, TextGlyphsLieInsideTheTextRectangleInTheirRunColours) {
