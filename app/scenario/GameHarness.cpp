@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/math/Quaternion.h"
+#include "engine/platform/AsyncFileWriter.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
@@ -271,6 +272,7 @@ std::vector<std::string> GameHarness::TakeToasts() {
 }
 
 std::filesystem::path GameHarness::SavePath(SaveKind kind) const {
+    engine::AsyncFileWriter::Flush();
     return JsonMangaer::SavePath(kind == SaveKind::Progress ? PathData::json_saveModuleData
                                                             : PathData::json_saveSystemData);
 }
