@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/SafeFile.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,6 +29,7 @@ struct WriterQueue {
     std::condition_variable settled; // a write began or ended
     std::deque<QueuedWrite> waiting;
     bool writing = false;
+    fs::path underWay; // while writing
     bool threadStarted = false;
     int failures = 0;
     std::vector<SafeFile::WriteReport> problems; // for the log, on the main thread
@@ -44,6 +46,7 @@ void WriteQueued(WriterQueue& queue) {
         const QueuedWrite write = std::move(queue.waiting.front());
         queue.waiting.pop_front();
         queue.writing = true;
+        queue.underWay = write.path;
         queue.settled.notify_all();
         lock.unlock();
         SafeFile::WriteReport report = SafeFile::WriteAtomicQuietly(write.path, write.bytes);
@@ -53,6 +56,12 @@ void WriteQueued(WriterQueue& queue) {
         if (!report.error.empty() || !report.warning.empty()) queue.problems.push_back(std::move(report));
         queue.settled.notify_all();
     }
+}
+
+bool PendingLocked(const WriterQueue& queue, const fs::path& path) {
+    if (queue.writing && queue.underWay == path) return true;
+    return std::any_of(queue.waiting.begin(), queue.waiting.end(),
+                       [&path](const QueuedWrite& write) { return write.path == path; });
 }
 
 // The child must not inherit a lock the writing thread holds (the safe writer's), so the fork
@@ -102,6 +111,18 @@ void AsyncFileWriter::Flush() {
     WriterQueue& queue = *writerQueue;
     std::unique_lock lock(queue.mutex);
     queue.settled.wait(lock, [&queue] { return queue.waiting.empty() && !queue.writing; });
+}
+
+bool AsyncFileWriter::Pending(const fs::path& path) {
+    WriterQueue& queue = *writerQueue;
+    std::lock_guard lock(queue.mutex);
+    return PendingLocked(queue, path);
+}
+
+void AsyncFileWriter::WaitFor(const fs::path& path) {
+    WriterQueue& queue = *writerQueue;
+    std::unique_lock lock(queue.mutex);
+    queue.settled.wait(lock, [&queue, &path] { return !PendingLocked(queue, path); });
 }
 
 int AsyncFileWriter::TakeFailures() {

@@ -21,6 +21,10 @@ public:
     static void Write(std::filesystem::path path, std::string bytes);
     // Returns once every write queued before it has been done (or has failed).
     static void Flush();
+    // Returns once every write of that file queued before it has been done (or has failed).
+    static void WaitFor(const std::filesystem::path& path);
+    // A write of that file is queued or under way.
+    static bool Pending(const std::filesystem::path& path);
     // How many writes failed since the last call; logs what went wrong with them (the thread does not
     // touch the log). Call on the main thread.
     static int TakeFailures();

@@ -147,7 +147,7 @@ SafeFile::WriteReport SafeFile::WriteAtomicQuietly(const fs::path& path, std::st
 }
 
 bool SafeFile::WriteAtomic(const fs::path& path, std::string_view bytes) {
-    AsyncFileWriter::Flush();
+    AsyncFileWriter::WaitFor(path);
     const WriteReport report = WriteAtomicQuietly(path, bytes);
     report.Log();
     return report.error.empty();
@@ -159,7 +159,7 @@ void SafeFile::WriteReport::Log() const {
 }
 
 std::optional<std::string> SafeFile::Read(const fs::path& path) {
-    AsyncFileWriter::Flush();
+    AsyncFileWriter::WaitFor(path);
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno != ENOENT) Log::Error("Could not open " + path.string() + ": " + Reason());
@@ -180,7 +180,7 @@ std::optional<std::string> SafeFile::Read(const fs::path& path) {
 }
 
 std::optional<fs::path> SafeFile::SetAside(const fs::path& path) {
-    AsyncFileWriter::Flush();
+    AsyncFileWriter::WaitFor(path);
     const std::string base = path.stem().string() + ".corrupt-" + TimeStamp();
     const std::string extension = path.extension().string();
     for (int n = 1; n < 1000; ++n) {

@@ -15,8 +15,8 @@ namespace engine {
 // files left behind by a process that died mid-write are removed by the first write to the same target in a
 // later process (only files of dead processes are touched).
 //
-// WriteAtomic, Read and SetAside first wait for the writes queued on AsyncFileWriter, so that they come
-// after every write queued before them.
+// WriteAtomic, Read and SetAside first wait for the writes of the same file queued on AsyncFileWriter, so
+// that they come after every write of it queued before them.
 class SafeFile {
 public:
     // False (with the reason logged) when the new contents could not be put in place; the old file is

@@ -15,10 +15,12 @@ std::map<std::string, int, std::less<>> writeCounts;
 // The text this process last queued for each save file.
 std::map<std::filesystem::path, std::string> lastWritten;
 
-// The file holds exactly `text` once the queued writes are done: a write would change nothing on the disk.
+// The file holds exactly `text`, or will once its queued write is done: a write would change nothing on
+// the disk. Never waits for the disk.
 bool Holds(const std::filesystem::path& path, std::string_view text) {
     const auto found = lastWritten.find(path);
     if (found == lastWritten.end() || found->second != text) return false;
+    if (engine::AsyncFileWriter::Pending(path)) return true;
     const auto onDisk = engine::SafeFile::Read(path);
     return onDisk && *onDisk == text;
 }
@@ -44,9 +46,10 @@ int JsonMangaer::WriteCount(std::string_view fileName) {
 }
 
 bool JsonMangaer::HasSave(std::string_view fileName) {
-    engine::AsyncFileWriter::Flush();
+    const auto path = SavePath(fileName);
+    engine::AsyncFileWriter::WaitFor(path);
     std::error_code error;
-    return std::filesystem::exists(SavePath(fileName), error);
+    return std::filesystem::exists(path, error);
 }
 
 void JsonMangaer::WriteText(std::string_view fileName, std::string text) {

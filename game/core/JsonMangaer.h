@@ -38,7 +38,7 @@ public:
     }
 
     static std::filesystem::path SavePath(std::string_view fileName);
-    // The file is on disk, once every save queued before has been written.
+    // The file is on disk, once every save of it queued before has been written.
     static bool HasSave(std::string_view fileName);
     // How many times this process has saved the file (a save of the very bytes this process last
     // wrote there, which the file still holds, counts but writes nothing).
