@@ -58,6 +58,7 @@ std::string Boot() {
 
 void Shutdown() {
     if (!engine::Application::isQuitting) engine::Application::Quit();
+    DataManager::FinishSaves();
     engine::Engine::Reset();
     // The objects that listened are gone with the engine.
     EventListener::RemoveOverallListener();

@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/AsyncFileWriter.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
@@ -285,6 +286,7 @@ std::vector<std::string> GameHarness::TakeToasts() {
 }
 
 std::filesystem::path GameHarness::SavePath(SaveKind kind) const {
+    engine::AsyncFileWriter::Flush();
     return JsonMangaer::SavePath(kind == SaveKind::Progress ? PathData::json_saveModuleData
                                                             : PathData::json_saveSystemData);
 }

@@ -75,6 +75,7 @@ public:
     // Toasts shown since the previous call.
     std::vector<std::string> TakeToasts();
 
+    // Where the save file is, once every save made so far is on disk.
     std::filesystem::path SavePath(SaveKind kind) const;
     // Quits as a player would (the game writes what it writes on quit).
     void Quit();

@@ -1,6 +1,7 @@
 #include "engine/platform/SafeFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AsyncFileWriter.h"
 
 #include <atomic>
 #include <cerrno>
@@ -123,15 +124,15 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-bool SafeFile::WriteAtomic(const fs::path& path, std::string_view bytes) {
+SafeFile::WriteReport SafeFile::WriteAtomicQuietly(const fs::path& path, std::string_view bytes) {
     const fs::path target = FolderOf(path) / path.filename();
     RemoveStaleTemps(target);
     const fs::path temp = TempPath(target);
+    WriteReport report;
     auto fail = [&](const std::string& step) {
-        const std::string reason = Reason();
+        report.error = "Could not save " + path.string() + " (" + step + "): " + Reason();
         ::unlink(temp.c_str());
-        Log::Error("Could not save " + path.string() + " (" + step + "): " + reason);
-        return false;
+        return report;
     };
 
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
@@ -141,11 +142,24 @@ bool SafeFile::WriteAtomic(const fs::path& path, std::string_view bytes) {
     if (!fd.Close()) return fail("close");
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail("replace");
     if (!SyncFolder(FolderOf(target)))
-        Log::Warning("Saved " + path.string() + " but could not flush its folder: " + Reason());
-    return true;
+        report.warning = "Saved " + path.string() + " but could not flush its folder: " + Reason();
+    return report;
+}
+
+bool SafeFile::WriteAtomic(const fs::path& path, std::string_view bytes) {
+    AsyncFileWriter::WaitFor(path);
+    const WriteReport report = WriteAtomicQuietly(path, bytes);
+    report.Log();
+    return report.error.empty();
+}
+
+void SafeFile::WriteReport::Log() const {
+    if (!error.empty()) engine::Log::Error(error);
+    if (!warning.empty()) engine::Log::Warning(warning);
 }
 
 std::optional<std::string> SafeFile::Read(const fs::path& path) {
+    AsyncFileWriter::WaitFor(path);
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno != ENOENT) Log::Error("Could not open " + path.string() + ": " + Reason());
@@ -166,6 +180,7 @@ std::optional<std::string> SafeFile::Read(const fs::path& path) {
 }
 
 std::optional<fs::path> SafeFile::SetAside(const fs::path& path) {
+    AsyncFileWriter::WaitFor(path);
     const std::string base = path.stem().string() + ".corrupt-" + TimeStamp();
     const std::string extension = path.extension().string();
     for (int n = 1; n < 1000; ++n) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "engine/platform/AsyncFileWriter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SafeFile.h"
@@ -39,6 +40,9 @@ int AddClamped(int current, int delta, int max) {
 void DataManager::Awake() {
     if (!instance) {
         instance = this;
+        // Failures of an earlier game's writes are not this one's.
+        engine::AsyncFileWriter::Flush();
+        engine::AsyncFileWriter::TakeFailures();
         failedSaves = 0;
     }
     configError = PropData::InitDataConfigs();
@@ -47,6 +51,23 @@ void DataManager::Awake() {
         return;
     }
     InitGameSystemData();
+}
+
+void DataManager::Update() {
+    CountFailedSaves();
+}
+
+void DataManager::FinishSaves() {
+    engine::AsyncFileWriter::Flush();
+    CountFailedSaves();
+}
+
+void DataManager::CountFailedSaves() {
+    const int failed = engine::AsyncFileWriter::TakeFailures();
+    if (failed == 0) return;
+    if (failedSaves == 0)
+        Screens::Get().ShowToast("无法存档：" + engine::DataFolder::Current().string(), false);
+    failedSaves += failed;
 }
 
 void DataManager::InitGameSystemData() {
@@ -128,20 +149,15 @@ bool DataManager::WriteGameData(SaveType type) {
         engine::Log::Error("配置表加载失败，不写存档");
         return false;
     }
-    bool written = false;
     switch (type) {
     case SaveType::SaveModuleData:
-        written = JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
-        break;
+        JsonMangaer::SaveJson(saveModuleData, PathData::json_saveModuleData);
+        return true;
     case SaveType::SaveSystemData:
-        written = JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
-        break;
-    default:
-        return false;
+        JsonMangaer::SaveJson(saveSystemData, PathData::json_saveSystemData);
+        return true;
     }
-    if (!written && failedSaves++ == 0)
-        Screens::Get().ShowToast("无法存档：" + engine::DataFolder::Current().string(), false);
-    return written;
+    return false;
 }
 
 JsonMangaer::LoadResult DataManager::LoadGameData(SaveType type) {

@@ -45,7 +45,12 @@ public:
 
     // Writes of a record that failed since the manager woke (the data folder cannot be written); the
     // first one is told to the player on screen, the game goes on, and a headless run ends non-zero.
+    // The records are written on a background thread: its failures are counted each frame and by
+    // FinishSaves.
     static inline int failedSaves = 0;
+
+    // Waits until every save made so far is on disk and counts the ones that failed.
+    static void FinishSaves();
 
     SaveModuleData saveModuleData;
     SaveSystemData saveSystemData;
@@ -56,6 +61,7 @@ public:
     const std::optional<std::string>& ConfigError() const { return configError; }
 
     void Awake() override;
+    void Update() override;
 
     // Version check and system-record load, at creation.
     void InitGameSystemData();
@@ -63,7 +69,8 @@ public:
     // progress (no file, an unusable file, or one lacking the player containers or mission lists)
     // sets up what is missing the way a new game does.
     void InitGameModuleData(bool isReset);
-    // Writes the record; inside a SaveScope it marks it for the scope's end and returns true.
+    // Queues the record's write; inside a SaveScope it marks it for the scope's end. False only when the
+    // configuration failed to load (nothing is written then).
     bool SaveGameData(SaveType type);
     JsonMangaer::LoadResult LoadGameData(SaveType type);
 
@@ -86,6 +93,7 @@ private:
     void ShowLowVitalLine(int stored, const char* hungry, const char* urgent);
 
     bool WriteGameData(SaveType type);
+    static void CountFailedSaves();
 
     std::optional<std::string> configError;
     int saveScopeDepth = 0;

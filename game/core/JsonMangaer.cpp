@@ -1,6 +1,7 @@
 #include "game/core/JsonMangaer.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AsyncFileWriter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SafeFile.h"
 #include "game/core/JsonReader.h"
@@ -11,13 +12,15 @@ namespace {
 
 std::map<std::string, int, std::less<>> writeCounts;
 
-// The text this process last wrote durably to each save file.
+// The text this process last queued for each save file.
 std::map<std::filesystem::path, std::string> lastWritten;
 
-// The file still holds, durably, exactly `text`: a write would change nothing on the disk.
+// The file holds exactly `text`, or will once its queued write is done: a write would change nothing on
+// the disk. Never waits for the disk.
 bool Holds(const std::filesystem::path& path, std::string_view text) {
     const auto found = lastWritten.find(path);
     if (found == lastWritten.end() || found->second != text) return false;
+    if (engine::AsyncFileWriter::Pending(path)) return true;
     const auto onDisk = engine::SafeFile::Read(path);
     return onDisk && *onDisk == text;
 }
@@ -42,24 +45,26 @@ int JsonMangaer::WriteCount(std::string_view fileName) {
     return found == writeCounts.end() ? 0 : found->second;
 }
 
-bool JsonMangaer::WriteText(std::string_view fileName, std::string_view text) {
+bool JsonMangaer::HasSave(std::string_view fileName) {
+    const auto path = SavePath(fileName);
+    engine::AsyncFileWriter::WaitFor(path);
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+void JsonMangaer::WriteText(std::string_view fileName, std::string text) {
     const auto path = SavePath(fileName);
     if (!Holds(path, text)) {
-        if (!engine::SafeFile::WriteAtomic(path, text)) {
-            lastWritten.erase(path);
-            return false;
-        }
-        lastWritten[path] = std::string(text);
+        lastWritten[path] = text;
+        engine::AsyncFileWriter::Write(path, std::move(text));
     }
     ++writeCounts[std::string(fileName)];
-    return true;
 }
 
 JsonMangaer::LoadResult JsonMangaer::LoadInto(std::string_view fileName,
                                               const std::function<void(const nlohmann::json&)>& map) {
     const auto path = SavePath(fileName);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!HasSave(fileName)) {
         engine::Log::Info("没有存档文件");
         return LoadResult::Missing;
     }

@@ -20,10 +20,11 @@ public:
         SetAside, // the file could not be used: it was moved aside and the record keeps its values
     };
 
-    // Writes the whole record crash-safely: the file holds the old or the new text, never a mix.
-    // False (logged) when it could not be written.
-    template <class T> static bool SaveJson(const T& record, std::string_view fileName) {
-        return WriteText(fileName, JsonMapping::ToText(record));
+    // Queues the whole record for a crash-safe write on the background writer (engine::AsyncFileWriter):
+    // the file holds the old or the new text, never a mix, and the saves reach the disk in the order they
+    // were made. A write that fails is logged there and counted by engine::AsyncFileWriter::TakeFailures.
+    template <class T> static void SaveJson(const T& record, std::string_view fileName) {
+        WriteText(fileName, JsonMapping::ToText(record));
     }
 
     // Replaces the record with one read from the file; members the file lacks get the constructor
@@ -37,6 +38,8 @@ public:
     }
 
     static std::filesystem::path SavePath(std::string_view fileName);
+    // The file is on disk, once every save of it queued before has been written.
+    static bool HasSave(std::string_view fileName);
     // How many times this process has saved the file (a save of the very bytes this process last
     // wrote there, which the file still holds, counts but writes nothing).
     static int WriteCount(std::string_view fileName);
@@ -64,7 +67,7 @@ public:
     static std::string RowError(std::string_view tabName, std::size_t row, std::string_view problem);
 
 private:
-    static bool WriteText(std::string_view fileName, std::string_view text);
+    static void WriteText(std::string_view fileName, std::string text);
     static LoadResult LoadInto(std::string_view fileName,
                                const std::function<void(const nlohmann::json&)>& map);
 };

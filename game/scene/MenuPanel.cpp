@@ -13,16 +13,13 @@
 #include "game/core/SoundName.h"
 #include "game/ui/UIManager.h"
 
-#include <filesystem>
-
 namespace {
 
 constexpr int kDebugGold = 100000;
 constexpr int kDebugMountSlots = 9;
 
 bool ProgressFileExists() {
-    std::error_code error;
-    return std::filesystem::exists(JsonMangaer::SavePath(PathData::json_saveModuleData), error);
+    return JsonMangaer::HasSave(PathData::json_saveModuleData);
 }
 
 void AnalyticsEvent(const char* name) {

@@ -41,6 +41,8 @@ TEST_F(SavingTroubleTest, AFolderThatCannotTakeTheSavesIsToldOnceAndTheGameGoesO
     harness->Wait(1);
     harness->Key(engine::KeyCode::H);
     harness->Wait(1);
+    // The writes fail on the background writer; the game hears of it on a later frame.
+    ASSERT_TRUE(RunUntil([] { return DataManager::failedSaves >= 2; }));
     EXPECT_EQ(SaveNotices(), 1);
     const auto notice = std::find_if(UIManager::shownToasts.begin(), UIManager::shownToasts.end(),
                                      [](const std::string& text) { return text.starts_with("无法存档"); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/AsyncFileWriter.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,8 @@ public:
         path = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
+        // A write still queued for the folder would land after it is gone.
+        engine::AsyncFileWriter::Flush();
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/TempFolder.h"
 #include "game/core/ConfigFixture.h"
 #include "game/core/DataManager.h"
@@ -52,8 +53,7 @@ protected:
     }
 
     std::string ReadSave(const std::string& baseName) {
-        std::ifstream in(data / (baseName + ".json"));
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return engine::SafeFile::Read(data / (baseName + ".json")).value_or("");
     }
 
     // The application-lifetime object with the services the data manager calls.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/platform/AsyncFileWriter.h"
 #include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,11 @@
 // Plays games that save as fast as they can and kills them with SIGKILL at random moments.
 //
 // Each game is a fork of the calling process that runs `game(started)`: the game calls started()
-// once it begins saving and never returns. It is killed after a random delay of up to four
-// milliseconds; every eighth game first runs until `moved()` is true, so the saved state moves on
-// even where a durable write takes longer than the delays (a slow disk, sanitizer builds). After
-// each kill, `check(kill)` looks at the files in `data`. Returns how many kills found a save under
-// way (a temporary file beside the save); fails when such files pile up.
+// once it begins saving (started() waits until what it saved before is on disk) and never returns. It is
+// killed after a random delay of up to four milliseconds; every eighth game first runs until `moved()` is
+// true, so the saved state moves on even where a durable write takes longer than the delays (a slow disk,
+// sanitizer builds). After each kill, `check(kill)` looks at the files in `data`. Returns how many kills
+// found a save under way (a temporary file beside the save); fails when such files pile up.
 inline int KillGames(const TempFolder& data, int kills, unsigned seed,
                      const std::function<void(const std::function<void()>& started)>& game,
                      const std::function<bool()>& moved, const std::function<void(int kill)>& check) {
@@ -36,6 +37,8 @@ inline int KillGames(const TempFolder& data, int kills, unsigned seed,
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             engine::Log::SetEcho(false);
             game([&ready] {
+                // What the game saved before it began is on disk (each game tidies what the last left).
+                engine::AsyncFileWriter::Flush();
                 if (::write(ready[1], "r", 1) != 1) ::_exit(2);
             });
             ::_exit(1);

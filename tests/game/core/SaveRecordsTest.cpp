@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/TempFolder.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/LateGameRecord.h"
@@ -36,7 +37,7 @@ std::vector<std::string> MemberNames(const nlohmann::ordered_json& json) {
 
 TEST_F(SaveRecordsTest, ProgressRecordRoundTripsEveryFieldInDeclarationOrder) {
     const SaveModuleData saved = LateGameRecord();
-    ASSERT_TRUE(JsonMangaer::SaveJson(saved, "json_saveModuleData"));
+    JsonMangaer::SaveJson(saved, "json_saveModuleData");
     SaveModuleData loaded;
     loaded.gold = -5;
     ASSERT_EQ(JsonMangaer::LoadJsonData(loaded, "json_saveModuleData"), JsonMangaer::LoadResult::Loaded);
@@ -98,7 +99,7 @@ TEST_F(SaveRecordsTest, SystemRecordRoundTripsEveryFieldInDeclarationOrder) {
     saved.payGiftBag = {true, false, true, false, true};
     saved.lastEnterGameTime = "2024:03:05";
     saved.isAlreadyTwoMinute = true;
-    ASSERT_TRUE(JsonMangaer::SaveJson(saved, "json_saveSystemData"));
+    JsonMangaer::SaveJson(saved, "json_saveSystemData");
     SaveSystemData loaded;
     ASSERT_EQ(JsonMangaer::LoadJsonData(loaded, "json_saveSystemData"), JsonMangaer::LoadResult::Loaded);
     EXPECT_EQ(JsonMapping::ToText(loaded), JsonMapping::ToText(saved));
@@ -158,22 +159,20 @@ TEST_F(SaveRecordsTest, UnusableFileIsSetAsideAndReported) {
 
 TEST_F(SaveRecordsTest, SavingTheBytesTheFileHoldsWritesNothingButAChangedOrLostFileIsWrittenAgain) {
     const std::filesystem::path file = folder / "json_saveModuleData.json";
-    const auto read = [&file] {
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const auto read = [&file] { return engine::SafeFile::Read(file).value_or(""); };
     SaveModuleData record = LateGameRecord();
     const std::string text = JsonMapping::ToText(record);
-    ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+    JsonMangaer::SaveJson(record, "json_saveModuleData");
+    ASSERT_EQ(read(), text);
     // Aged by an hour: a write would give the file a new time.
     const auto aged = std::filesystem::last_write_time(file) - std::chrono::hours(1);
     std::filesystem::last_write_time(file, aged);
     const int saves = JsonMangaer::WriteCount("json_saveModuleData");
 
-    ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+    JsonMangaer::SaveJson(record, "json_saveModuleData");
     EXPECT_EQ(JsonMangaer::WriteCount("json_saveModuleData"), saves + 1);
-    EXPECT_EQ(std::filesystem::last_write_time(file), aged);
     EXPECT_EQ(read(), text);
+    EXPECT_EQ(std::filesystem::last_write_time(file), aged);
 
     struct Case {
         const char* name;
@@ -188,10 +187,10 @@ TEST_F(SaveRecordsTest, SavingTheBytesTheFileHoldsWritesNothingButAChangedOrLost
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.change();
-        ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+        JsonMangaer::SaveJson(record, "json_saveModuleData");
         EXPECT_EQ(read(), text);
     }
     record.gold += 1;
-    ASSERT_TRUE(JsonMangaer::SaveJson(record, "json_saveModuleData"));
+    JsonMangaer::SaveJson(record, "json_saveModuleData");
     EXPECT_EQ(read(), JsonMapping::ToText(record));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/SafeFile.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/core/JsonMangaer.h"
 #include "game/core/JsonMapping.h"
@@ -50,11 +51,11 @@ protected:
     }
     // The progress record as the file on disk holds it.
     SaveModuleData OnDisk() const {
-        std::ifstream in(data.Path() / (PathData::json_saveModuleData + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
         SaveModuleData saved;
-        JsonMapping::FromJson(nlohmann::json::parse(text.str()), saved);
+        JsonMapping::FromJson(
+            nlohmann::json::parse(
+                engine::SafeFile::Read(data / (PathData::json_saveModuleData + ".json")).value_or("")),
+            saved);
         return saved;
     }
     // Toasts with that text asked for since the test began (the log keeps them).

@@ -1,3 +1,4 @@
+#include "engine/platform/AsyncFileWriter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SafeFile.h"
 #include "game/core/KillGames.h"
@@ -60,6 +61,9 @@ protected:
             for (int i = 0; i < kMissions && !collected; ++i)
                 collected = MissionManager::CollectOnBoard(false, i, 1);
             took = took || collected;
+            // A player's taps come far apart: each one's saves are on disk before the next (else the
+            // first game takes everything within the first kill's delay).
+            engine::AsyncFileWriter::Flush();
         }
         for (;;)
             ::pause();

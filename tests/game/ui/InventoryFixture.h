@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -138,9 +139,11 @@ protected:
 
     // The progress record as the file on disk holds it.
     SaveModuleData OnDisk() {
-        std::ifstream in(data / (PathData::json_saveModuleData + ".json"));
         SaveModuleData saved;
-        JsonMapping::FromJson(nlohmann::json::parse(in), saved);
+        JsonMapping::FromJson(
+            nlohmann::json::parse(
+                engine::SafeFile::Read(data / (PathData::json_saveModuleData + ".json")).value_or("")),
+            saved);
         return saved;
     }
     static const KnapsackModule::KnapsackData& Named(const SaveModuleData& saved, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "game/ui/MysteryBoxPanel.h"
 
 #include "engine/core/Transform.h"
+#include "engine/platform/SafeFile.h"
 #include "game/core/NetWorkTime.h"
 #include "game/items/PropKind.h"
 #include "game/rewards/MysteryBox.h"
@@ -46,9 +47,11 @@ protected:
     }
 
     SaveSystemData SystemOnDisk() {
-        std::ifstream in(data / (PathData::json_saveSystemData + ".json"));
         SaveSystemData saved;
-        JsonMapping::FromJson(nlohmann::json::parse(in), saved);
+        JsonMapping::FromJson(
+            nlohmann::json::parse(
+                engine::SafeFile::Read(data / (PathData::json_saveSystemData + ".json")).value_or("")),
+            saved);
         return saved;
     }
 

@@ -1,5 +1,6 @@
 #include "game/ui/PickupAssetsPanel.h"
 
+#include "engine/platform/SafeFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/JsonMangaer.h"
@@ -56,11 +57,11 @@ protected:
 
     // The progress record as the file on disk holds it.
     SaveModuleData OnDisk() {
-        std::ifstream in(data.Path() / (PathData::json_saveModuleData + ".json"));
-        std::stringstream text;
-        text << in.rdbuf();
         SaveModuleData saved;
-        JsonMapping::FromJson(nlohmann::json::parse(text.str()), saved);
+        JsonMapping::FromJson(
+            nlohmann::json::parse(
+                engine::SafeFile::Read(data / (PathData::json_saveModuleData + ".json")).value_or("")),
+            saved);
         return saved;
     }
     static const KnapsackData& Named(const SaveModuleData& saved, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "game/ui/SigninPanel.h"
 
 #include "engine/core/Transform.h"
+#include "engine/platform/SafeFile.h"
 #include "game/core/PropData.h"
 #include "game/core/SaveSystemData.h"
 #include "game/rewards/SigninCycle.h"
@@ -23,9 +24,11 @@ protected:
     SaveSystemData& System() { return dataManager->saveSystemData; }
 
     SaveSystemData SystemOnDisk() {
-        std::ifstream in(data / (PathData::json_saveSystemData + ".json"));
         SaveSystemData saved;
-        JsonMapping::FromJson(nlohmann::json::parse(in), saved);
+        JsonMapping::FromJson(
+            nlohmann::json::parse(
+                engine::SafeFile::Read(data / (PathData::json_saveSystemData + ".json")).value_or("")),
+            saved);
         return saved;
     }
 

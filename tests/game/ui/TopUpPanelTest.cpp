@@ -2,6 +2,7 @@
 
 #include "content/ui/GamePanelBuilder.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveSystemData.h"
 #include "game/ui/PaySingleData.h"
@@ -36,9 +37,11 @@ protected:
     }
 
     SaveSystemData SystemOnDisk() {
-        std::ifstream in(data / (PathData::json_saveSystemData + ".json"));
         SaveSystemData saved;
-        JsonMapping::FromJson(nlohmann::json::parse(in), saved);
+        JsonMapping::FromJson(
+            nlohmann::json::parse(
+                engine::SafeFile::Read(data / (PathData::json_saveSystemData + ".json")).value_or("")),
+            saved);
         return saved;
     }
 };
