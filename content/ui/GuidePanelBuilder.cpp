@@ -52,9 +52,11 @@ void Create(engine::Transform* canvas) {
     finger->SetSprite(kFingerSprite);
     finger->GetGameObject()->SetActive(false);
 
-    engine::Image* tips = MakeImage("tipsBubble", root->GetTransform(), {0, -480}, {700, 70}, kBubble);
+    // Left of centre and narrow enough to clear the HUD's bottom-right buttons at 1920 wide; holds the
+    // longest mission line.
+    engine::Image* tips = MakeImage("tipsBubble", root->GetTransform(), {-100, -480}, {500, 70}, kBubble);
     tips->SetSprite(kBubbleSprite);
-    engine::Text* tipsText = MakeText("tipsText", tips->GetTransform(), {0, 0}, {670, 60}, "", 30);
+    engine::Text* tipsText = MakeText("tipsText", tips->GetTransform(), {0, 0}, {480, 60}, "", 28);
     PassThrough(root);
     shade->raycastTarget = true;
 

@@ -12,7 +12,7 @@ using namespace ScreenLayout;
 
 namespace {
 
-// The tutorial at the rock axe with the craft screen open: the hole over the weapons tab.
+// The tutorial at the rock axe.
 class GuidePanelLayoutTest : public ScreenSizeFixture {
 protected:
     void SetUp() override {
@@ -25,12 +25,23 @@ protected:
         WriteProgress(record);
         Boot();
         EnterGameWith("continueBt");
-        ASSERT_TRUE(harness->Tap("GamePanel/make_bt"));
         harness->Wait(1.5f);
     }
 };
 
+TEST_P(GuidePanelLayoutTest, TheMissionTipClearsTheHudButtons) {
+    const engine::Rect tips = ScreenRect(harness->Find("GuidePanel/tipsBubble"));
+    for (const char* button : {"GamePanel/knapsack_bt", "GamePanel/buildingModel_bt", "GamePanel/atk_bt"}) {
+        GameObject* found = harness->Find(button);
+        ASSERT_NE(found, nullptr) << button;
+        EXPECT_FALSE(Overlap(tips, ScreenRect(found))) << button;
+    }
+}
+
+// With the craft screen open: the hole over the weapons tab.
 TEST_P(GuidePanelLayoutTest, TheHoleSitsOnItsControlAndTheBubbleStaysOnScreenBesideIt) {
+    ASSERT_TRUE(harness->Tap("GamePanel/make_bt"));
+    harness->Wait(1.5f);
     const auto [width, height] = GetParam();
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const engine::Rect shade = ScreenRect(harness->Find("GuidePanel"));
