@@ -33,13 +33,22 @@ void Part(Transform* model, const std::string& name, PrimitiveType type, Vector3
     part->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(WorldShapes::SharedMaterial(color));
 }
 
-// Legs of a given thickness at the four corners (or two, for bipeds), standing on y 0.
+// A joint to turn a limb by: an empty child of the model at `at`, the limb's parts below it.
+Transform* Joint(Transform* m, const std::string& name, Vector3 at, Vector3 euler = Vector3::zero()) {
+    Transform* joint = engine::GameObject::Create(name, m)->GetTransform();
+    joint->SetLocalPosition(at);
+    if (!Vector3::Exact(euler, Vector3::zero())) joint->SetLocalEulerAngles(euler);
+    return joint;
+}
+
+// Legs of a given thickness at the four corners (or two, for bipeds), standing on y 0; each hangs from
+// a joint at the hip, so that it swings from there.
 void Legs(Transform* m, int count, float x, float z, float thick, float length, Color color) {
     for (int i = 0; i < count; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float front = count == 2 ? 0.0f : (i < 2 ? 1.0f : -1.0f);
-        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * x, length / 2, front * z},
-             {thick, length, thick}, color);
+        Transform* leg = Joint(m, "Leg_" + std::to_string(i), {side * x, length, front * z});
+        Part(leg, "Shank", PrimitiveType::Cylinder, {0, -length / 2, 0}, {thick, length, thick}, color);
     }
 }
 
@@ -54,20 +63,19 @@ void Tail(Transform* m, Vector3 at, float thick, float length, Color color) {
          {-90, 0, 0});
 }
 
-// A joint to turn a limb by: an empty child of the model at `at`, the limb's parts below it.
-Transform* Joint(Transform* m, const std::string& name, Vector3 at, Vector3 euler = Vector3::zero()) {
-    Transform* joint = engine::GameObject::Create(name, m)->GetTransform();
-    joint->SetLocalPosition(at);
-    if (!Vector3::Exact(euler, Vector3::zero())) joint->SetLocalEulerAngles(euler);
-    return joint;
-}
-
-// Wings hinged at the shoulders, so that they beat from the body.
-void Wings(Transform* m, float span, float chord, float y, Color color) {
+// Wings hinged at the shoulders, so that they beat from the body: a broad inner membrane, a narrower
+// tip swept back, a bone along the leading edge and a claw where it bends; `span` is the inner part's
+// width, the whole wing reaching about twice as far.
+void Wings(Transform* m, float span, float chord, float y, float thick, Color membrane, Color bone) {
     for (float side : {-1.0f, 1.0f}) {
         Transform* wing = Joint(m, side < 0 ? "Wing_L" : "Wing_R", {0, y, 0}, {0, 0, side * 8});
-        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0},
-             {span, 0.04f * chord + 0.02f, chord}, color);
+        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0}, {span, thick, chord}, membrane);
+        Part(wing, "WingTip", PrimitiveType::Cube, {side * span * 1.4f, 0, -chord * 0.2f},
+             {span, thick, chord * 0.55f}, membrane, {0, side * 25, 0});
+        Part(wing, "WingBone", PrimitiveType::Cylinder, {side * span, thick, chord * 0.45f},
+             {thick * 2, span * 2, thick * 2}, bone, {0, side * 12, 90});
+        Part(wing, "Claw", PrimitiveType::Cone, {side * span * 1.95f, 0, chord * 0.1f},
+             {thick * 2, thick * 5, thick * 2}, kBone, {0, 0, -side * 90});
     }
 }
 
@@ -75,11 +83,28 @@ void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
     const float body = H * 0.5f;
     Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.62f, 0}, {L * 0.42f, body, L * 0.72f}, k.skin);
     Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.52f, 0}, {L * 0.36f, body * 0.7f, L * 0.6f}, k.belly);
-    Legs(m, 4, L * 0.13f, L * 0.24f, L * 0.1f, H * 0.45f, k.skin);
-    const Vector3 head{0, H * 0.72f, L * 0.44f};
-    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.2f, H * 0.28f, L * 0.26f}, k.skin);
+    // A woolly beast shows its face and legs bare.
+    const Color bare = k.extras & kWool ? k.belly : k.skin;
+    Legs(m, 4, L * 0.13f, L * 0.24f, L * 0.1f, H * 0.45f, bare);
+    const bool mane = k.extras & kMane;
+    const Vector3 head = mane ? Vector3(0, H * 1.05f, L * 0.5f) : Vector3(0, H * 0.72f, L * 0.44f);
+    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.2f, H * 0.28f, L * 0.26f}, bare);
     Eyes(m, head + Vector3(0, H * 0.06f, L * 0.1f), L * 0.06f, L * 0.03f);
-    Tail(m, {0, H * 0.6f, -L * 0.34f}, L * 0.08f, L * 0.3f, k.skin);
+    if (mane) {
+        Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.88f, L * 0.4f}, {L * 0.13f, H * 0.5f, L * 0.13f},
+             k.skin, {35, 0, 0});
+        Part(m, "Mane", PrimitiveType::Cube, {0, H * 0.94f, L * 0.34f}, {L * 0.04f, H * 0.5f, L * 0.07f},
+             k.belly, {35, 0, 0});
+    }
+    if (k.extras & kFur) {
+        const float tail = H * 0.35f;
+        Part(m, "Tail", PrimitiveType::Cylinder, {0, H * 0.55f, -L * 0.39f}, {L * 0.035f, tail, L * 0.035f},
+             k.skin, {20, 0, 0});
+        Part(m, "Tuft", PrimitiveType::Sphere, {0, H * 0.55f - tail * 0.47f, -L * 0.39f - tail * 0.17f},
+             {L * 0.06f, tail * 0.4f, L * 0.06f}, k.belly);
+    } else {
+        Tail(m, {0, H * 0.6f, -L * 0.34f}, L * 0.08f, L * 0.3f, k.skin);
+    }
     if (k.extras & kHorns)
         for (float side : {-1.0f, 1.0f})
             Part(m, "Horn", PrimitiveType::Cone, head + Vector3(side * L * 0.06f, H * 0.14f, L * 0.08f),
@@ -96,7 +121,7 @@ void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
                  {L * 0.04f, L * 0.22f, L * 0.04f}, kBone, {60, 0, 0});
     if (k.extras & kTusks)
         Part(m, "Trunk", PrimitiveType::Cylinder, head + Vector3(0, -H * 0.2f, L * 0.14f),
-             {L * 0.06f, H * 0.4f, L * 0.06f}, k.skin);
+             {L * 0.06f, H * 0.4f, L * 0.06f}, bare);
     if (k.extras & kPlates) {
         for (int i = 0; i < 5; ++i)
             Part(m, "Plate", PrimitiveType::Cone, {0, H * 0.9f, L * (0.24f - 0.12f * static_cast<float>(i))},
@@ -113,7 +138,18 @@ void Biped(const CreatureLook& k, Transform* m, float L, float H) {
          {-10, 0, 0});
     Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.64f, L * 0.04f}, {L * 0.2f, H * 0.26f, L * 0.36f},
          k.belly);
-    Legs(m, 2, L * 0.08f, 0, L * 0.08f, H * 0.6f, k.skin);
+    // Strong thighs, shins slanting back to the ankle and long three-toed feet.
+    const float hip = H * 0.62f;
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        Transform* leg = Joint(m, "Leg_" + std::to_string(i), {side * L * 0.1f, hip, 0});
+        Part(leg, "Thigh", PrimitiveType::Capsule, {0, -hip * 0.25f, L * 0.03f},
+             {L * 0.1f, hip * 0.65f, L * 0.14f}, k.skin, {-20, 0, 0});
+        Part(leg, "Shin", PrimitiveType::Cylinder, {0, -hip * 0.68f, L * 0.02f},
+             {L * 0.045f, hip * 0.62f, L * 0.045f}, k.skin, {25, 0, 0});
+        Part(leg, "Foot", PrimitiveType::Cube, {0, -hip + H * 0.025f, L * 0.06f},
+             {L * 0.08f, H * 0.05f, L * 0.16f}, k.belly);
+    }
     Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.92f, L * 0.26f}, {L * 0.1f, H * 0.3f, L * 0.1f},
          k.skin, {35, 0, 0});
     const Vector3 head{0, H * 1.05f, L * 0.38f};
@@ -187,7 +223,7 @@ void Crab(const CreatureLook& k, Transform* m, float L, float H) {
 void Flier(const CreatureLook& k, Transform* m, float L, float H) {
     Part(m, "Body", PrimitiveType::Capsule, {0, H * 0.6f, 0}, {L * 0.18f, L * 0.6f, L * 0.18f}, k.skin,
          {90, 0, 0});
-    Wings(m, L * 1.2f, L * 0.4f, H * 0.65f, k.belly);
+    Wings(m, L * 0.62f, L * 0.42f, H * 0.65f, L * 0.012f, k.belly, k.skin);
     const Vector3 head{0, H * 0.7f, L * 0.36f};
     Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.14f), k.skin);
     Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.06f, L * 0.3f, L * 0.06f},
@@ -328,20 +364,8 @@ void Dragon(const CreatureLook& k, Transform* m, float L, float H) {
         Part(m, "Spike", PrimitiveType::Cone, {0, H * 0.92f, L * (0.22f - 0.1f * static_cast<float>(i))},
              {L * 0.04f, H * 0.22f, L * 0.04f}, k.belly, {-20, 0, 0});
     Tail(m, {0, H * 0.55f, -L * 0.26f}, L * 0.1f, L * 0.6f, k.skin);
-    // Bat wings: a broad inner membrane, a narrower tip swept back, bones along the leading edges.
-    const Color membrane{0.45f, 0.1f, 0.06f, 1};
-    const float span = L * 0.4f, chord = L * 0.4f;
-    for (float side : {-1.0f, 1.0f}) {
-        Transform* wing = Joint(m, side < 0 ? "Wing_L" : "Wing_R", {0, H * 0.88f, 0}, {0, 0, side * 8});
-        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0}, {span, L * 0.015f, chord},
-             membrane);
-        Part(wing, "WingTip", PrimitiveType::Cube, {side * span * 1.4f, 0, -chord * 0.2f},
-             {span, L * 0.015f, chord * 0.55f}, membrane, {0, side * 25, 0});
-        Part(wing, "WingBone", PrimitiveType::Cylinder, {side * span, L * 0.01f, chord * 0.45f},
-             {L * 0.03f, span * 2, L * 0.03f}, k.skin, {0, side * 12, 90});
-        Part(wing, "Claw", PrimitiveType::Cone, {side * span * 1.95f, 0, chord * 0.1f},
-             {L * 0.03f, L * 0.08f, L * 0.03f}, kBone, {0, 0, -side * 90});
-    }
+    // Bat wings of dark red skin.
+    Wings(m, L * 0.4f, L * 0.4f, H * 0.88f, L * 0.015f, {0.45f, 0.1f, 0.06f, 1}, k.skin);
 }
 
 } // namespace

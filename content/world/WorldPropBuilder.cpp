@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/items/MainBoxAssets.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace castaway {
@@ -62,9 +64,17 @@ GameObject* TreeBody(GameObject* root, float stumpHeight, float trunkWidth, floa
 void CoconutTree(GameObject* root) {
     GameObject* top = TreeBody(root, 0.5f, 0.32f, 7.0f, "#8C6B45");
     Transform* t = top->GetTransform();
-    for (int i = 0; i < 4; ++i)
-        WorldShapes::Part(t, "Leaf", Shape::Cube, {0, 7.0f, 0}, {4.2f, 0.08f, 0.9f}, C("#4FA33A"),
-                          {0, 45.0f + 90.0f * i, -18});
+    // Fronds from the crown, each drooping outwards from its stalk.
+    constexpr float kFrond = 2.6f, kDroop = 28;
+    const float out = std::cos(kDroop * engine::Mathf::Deg2Rad) * kFrond * 0.5f;
+    const float down = std::sin(kDroop * engine::Mathf::Deg2Rad) * kFrond * 0.5f;
+    for (int i = 0; i < 4; ++i) {
+        const float yaw = 45.0f + 90.0f * static_cast<float>(i);
+        WorldShapes::Part(t, "Leaf", Shape::Cube,
+                          {std::cos(yaw * engine::Mathf::Deg2Rad) * out, 7.1f - down,
+                           -std::sin(yaw * engine::Mathf::Deg2Rad) * out},
+                          {kFrond, 0.08f, 0.9f}, C("#4FA33A"), {0, yaw, -kDroop});
+    }
     WorldShapes::Part(t, "Coconuts", Shape::Sphere, {0, 6.7f, 0}, {0.8f, 0.6f, 0.8f}, C("#6D4C2F"));
 }
 
