@@ -189,6 +189,17 @@ void Bird(const CreatureLook& k, Transform* m, float L, float H) {
     Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.12f, L * 0.2f, L * 0.12f},
          {0.9f, 0.75f, 0.3f, 1}, {90, 0, 0});
     Eyes(m, head + Vector3(0, L * 0.05f, L * 0.1f), L * 0.08f, L * 0.05f);
+    if (k.extras & kComb) {
+        const Color red{0.85f, 0.12f, 0.1f, 1};
+        for (int i = 0; i < 3; ++i)
+            Part(m, "Comb", PrimitiveType::Sphere,
+                 head + Vector3(0, L * 0.15f, L * (0.08f - 0.07f * static_cast<float>(i))),
+                 {L * 0.04f, L * 0.1f, L * 0.07f}, red);
+        Part(m, "Wattle", PrimitiveType::Sphere, head + Vector3(0, -L * 0.1f, L * 0.14f),
+             {L * 0.05f, L * 0.1f, L * 0.05f}, red);
+        Part(m, "Tail", PrimitiveType::Sphere, {0, H * 0.7f, -L * 0.36f}, {L * 0.12f, H * 0.35f, L * 0.2f},
+             k.skin, {-30, 0, 0});
+    }
     for (float side : {-1.0f, 1.0f})
         Part(m, "Wing", PrimitiveType::Sphere, {side * L * 0.3f, H * 0.55f, 0},
              {L * 0.1f, H * 0.3f, L * 0.5f}, k.skin);
@@ -413,16 +424,53 @@ void BuildCreatureFigure(const CreatureLook& look, Transform* model) {
     }
 }
 
+namespace {
+
+// The top of the back amidships, where the saddle lies.
+float BackHeight(const CreatureLook& k) {
+    switch (k.plan) {
+    case BodyPlan::Quadruped:
+        return k.height * (k.extras & kWool ? 0.96f : 0.87f);
+    case BodyPlan::Biped:
+        return k.height * 0.89f;
+    case BodyPlan::Flier:
+        return k.height * 0.6f + k.length * 0.09f;
+    case BodyPlan::LongNeck:
+        return k.height;
+    default:
+        return k.height * 0.88f;
+    }
+}
+
+constexpr float kSaddleRise = 0.06f; // the saddle's top above the back, of the creature's height
+
+} // namespace
+
+float SaddleHeight(const CreatureLook& look) {
+    return BackHeight(look) + look.height * kSaddleRise;
+}
+
 void BuildSaddle(const CreatureLook& look, Transform* model) {
     const float L = look.length;
     const float H = look.height;
+    const float back = BackHeight(look);
+    const bool slim = look.plan == BodyPlan::Biped || look.plan == BodyPlan::Flier;
+    const float width = L * (slim ? 0.22f : 0.3f);
     const Color leather{0.42f, 0.24f, 0.12f, 1};
-    Part(model, "Saddle", PrimitiveType::Cube, {0, H * 0.92f, 0}, {L * 0.3f, H * 0.08f, L * 0.28f}, leather);
-    Part(model, "SaddleHorn", PrimitiveType::Cylinder, {0, H * 0.98f, L * 0.12f},
-         {L * 0.05f, H * 0.1f, L * 0.05f}, leather);
-    for (const float side : {-1.0f, 1.0f})
+    // Sunk a little into the back, with flaps down the flanks so that no gap shows under its edges.
+    Part(model, "Saddle", PrimitiveType::Cube, {0, back + H * (kSaddleRise - 0.04f), 0},
+         {width, H * 0.08f, L * 0.26f}, leather);
+    Part(model, "SaddleHorn", PrimitiveType::Cylinder, {0, back + H * kSaddleRise, L * 0.11f},
+         {L * 0.045f, H * 0.1f, L * 0.045f}, leather);
+    for (const float side : {-1.0f, 1.0f}) {
+        Part(model, side < 0 ? "Flap_L" : "Flap_R", PrimitiveType::Cube,
+             {side * width * 0.5f, back - H * 0.05f, 0}, {L * 0.015f, H * 0.16f, L * 0.2f}, leather);
+        // A strap down the flank, an iron stirrup at its end.
+        Part(model, side < 0 ? "Strap_L" : "Strap_R", PrimitiveType::Cube,
+             {side * width * 0.54f, back - H * 0.18f, 0}, {L * 0.012f, H * 0.2f, L * 0.035f}, leather);
         Part(model, side < 0 ? "Stirrup_L" : "Stirrup_R", PrimitiveType::Cube,
-             {side * L * 0.17f, H * 0.7f, 0}, {L * 0.03f, H * 0.3f, L * 0.06f}, kDark);
+             {side * width * 0.54f, back - H * 0.28f, 0}, {L * 0.04f, H * 0.025f, L * 0.07f}, kDark);
+    }
 }
 
 } // namespace castaway

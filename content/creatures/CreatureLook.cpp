@@ -53,7 +53,7 @@ constexpr std::array kLooks = {
     CreatureLook{PropID::Z_Rabbit, BodyPlan::Hopper, 0.45f, 0.35f, C(0.70f, 0.62f, 0.52f),
                  C(0.95f, 0.92f, 0.88f), kNoExtra, kSmall},
     CreatureLook{PropID::Z_Chicken, BodyPlan::Bird, 0.4f, 0.45f, C(0.62f, 0.32f, 0.15f),
-                 C(0.90f, 0.78f, 0.55f), kNoExtra, kSmall},
+                 C(0.90f, 0.78f, 0.55f), kComb, kSmall},
     CreatureLook{PropID::Z_Sheep, BodyPlan::Quadruped, 1.2f, 0.9f, C(0.92f, 0.90f, 0.85f),
                  C(0.30f, 0.28f, 0.26f), kWool | kFur, kSmall},
     CreatureLook{PropID::Z_FieryDragon, BodyPlan::Dragon, 8.0f, 3.5f, C(0.60f, 0.15f, 0.08f),

@@ -38,6 +38,7 @@ enum CreatureExtra : unsigned {
     kCrown = 1u << 8,
     kFur = 1u << 9,   // a beast of fur: its tail hangs, ending in a tuft
     kMane = 1u << 10, // a raised neck with a mane, as a horse carries its head
+    kComb = 1u << 11, // a red comb and wattle, a raised tail: the hen
 };
 
 // One creature kind's figure: its plan, body length and back height in metres (before the creature's

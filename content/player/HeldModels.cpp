@@ -64,9 +64,11 @@ void AddWeaponShape(Transform* m, PropID weapon) {
         break;
     case PropID::W_Rock_Axe:
     case PropID::W_Iron_Axe:
+        // A socket round the shaft and a broad rounded bit above it.
         Shaft(m, -0.1f, 0.62f, 0.045f, kWood);
-        Box(m, "head", {0, 0.09f, 0.54f}, {0.04f, 0.2f, 0.13f},
-            weapon == PropID::W_Rock_Axe ? kStone : kIron);
+        Box(m, "head", {0, 0.03f, 0.55f}, {0.06f, 0.1f, 0.1f}, weapon == PropID::W_Rock_Axe ? kStone : kIron);
+        WorldShapes::Part(m, "blade", PrimitiveType::Cylinder, {0, 0.12f, 0.55f}, {0.2f, 0.025f, 0.18f},
+                          weapon == PropID::W_Rock_Axe ? kStone : kIron, {0, 0, 90});
         break;
     case PropID::W_Rock_PickAxe:
     case PropID::W_Iron_PickAxe:
