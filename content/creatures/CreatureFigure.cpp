@@ -148,7 +148,7 @@ void Biped(const CreatureLook& k, Transform* m, float L, float H) {
         Part(leg, "Shin", PrimitiveType::Cylinder, {0, -hip * 0.68f, L * 0.02f},
              {L * 0.045f, hip * 0.62f, L * 0.045f}, k.skin, {25, 0, 0});
         Part(leg, "Foot", PrimitiveType::Cube, {0, -hip + H * 0.025f, L * 0.06f},
-             {L * 0.08f, H * 0.05f, L * 0.16f}, k.belly);
+             {L * 0.08f, H * 0.05f, L * 0.16f}, k.skin);
     }
     Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.92f, L * 0.26f}, {L * 0.1f, H * 0.3f, L * 0.1f},
          k.skin, {35, 0, 0});
@@ -170,12 +170,14 @@ void LongNeck(const CreatureLook& k, Transform* m, float L, float H) {
     Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.7f, 0}, {L * 0.3f, H * 0.6f, L * 0.5f}, k.skin);
     Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.58f, 0}, {L * 0.24f, H * 0.4f, L * 0.4f}, k.belly);
     Legs(m, 4, L * 0.1f, L * 0.15f, L * 0.08f, H * 0.5f, k.skin);
-    // The neck rises well above the back: this is the tall grazer.
-    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 1.35f, L * 0.3f}, {L * 0.07f, H * 1.4f, L * 0.07f},
+    // The neck rises well above the back, thick at the shoulders: this is the tall grazer.
+    Part(m, "NeckBase", PrimitiveType::Cone, {0, H * 1.05f, L * 0.22f}, {L * 0.16f, H * 0.9f, L * 0.16f},
          k.skin, {30, 0, 0});
-    const Vector3 head{0, H * 2.0f, L * 0.44f};
-    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.07f, L * 0.06f, L * 0.11f}, k.skin);
-    Eyes(m, head + Vector3(0, L * 0.015f, L * 0.03f), L * 0.03f, L * 0.015f);
+    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 1.4f, L * 0.31f}, {L * 0.075f, H * 1.2f, L * 0.075f},
+         k.skin, {30, 0, 0});
+    const Vector3 head{0, H * 1.98f, L * 0.46f};
+    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.09f, L * 0.075f, L * 0.15f}, k.skin);
+    Eyes(m, head + Vector3(0, L * 0.02f, L * 0.04f), L * 0.04f, L * 0.018f);
     Tail(m, {0, H * 0.7f, -L * 0.22f}, L * 0.08f, L * 0.55f, k.skin);
 }
 

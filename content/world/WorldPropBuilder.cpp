@@ -176,7 +176,8 @@ void Honeycomb(GameObject* root) {
     WorldShapes::Part(t, "Branch", Shape::Cylinder, {0.45f, 2.2f, 0}, {0.16f, 1.1f, 0.16f}, C("#7A6A58"),
                       {0, 0, -60});
     Transform* hide = Plant(root, 2.2f)->GetTransform();
-    WorldShapes::Part(hide, "Comb", Shape::Sphere, {0.75f, 1.75f, 0}, {0.5f, 0.75f, 0.5f}, C("#F4A623"));
+    // Hanging from the branch.
+    WorldShapes::Part(hide, "Comb", Shape::Sphere, {0.8f, 2.0f, 0}, {0.5f, 0.75f, 0.5f}, C("#F4A623"));
 }
 
 void BirdsNest(GameObject* root) {
