@@ -149,17 +149,22 @@ void Bush(GameObject* root) {
     WorldShapes::Part(hide, "Leaves", Shape::Sphere, {0, 0.6f, 0}, {1.7f, 1.1f, 1.5f}, C("#5E9E3A"));
 }
 
-// Blades of grass in a fan, with an optional flower on each.
+// Blades of grass, flat tapering leaves leaning out from the root all round, with an optional flower at
+// each tip.
 void Tuft(GameObject* root, const char* blade, const char* flower) {
+    constexpr float kLength = 1.0f, kLean = 25;
+    const float out = std::sin(kLean * engine::Mathf::Deg2Rad), up = std::cos(kLean * engine::Mathf::Deg2Rad);
     Transform* hide = Plant(root, 1.8f)->GetTransform();
     for (int i = 0; i < 3; ++i) {
-        const float yaw = 60.0f * i;
-        WorldShapes::Part(hide, "Blade", Shape::Cube, {0, 0.4f, 0}, {0.9f, 0.8f, 0.04f}, C(blade),
-                          {0, yaw, 0});
+        const float yaw = 40.0f + 120.0f * static_cast<float>(i);
+        // Leaning towards the blade's own -x, turned by its yaw.
+        const Vector3 lean(-std::cos(yaw * engine::Mathf::Deg2Rad) * out, up,
+                           std::sin(yaw * engine::Mathf::Deg2Rad) * out);
+        WorldShapes::Part(hide, "Blade", Shape::Cone, lean * (kLength * 0.5f), {0.4f, kLength, 0.06f},
+                          C(blade), {0, yaw, kLean});
         if (flower)
-            WorldShapes::Part(hide, "Flower", Shape::Sphere,
-                              {0.3f * (i % 2 ? 1 : -1), 0.82f, 0.3f * (i < 2 ? 1 : -1)},
-                              {0.14f, 0.14f, 0.14f}, C(flower));
+            WorldShapes::Part(hide, "Flower", Shape::Sphere, lean * kLength, {0.14f, 0.14f, 0.14f},
+                              C(flower));
     }
 }
 
