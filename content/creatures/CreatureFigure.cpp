@@ -123,9 +123,13 @@ void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
         Part(m, "Trunk", PrimitiveType::Cylinder, head + Vector3(0, -H * 0.2f, L * 0.14f),
              {L * 0.06f, H * 0.4f, L * 0.06f}, bare);
     if (k.extras & kPlates) {
-        for (int i = 0; i < 5; ++i)
-            Part(m, "Plate", PrimitiveType::Cone, {0, H * 0.9f, L * (0.24f - 0.12f * static_cast<float>(i))},
-                 {L * 0.08f, H * 0.18f, L * 0.08f}, k.belly);
+        // Two rows of spikes along the flanks, leaving the spine (and a saddle) clear.
+        for (int i = 0; i < 6; ++i) {
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            Part(m, "Plate", PrimitiveType::Cone,
+                 {side * L * 0.14f, H * 0.84f, L * (0.2f - 0.2f * static_cast<float>(i / 2))},
+                 {L * 0.08f, H * 0.18f, L * 0.08f}, k.belly, {0, 0, -side * 30});
+        }
         Part(m, "Club", PrimitiveType::Sphere, {0, H * 0.5f, -L * 0.5f}, Vector3::one() * (L * 0.12f),
              k.belly);
     }
@@ -156,6 +160,8 @@ void Biped(const CreatureLook& k, Transform* m, float L, float H) {
     Part(m, "Head", PrimitiveType::Cube, head, {L * 0.12f, H * 0.16f, L * 0.24f}, k.skin);
     Part(m, "Jaw", PrimitiveType::Cube, head + Vector3(0, -H * 0.08f, L * 0.02f),
          {L * 0.1f, H * 0.05f, L * 0.2f}, k.belly);
+    Part(m, "Teeth", PrimitiveType::Cube, head + Vector3(0, -H * 0.085f, L * 0.03f),
+         {L * 0.11f, H * 0.03f, L * 0.19f}, kBone);
     Eyes(m, head + Vector3(0, H * 0.05f, L * 0.06f), L * 0.06f, L * 0.025f);
     for (float side : {-1.0f, 1.0f})
         Part(m, "Arm", PrimitiveType::Cylinder, {side * L * 0.1f, H * 0.7f, L * 0.2f},
