@@ -87,9 +87,13 @@ void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
     const Color bare = k.extras & kWool ? k.belly : k.skin;
     Legs(m, 4, L * 0.13f, L * 0.24f, L * 0.1f, H * 0.45f, bare);
     const bool mane = k.extras & kMane;
-    const Vector3 head = mane ? Vector3(0, H * 1.05f, L * 0.5f) : Vector3(0, H * 0.72f, L * 0.44f);
-    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.2f, H * 0.28f, L * 0.26f}, bare);
-    Eyes(m, head + Vector3(0, H * 0.06f, L * 0.1f), L * 0.06f, L * 0.03f);
+    // The armoured grazer carries a small head low.
+    const float size = k.extras & kPlates ? 0.65f : 1.0f;
+    const Vector3 head = mane                 ? Vector3(0, H * 1.05f, L * 0.5f)
+                         : k.extras & kPlates ? Vector3(0, H * 0.6f, L * 0.4f)
+                                              : Vector3(0, H * 0.72f, L * 0.44f);
+    Part(m, "Head", PrimitiveType::Sphere, head, Vector3(L * 0.2f, H * 0.28f, L * 0.26f) * size, bare);
+    Eyes(m, head + Vector3(0, H * 0.06f, L * 0.1f) * size, L * 0.06f * size, L * 0.03f * size);
     if (mane) {
         Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.88f, L * 0.4f}, {L * 0.13f, H * 0.5f, L * 0.13f},
              k.skin, {35, 0, 0});

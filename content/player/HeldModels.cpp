@@ -78,8 +78,9 @@ void AddWeaponShape(Transform* m, PropID weapon) {
         break;
     case PropID::W_Wood_Spear:
     case PropID::W_Iron_Spear:
-        Shaft(m, -0.45f, 1.0f, 0.04f, kWood);
-        WorldShapes::Part(m, "tip", PrimitiveType::Cone, {0, 0, 1.08f}, {0.07f, 0.18f, 0.07f},
+        // Held near its middle, so that hanging at rest its tip stays above the ground.
+        Shaft(m, -0.75f, 0.65f, 0.04f, kWood);
+        WorldShapes::Part(m, "tip", PrimitiveType::Cone, {0, 0, 0.73f}, {0.07f, 0.18f, 0.07f},
                           weapon == PropID::W_Wood_Spear ? kStone : kIron, {90, 0, 0});
         break;
     case PropID::W_Bone_Knife:
