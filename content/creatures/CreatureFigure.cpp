@@ -198,10 +198,19 @@ void Bird(const CreatureLook& k, Transform* m, float L, float H) {
     Legs(m, 2, L * 0.12f, 0, L * 0.05f, H * 0.3f, {0.85f, 0.65f, 0.2f, 1});
     const Vector3 head{0, H * 0.88f, L * 0.3f};
     Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.3f), k.skin);
-    Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.12f, L * 0.2f, L * 0.12f},
-         {0.9f, 0.75f, 0.3f, 1}, {90, 0, 0});
+    const Color horn{0.9f, 0.75f, 0.3f, 1};
     Eyes(m, head + Vector3(0, L * 0.05f, L * 0.1f), L * 0.08f, L * 0.05f);
-    if (k.extras & kComb) {
+    if (!(k.extras & kComb)) {
+        // The dodo: a great hooked beak and a curled tuft of pale feathers for a tail.
+        Part(m, "Beak", PrimitiveType::Capsule, head + Vector3(0, -L * 0.02f, L * 0.22f),
+             {L * 0.13f, L * 0.3f, L * 0.15f}, horn, {90, 0, 0});
+        Part(m, "BeakHook", PrimitiveType::Sphere, head + Vector3(0, -L * 0.05f, L * 0.36f),
+             Vector3::one() * (L * 0.08f), {0.55f, 0.45f, 0.2f, 1});
+        Part(m, "Tail", PrimitiveType::Sphere, {0, H * 0.62f, -L * 0.4f}, {L * 0.2f, H * 0.22f, L * 0.16f},
+             k.belly, {-35, 0, 0});
+    } else {
+        Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.12f, L * 0.2f, L * 0.12f},
+             horn, {90, 0, 0});
         const Color red{0.85f, 0.12f, 0.1f, 1};
         for (int i = 0; i < 3; ++i)
             Part(m, "Comb", PrimitiveType::Sphere,
