@@ -255,7 +255,8 @@ void Crab(const CreatureLook& k, Transform* m, float L, float H) {
 void Flier(const CreatureLook& k, Transform* m, float L, float H) {
     Part(m, "Body", PrimitiveType::Capsule, {0, H * 0.6f, 0}, {L * 0.18f, L * 0.6f, L * 0.18f}, k.skin,
          {90, 0, 0});
-    Wings(m, L * 0.62f, L * 0.42f, H * 0.65f, L * 0.012f, k.belly, k.skin);
+    // Skin stretched between the long finger and the flank, darker than the belly.
+    Wings(m, L * 0.62f, L * 0.42f, H * 0.65f, L * 0.012f, Color::Lerp(k.belly, k.skin, 0.5f), k.skin);
     const Vector3 head{0, H * 0.7f, L * 0.36f};
     Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.14f), k.skin);
     Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.06f, L * 0.3f, L * 0.06f},
