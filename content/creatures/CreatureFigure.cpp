@@ -448,20 +448,33 @@ void BuildCreatureFigure(const CreatureLook& look, Transform* model) {
 
 namespace {
 
-// The top of the back amidships, where the saddle lies.
+// The top of the back amidships, where the saddle lies: the top of each plan's body (or wool).
 float BackHeight(const CreatureLook& k) {
+    const float H = k.height;
     switch (k.plan) {
     case BodyPlan::Quadruped:
-        return k.height * (k.extras & kWool ? 0.96f : 0.87f);
+        return H * (k.extras & kWool ? 0.96f : 0.87f);
     case BodyPlan::Biped:
-        return k.height * 0.89f;
-    case BodyPlan::Flier:
-        return k.height * 0.6f + k.length * 0.09f;
+        return H * 0.89f; // the body leans forward a little
     case BodyPlan::LongNeck:
-        return k.height;
-    default:
-        return k.height * 0.88f;
+    case BodyPlan::Fish:
+        return H;
+    case BodyPlan::Bird:
+        return H * 0.77f;
+    case BodyPlan::Hopper:
+    case BodyPlan::Ape:
+    case BodyPlan::Dragon:
+        return H * 0.85f;
+    case BodyPlan::Crab:
+        return H * 0.75f;
+    case BodyPlan::Flier:
+        return H * 0.6f + k.length * 0.09f;
+    case BodyPlan::Croc:
+        return H * 0.8f;
+    case BodyPlan::Scorpion:
+        return H * 0.66f;
     }
+    return H;
 }
 
 constexpr float kSaddleRise = 0.06f; // the saddle's top above the back, of the creature's height
