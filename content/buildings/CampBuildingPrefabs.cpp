@@ -126,7 +126,7 @@ BuildingModel Furnace() {
     BuildingModel m;
     m.Box({0, 0.6f, 0}, {1.4f, 1.2f, 1.2f}, kStone);
     m.Add(PrimitiveType::Cone, {0, 1.45f, 0}, {1.3f, 0.5f, 1.1f}, WorldShapes::Hex("#7A7A76"));
-    m.Box({0.35f, 1.9f, -0.25f}, {0.35f, 0.9f, 0.35f}, "#6E6E6A");
+    m.Box({0.35f, 1.78f, -0.25f}, {0.35f, 1.15f, 0.35f}, "#6E6E6A"); // the chimney, from the walls up
     m.Box({0, 0.45f, 0.58f}, {0.6f, 0.5f, 0.08f}, "#F2781E");
     m.Box({0, 0.75f, 0.6f}, {0.75f, 0.1f, 0.1f}, "#55534F");
     return m;
@@ -170,10 +170,17 @@ BuildingModel Wharf() {
 
 BuildingModel Ship() {
     BuildingModel m;
-    m.Box({0, 0.6f, 0}, {2.6f, 1.0f, 7.0f}, kWood);
-    m.Box({0, 0.6f, 3.9f}, {1.6f, 1.0f, 1.2f}, kWood, {0, 45, 0});
-    m.Box({0, 1.12f, 0}, {2.4f, 0.06f, 6.8f}, kPlank);
+    // The hull, its bow closing to a stem between two planked sides, rails along the deck.
+    m.Box({0, 0.6f, -0.5f}, {2.6f, 1.0f, 6.0f}, kWood);
+    m.Box({0, 0.6f, 2.5f}, {1.84f, 1.0f, 1.84f}, kWood, {0, 45, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        m.Box({side * 0.65f, 0.65f, 3.5f}, {0.16f, 1.1f, 2.4f}, kDarkWood, {0, -side * 33, 0});
+        m.Box({side * 1.3f, 1.22f, -0.5f}, {0.12f, 0.25f, 6.0f}, kDarkWood);
+    }
+    m.Box({0, 1.12f, -0.5f}, {2.4f, 0.06f, 5.8f}, kPlank);
     m.Add(PrimitiveType::Cylinder, {0, 3.2f, 0.3f}, {0.2f, 4.2f, 0.2f}, WorldShapes::Hex(kDarkWood));
+    m.Add(PrimitiveType::Cylinder, {0, 4.72f, 0.42f}, {0.1f, 2.5f, 0.1f}, WorldShapes::Hex(kDarkWood),
+          {0, 0, 90});
     m.Box({0, 3.4f, 0.45f}, {2.2f, 2.6f, 0.05f}, "#F4EBD0");
     m.Box({0, 1.5f, -2.9f}, {2.0f, 0.8f, 1.0f}, kDarkWood);
     return m;
