@@ -3,6 +3,7 @@
 #include "content/world/WorldShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -50,6 +51,23 @@ void Legs(Transform* m, int count, float x, float z, float thick, float length, 
         Transform* leg = Joint(m, "Leg_" + std::to_string(i), {side * x, length, front * z});
         Part(leg, "Shank", PrimitiveType::Cylinder, {0, -length / 2, 0}, {thick, length, thick}, color);
     }
+}
+
+// A limb part reaching from `a` to `b` across the x-y plane.
+void Segment(Transform* m, const std::string& name, Vector3 a, Vector3 b, float thick, Color color) {
+    const Vector3 along = b - a;
+    Part(m, name, PrimitiveType::Cylinder, (a + b) * 0.5f, {thick, along.Magnitude(), thick}, color,
+         {0, 0, std::atan2(-along.x, along.y) * engine::Mathf::Rad2Deg});
+}
+
+// A crawler's leg on a joint at the hip: up and out to the knee, then down to its foot on the ground.
+void JointedLeg(Transform* m, int i, Vector3 hip, float knee, float rise, float reach, float thick,
+                Color color) {
+    const float side = hip.x < 0 ? -1.0f : 1.0f;
+    Transform* leg = Joint(m, "Leg_" + std::to_string(i), hip);
+    const Vector3 bend{side * knee, rise, 0};
+    Segment(leg, "Thigh", Vector3::zero(), bend, thick, color);
+    Segment(leg, "Shin", bend, {side * reach, -hip.y, 0}, thick, color);
 }
 
 void Eyes(Transform* m, Vector3 at, float spread, float size) {
@@ -243,8 +261,7 @@ void Crab(const CreatureLook& k, Transform* m, float L, float H) {
     for (int i = 0; i < 6; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float z = L * (0.2f - 0.2f * static_cast<float>(i / 2));
-        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * L * 0.55f, H * 0.3f, z},
-             {L * 0.06f, H * 0.8f, L * 0.06f}, k.skin, {0, 0, side * 50});
+        JointedLeg(m, i, {side * L * 0.4f, H * 0.5f, z}, L * 0.3f, H * 0.15f, L * 0.5f, L * 0.06f, k.skin);
     }
     for (float side : {-1.0f, 1.0f})
         Part(m, "Claw", PrimitiveType::Sphere, {side * L * 0.35f, H * 0.5f, L * 0.5f},
@@ -302,8 +319,8 @@ void Scorpion(const CreatureLook& k, Transform* m, float L, float H) {
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float z = L * (0.15f - 0.1f * static_cast<float>(i / 2));
-        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * L * 0.22f, H * 0.25f, z},
-             {L * 0.03f, H * 0.6f, L * 0.03f}, k.skin, {0, 0, side * 55});
+        JointedLeg(m, i, {side * L * 0.12f, H * 0.45f, z}, L * 0.14f, H * 0.25f, L * 0.26f, L * 0.03f,
+                   k.skin);
     }
     for (float side : {-1.0f, 1.0f}) {
         Part(m, "ClawArm", PrimitiveType::Cylinder, {side * L * 0.15f, H * 0.4f, L * 0.3f},
