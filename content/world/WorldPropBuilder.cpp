@@ -43,8 +43,10 @@ GameObject* TreeBody(GameObject* root, float stumpHeight, float trunkWidth, floa
                      const char* bark) {
     Transform* t = root->GetTransform();
     WorldShapes::Box(root, {0, 1.5f, 0}, {2.6f, 3, 2.6f}, true);
-    WorldShapes::Part(t, "Stump", Shape::Cylinder, {0, stumpHeight * 0.5f, 0},
-                      {trunkWidth * 1.15f, stumpHeight, trunkWidth * 1.15f}, C(bark));
+    // Rooted a little below the ground, so that no gap shows under it on a slope.
+    constexpr float kRoot = 0.4f;
+    WorldShapes::Part(t, "Stump", Shape::Cylinder, {0, (stumpHeight - kRoot) * 0.5f, 0},
+                      {trunkWidth * 1.15f, stumpHeight + kRoot, trunkWidth * 1.15f}, C(bark));
     GameObject* top = Node("body_top", t, {0, stumpHeight, 0});
     WorldShapes::Box(top, {0, trunkHeight * 0.5f, 0}, {trunkWidth, trunkHeight, trunkWidth}, false);
     auto* body = top->AddComponent<engine::Rigidbody>();
