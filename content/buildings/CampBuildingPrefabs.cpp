@@ -22,6 +22,8 @@ using engine::Vector3;
 
 namespace {
 
+constexpr float kSqrt2 = 1.41421356f;
+
 // The reach round a building within which the player can use it.
 constexpr float kUseMargin = 1.2f;
 
@@ -98,7 +100,9 @@ BuildingModel WaterDevice() {
     m.Add(PrimitiveType::Cylinder, {0, 0.95f, 0}, {0.9f, 0.9f, 0.9f}, WorldShapes::Hex(kPlank));
     for (float y : {0.65f, 1.25f})
         m.Add(PrimitiveType::Cylinder, {0, y, 0}, {0.93f, 0.06f, 0.93f}, WorldShapes::Hex(kIron));
-    m.Add(PrimitiveType::Cone, {0, 1.6f, 0}, {1.2f, 0.4f, 1.2f}, WorldShapes::Hex("#4AA3DF"), {180, 0, 0});
+    m.Add(PrimitiveType::Cone, {0, 1.6f, 0}, {1.2f, 0.4f, 1.2f}, WorldShapes::Hex(kPlank), {180, 0, 0});
+    // The rain it catches, near the funnel's rim.
+    m.Add(PrimitiveType::Cylinder, {0, 1.74f, 0}, {1.08f, 0.02f, 1.08f}, WorldShapes::Hex("#4AA3DF"));
     m.Box({0, 0.7f, 0.5f}, {0.08f, 0.08f, 0.2f}, kIron);
     m.Box({0, 0.05f, 0.62f}, {0.3f, 0.1f, 0.3f}, kWood);
     return m;
@@ -122,7 +126,7 @@ BuildingModel Furnace() {
     BuildingModel m;
     m.Box({0, 0.6f, 0}, {1.4f, 1.2f, 1.2f}, kStone);
     m.Add(PrimitiveType::Cone, {0, 1.45f, 0}, {1.3f, 0.5f, 1.1f}, WorldShapes::Hex("#7A7A76"));
-    m.Box({0.35f, 1.9f, -0.25f}, {0.35f, 0.9f, 0.35f}, "#6E6E6A");
+    m.Box({0.35f, 1.78f, -0.25f}, {0.35f, 1.15f, 0.35f}, "#6E6E6A"); // the chimney, from the walls up
     m.Box({0, 0.45f, 0.58f}, {0.6f, 0.5f, 0.08f}, "#F2781E");
     m.Box({0, 0.75f, 0.6f}, {0.75f, 0.1f, 0.1f}, "#55534F");
     return m;
@@ -134,10 +138,17 @@ BuildingModel House(Vector3 size, const char* walls, const char* roof, int windo
     const float w = size.x, h = size.y, d = size.z;
     m.Box({0, 0.1f, 0}, {w + 0.4f, 0.2f, d + 0.4f}, kStone);
     m.Box({0, h * 0.5f + 0.2f, 0}, {w, h, d}, walls);
-    const float span = std::sqrt(w * w * 0.25f + 1.2f * 1.2f) + 0.3f;
-    for (float side : {-1.0f, 1.0f})
-        m.Box({side * w * 0.25f, h + 0.8f, 0}, {span, 0.15f, d + 0.6f}, roof, {0, 0, -side * 25});
-    m.Box({0, h + 0.6f, 0}, {w - 0.2f, 1.0f, d - 0.1f}, walls);
+    // A gable at 45 degrees (a square on its corner, its lower half in the walls), the roof boards on its
+    // upper faces reaching out over the eaves, and a ridge beam.
+    const float eaves = h + 0.2f, rise = w * 0.5f, board = 0.15f, overhang = 0.4f;
+    m.Box({0, eaves, 0}, {rise * kSqrt2, rise * kSqrt2, d - 0.05f}, walls, {0, 0, 45});
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 up = Vector3(side, 1, 0) * (board * 0.5f / kSqrt2);
+        const Vector3 down = Vector3(side, -1, 0) * (overhang * 0.5f / kSqrt2);
+        m.Box(Vector3(side * rise * 0.5f, eaves + rise * 0.5f, 0) + up + down,
+              {rise * kSqrt2 + overhang, board, d + 0.6f}, roof, {0, 0, -side * 45});
+    }
+    m.Box({0, eaves + rise + 0.05f, 0}, {0.22f, 0.22f, d + 0.7f}, kDarkWood, {0, 0, 45});
     m.Box({0, 1.05f, d * 0.5f + 0.03f}, {1.0f, 1.7f, 0.06f}, kDarkWood);
     for (int i = 0; i < windows; ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * w * 0.3f;
@@ -159,10 +170,17 @@ BuildingModel Wharf() {
 
 BuildingModel Ship() {
     BuildingModel m;
-    m.Box({0, 0.6f, 0}, {2.6f, 1.0f, 7.0f}, kWood);
-    m.Box({0, 0.6f, 3.9f}, {1.6f, 1.0f, 1.2f}, kWood, {0, 45, 0});
-    m.Box({0, 1.12f, 0}, {2.4f, 0.06f, 6.8f}, kPlank);
+    // The hull, its bow closing to a stem between two planked sides, rails along the deck.
+    m.Box({0, 0.6f, -0.5f}, {2.6f, 1.0f, 6.0f}, kWood);
+    m.Box({0, 0.6f, 2.5f}, {1.84f, 1.0f, 1.84f}, kWood, {0, 45, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        m.Box({side * 0.65f, 0.65f, 3.5f}, {0.16f, 1.1f, 2.4f}, kDarkWood, {0, -side * 33, 0});
+        m.Box({side * 1.3f, 1.22f, -0.5f}, {0.12f, 0.25f, 6.0f}, kDarkWood);
+    }
+    m.Box({0, 1.12f, -0.5f}, {2.4f, 0.06f, 5.8f}, kPlank);
     m.Add(PrimitiveType::Cylinder, {0, 3.2f, 0.3f}, {0.2f, 4.2f, 0.2f}, WorldShapes::Hex(kDarkWood));
+    m.Add(PrimitiveType::Cylinder, {0, 4.72f, 0.42f}, {0.1f, 2.5f, 0.1f}, WorldShapes::Hex(kDarkWood),
+          {0, 0, 90});
     m.Box({0, 3.4f, 0.45f}, {2.2f, 2.6f, 0.05f}, "#F4EBD0");
     m.Box({0, 1.5f, -2.9f}, {2.0f, 0.8f, 1.0f}, kDarkWood);
     return m;

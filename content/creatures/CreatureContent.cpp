@@ -164,7 +164,7 @@ GameObject* BuildMount(const CreatureLook& look) {
     BuildCreatureFigure(look, model->GetTransform());
     BuildSaddle(look, model->GetTransform());
     Child("AttackPoint", t, {0, look.height * 0.7f, length * 0.45f});
-    GameObject* ridePoint = Child("RidePoint", t, {0, look.height * 0.96f, 0});
+    GameObject* ridePoint = Child("RidePoint", t, {0, SaddleHeight(look), 0});
     Child("LeftFoot", ridePoint->GetTransform(), {-width * 0.45f, -look.height * 0.3f, 0});
     Child("RightFoot", ridePoint->GetTransform(), {width * 0.45f, -look.height * 0.3f, 0});
     Child("BloodPoint", t, {0, look.height * 0.6f, 0});

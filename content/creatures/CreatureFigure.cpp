@@ -3,6 +3,7 @@
 #include "content/world/WorldShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -33,14 +34,40 @@ void Part(Transform* model, const std::string& name, PrimitiveType type, Vector3
     part->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(WorldShapes::SharedMaterial(color));
 }
 
-// Legs of a given thickness at the four corners (or two, for bipeds), standing on y 0.
+// A joint to turn a limb by: an empty child of the model at `at`, the limb's parts below it.
+Transform* Joint(Transform* m, const std::string& name, Vector3 at, Vector3 euler = Vector3::zero()) {
+    Transform* joint = engine::GameObject::Create(name, m)->GetTransform();
+    joint->SetLocalPosition(at);
+    if (!Vector3::Exact(euler, Vector3::zero())) joint->SetLocalEulerAngles(euler);
+    return joint;
+}
+
+// Legs of a given thickness at the four corners (or two, for bipeds), standing on y 0; each hangs from
+// a joint at the hip, so that it swings from there.
 void Legs(Transform* m, int count, float x, float z, float thick, float length, Color color) {
     for (int i = 0; i < count; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float front = count == 2 ? 0.0f : (i < 2 ? 1.0f : -1.0f);
-        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * x, length / 2, front * z},
-             {thick, length, thick}, color);
+        Transform* leg = Joint(m, "Leg_" + std::to_string(i), {side * x, length, front * z});
+        Part(leg, "Shank", PrimitiveType::Cylinder, {0, -length / 2, 0}, {thick, length, thick}, color);
     }
+}
+
+// A limb part reaching from `a` to `b` across the x-y plane.
+void Segment(Transform* m, const std::string& name, Vector3 a, Vector3 b, float thick, Color color) {
+    const Vector3 along = b - a;
+    Part(m, name, PrimitiveType::Cylinder, (a + b) * 0.5f, {thick, along.Magnitude(), thick}, color,
+         {0, 0, std::atan2(-along.x, along.y) * engine::Mathf::Rad2Deg});
+}
+
+// A crawler's leg on a joint at the hip: up and out to the knee, then down to its foot on the ground.
+void JointedLeg(Transform* m, int i, Vector3 hip, float knee, float rise, float reach, float thick,
+                Color color) {
+    const float side = hip.x < 0 ? -1.0f : 1.0f;
+    Transform* leg = Joint(m, "Leg_" + std::to_string(i), hip);
+    const Vector3 bend{side * knee, rise, 0};
+    Segment(leg, "Thigh", Vector3::zero(), bend, thick, color);
+    Segment(leg, "Shin", bend, {side * reach, -hip.y, 0}, thick, color);
 }
 
 void Eyes(Transform* m, Vector3 at, float spread, float size) {
@@ -54,20 +81,19 @@ void Tail(Transform* m, Vector3 at, float thick, float length, Color color) {
          {-90, 0, 0});
 }
 
-// A joint to turn a limb by: an empty child of the model at `at`, the limb's parts below it.
-Transform* Joint(Transform* m, const std::string& name, Vector3 at, Vector3 euler = Vector3::zero()) {
-    Transform* joint = engine::GameObject::Create(name, m)->GetTransform();
-    joint->SetLocalPosition(at);
-    if (!Vector3::Exact(euler, Vector3::zero())) joint->SetLocalEulerAngles(euler);
-    return joint;
-}
-
-// Wings hinged at the shoulders, so that they beat from the body.
-void Wings(Transform* m, float span, float chord, float y, Color color) {
+// Wings hinged at the shoulders, so that they beat from the body: a broad inner membrane, a narrower
+// tip swept back, a bone along the leading edge and a claw where it bends; `span` is the inner part's
+// width, the whole wing reaching about twice as far.
+void Wings(Transform* m, float span, float chord, float y, float thick, Color membrane, Color bone) {
     for (float side : {-1.0f, 1.0f}) {
         Transform* wing = Joint(m, side < 0 ? "Wing_L" : "Wing_R", {0, y, 0}, {0, 0, side * 8});
-        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0},
-             {span, 0.04f * chord + 0.02f, chord}, color);
+        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0}, {span, thick, chord}, membrane);
+        Part(wing, "WingTip", PrimitiveType::Cube, {side * span * 1.4f, 0, -chord * 0.2f},
+             {span, thick, chord * 0.55f}, membrane, {0, side * 25, 0});
+        Part(wing, "WingBone", PrimitiveType::Cylinder, {side * span, thick, chord * 0.45f},
+             {thick * 2, span * 2, thick * 2}, bone, {0, side * 12, 90});
+        Part(wing, "Claw", PrimitiveType::Cone, {side * span * 1.95f, 0, chord * 0.1f},
+             {thick * 2, thick * 5, thick * 2}, kBone, {0, 0, -side * 90});
     }
 }
 
@@ -75,11 +101,32 @@ void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
     const float body = H * 0.5f;
     Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.62f, 0}, {L * 0.42f, body, L * 0.72f}, k.skin);
     Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.52f, 0}, {L * 0.36f, body * 0.7f, L * 0.6f}, k.belly);
-    Legs(m, 4, L * 0.13f, L * 0.24f, L * 0.1f, H * 0.45f, k.skin);
-    const Vector3 head{0, H * 0.72f, L * 0.44f};
-    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.2f, H * 0.28f, L * 0.26f}, k.skin);
-    Eyes(m, head + Vector3(0, H * 0.06f, L * 0.1f), L * 0.06f, L * 0.03f);
-    Tail(m, {0, H * 0.6f, -L * 0.34f}, L * 0.08f, L * 0.3f, k.skin);
+    // A woolly beast shows its face and legs bare.
+    const Color bare = k.extras & kWool ? k.belly : k.skin;
+    Legs(m, 4, L * 0.13f, L * 0.24f, L * 0.1f, H * 0.45f, bare);
+    const bool mane = k.extras & kMane;
+    // The armoured grazer carries a small head low.
+    const float size = k.extras & kPlates ? 0.65f : 1.0f;
+    const Vector3 head = mane                 ? Vector3(0, H * 1.05f, L * 0.5f)
+                         : k.extras & kPlates ? Vector3(0, H * 0.6f, L * 0.4f)
+                                              : Vector3(0, H * 0.72f, L * 0.44f);
+    Part(m, "Head", PrimitiveType::Sphere, head, Vector3(L * 0.2f, H * 0.28f, L * 0.26f) * size, bare);
+    Eyes(m, head + Vector3(0, H * 0.06f, L * 0.1f) * size, L * 0.06f * size, L * 0.03f * size);
+    if (mane) {
+        Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.88f, L * 0.4f}, {L * 0.13f, H * 0.5f, L * 0.13f},
+             k.skin, {35, 0, 0});
+        Part(m, "Mane", PrimitiveType::Cube, {0, H * 0.94f, L * 0.34f}, {L * 0.04f, H * 0.5f, L * 0.07f},
+             k.belly, {35, 0, 0});
+    }
+    if (k.extras & kFur) {
+        const float tail = H * 0.35f;
+        Part(m, "Tail", PrimitiveType::Cylinder, {0, H * 0.55f, -L * 0.39f}, {L * 0.035f, tail, L * 0.035f},
+             k.skin, {20, 0, 0});
+        Part(m, "Tuft", PrimitiveType::Sphere, {0, H * 0.55f - tail * 0.47f, -L * 0.39f - tail * 0.17f},
+             {L * 0.06f, tail * 0.4f, L * 0.06f}, k.belly);
+    } else {
+        Tail(m, {0, H * 0.6f, -L * 0.34f}, L * 0.08f, L * 0.3f, k.skin);
+    }
     if (k.extras & kHorns)
         for (float side : {-1.0f, 1.0f})
             Part(m, "Horn", PrimitiveType::Cone, head + Vector3(side * L * 0.06f, H * 0.14f, L * 0.08f),
@@ -96,11 +143,15 @@ void Quadruped(const CreatureLook& k, Transform* m, float L, float H) {
                  {L * 0.04f, L * 0.22f, L * 0.04f}, kBone, {60, 0, 0});
     if (k.extras & kTusks)
         Part(m, "Trunk", PrimitiveType::Cylinder, head + Vector3(0, -H * 0.2f, L * 0.14f),
-             {L * 0.06f, H * 0.4f, L * 0.06f}, k.skin);
+             {L * 0.06f, H * 0.4f, L * 0.06f}, bare);
     if (k.extras & kPlates) {
-        for (int i = 0; i < 5; ++i)
-            Part(m, "Plate", PrimitiveType::Cone, {0, H * 0.9f, L * (0.24f - 0.12f * static_cast<float>(i))},
-                 {L * 0.08f, H * 0.18f, L * 0.08f}, k.belly);
+        // Two rows of spikes along the flanks, leaving the spine (and a saddle) clear.
+        for (int i = 0; i < 6; ++i) {
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            Part(m, "Plate", PrimitiveType::Cone,
+                 {side * L * 0.14f, H * 0.84f, L * (0.2f - 0.2f * static_cast<float>(i / 2))},
+                 {L * 0.08f, H * 0.18f, L * 0.08f}, k.belly, {0, 0, -side * 30});
+        }
         Part(m, "Club", PrimitiveType::Sphere, {0, H * 0.5f, -L * 0.5f}, Vector3::one() * (L * 0.12f),
              k.belly);
     }
@@ -113,13 +164,26 @@ void Biped(const CreatureLook& k, Transform* m, float L, float H) {
          {-10, 0, 0});
     Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.64f, L * 0.04f}, {L * 0.2f, H * 0.26f, L * 0.36f},
          k.belly);
-    Legs(m, 2, L * 0.08f, 0, L * 0.08f, H * 0.6f, k.skin);
+    // Strong thighs, shins slanting back to the ankle and long three-toed feet.
+    const float hip = H * 0.62f;
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        Transform* leg = Joint(m, "Leg_" + std::to_string(i), {side * L * 0.1f, hip, 0});
+        Part(leg, "Thigh", PrimitiveType::Capsule, {0, -hip * 0.25f, L * 0.03f},
+             {L * 0.1f, hip * 0.65f, L * 0.14f}, k.skin, {-20, 0, 0});
+        Part(leg, "Shin", PrimitiveType::Cylinder, {0, -hip * 0.68f, L * 0.02f},
+             {L * 0.045f, hip * 0.62f, L * 0.045f}, k.skin, {25, 0, 0});
+        Part(leg, "Foot", PrimitiveType::Cube, {0, -hip + H * 0.025f, L * 0.06f},
+             {L * 0.08f, H * 0.05f, L * 0.16f}, k.skin);
+    }
     Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 0.92f, L * 0.26f}, {L * 0.1f, H * 0.3f, L * 0.1f},
          k.skin, {35, 0, 0});
     const Vector3 head{0, H * 1.05f, L * 0.38f};
     Part(m, "Head", PrimitiveType::Cube, head, {L * 0.12f, H * 0.16f, L * 0.24f}, k.skin);
     Part(m, "Jaw", PrimitiveType::Cube, head + Vector3(0, -H * 0.08f, L * 0.02f),
          {L * 0.1f, H * 0.05f, L * 0.2f}, k.belly);
+    Part(m, "Teeth", PrimitiveType::Cube, head + Vector3(0, -H * 0.085f, L * 0.03f),
+         {L * 0.11f, H * 0.03f, L * 0.19f}, kBone);
     Eyes(m, head + Vector3(0, H * 0.05f, L * 0.06f), L * 0.06f, L * 0.025f);
     for (float side : {-1.0f, 1.0f})
         Part(m, "Arm", PrimitiveType::Cylinder, {side * L * 0.1f, H * 0.7f, L * 0.2f},
@@ -134,12 +198,14 @@ void LongNeck(const CreatureLook& k, Transform* m, float L, float H) {
     Part(m, "Body", PrimitiveType::Sphere, {0, H * 0.7f, 0}, {L * 0.3f, H * 0.6f, L * 0.5f}, k.skin);
     Part(m, "Belly", PrimitiveType::Sphere, {0, H * 0.58f, 0}, {L * 0.24f, H * 0.4f, L * 0.4f}, k.belly);
     Legs(m, 4, L * 0.1f, L * 0.15f, L * 0.08f, H * 0.5f, k.skin);
-    // The neck rises well above the back: this is the tall grazer.
-    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 1.35f, L * 0.3f}, {L * 0.07f, H * 1.4f, L * 0.07f},
+    // The neck rises well above the back, thick at the shoulders: this is the tall grazer.
+    Part(m, "NeckBase", PrimitiveType::Cone, {0, H * 1.05f, L * 0.22f}, {L * 0.16f, H * 0.9f, L * 0.16f},
          k.skin, {30, 0, 0});
-    const Vector3 head{0, H * 2.0f, L * 0.44f};
-    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.07f, L * 0.06f, L * 0.11f}, k.skin);
-    Eyes(m, head + Vector3(0, L * 0.015f, L * 0.03f), L * 0.03f, L * 0.015f);
+    Part(m, "Neck", PrimitiveType::Cylinder, {0, H * 1.4f, L * 0.31f}, {L * 0.075f, H * 1.2f, L * 0.075f},
+         k.skin, {30, 0, 0});
+    const Vector3 head{0, H * 1.98f, L * 0.46f};
+    Part(m, "Head", PrimitiveType::Sphere, head, {L * 0.09f, L * 0.075f, L * 0.15f}, k.skin);
+    Eyes(m, head + Vector3(0, L * 0.02f, L * 0.04f), L * 0.04f, L * 0.018f);
     Tail(m, {0, H * 0.7f, -L * 0.22f}, L * 0.08f, L * 0.55f, k.skin);
 }
 
@@ -150,9 +216,29 @@ void Bird(const CreatureLook& k, Transform* m, float L, float H) {
     Legs(m, 2, L * 0.12f, 0, L * 0.05f, H * 0.3f, {0.85f, 0.65f, 0.2f, 1});
     const Vector3 head{0, H * 0.88f, L * 0.3f};
     Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.3f), k.skin);
-    Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.12f, L * 0.2f, L * 0.12f},
-         {0.9f, 0.75f, 0.3f, 1}, {90, 0, 0});
+    const Color horn{0.9f, 0.75f, 0.3f, 1};
     Eyes(m, head + Vector3(0, L * 0.05f, L * 0.1f), L * 0.08f, L * 0.05f);
+    if (!(k.extras & kComb)) {
+        // The dodo: a great hooked beak and a curled tuft of pale feathers for a tail.
+        Part(m, "Beak", PrimitiveType::Capsule, head + Vector3(0, -L * 0.02f, L * 0.22f),
+             {L * 0.13f, L * 0.3f, L * 0.15f}, horn, {90, 0, 0});
+        Part(m, "BeakHook", PrimitiveType::Sphere, head + Vector3(0, -L * 0.05f, L * 0.36f),
+             Vector3::one() * (L * 0.08f), {0.55f, 0.45f, 0.2f, 1});
+        Part(m, "Tail", PrimitiveType::Sphere, {0, H * 0.62f, -L * 0.4f}, {L * 0.2f, H * 0.22f, L * 0.16f},
+             k.belly, {-35, 0, 0});
+    } else {
+        Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.12f, L * 0.2f, L * 0.12f},
+             horn, {90, 0, 0});
+        const Color red{0.85f, 0.12f, 0.1f, 1};
+        for (int i = 0; i < 3; ++i)
+            Part(m, "Comb", PrimitiveType::Sphere,
+                 head + Vector3(0, L * 0.15f, L * (0.08f - 0.07f * static_cast<float>(i))),
+                 {L * 0.04f, L * 0.1f, L * 0.07f}, red);
+        Part(m, "Wattle", PrimitiveType::Sphere, head + Vector3(0, -L * 0.1f, L * 0.14f),
+             {L * 0.05f, L * 0.1f, L * 0.05f}, red);
+        Part(m, "Tail", PrimitiveType::Sphere, {0, H * 0.7f, -L * 0.36f}, {L * 0.12f, H * 0.35f, L * 0.2f},
+             k.skin, {-30, 0, 0});
+    }
     for (float side : {-1.0f, 1.0f})
         Part(m, "Wing", PrimitiveType::Sphere, {side * L * 0.3f, H * 0.55f, 0},
              {L * 0.1f, H * 0.3f, L * 0.5f}, k.skin);
@@ -175,8 +261,7 @@ void Crab(const CreatureLook& k, Transform* m, float L, float H) {
     for (int i = 0; i < 6; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float z = L * (0.2f - 0.2f * static_cast<float>(i / 2));
-        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * L * 0.55f, H * 0.3f, z},
-             {L * 0.06f, H * 0.8f, L * 0.06f}, k.skin, {0, 0, side * 50});
+        JointedLeg(m, i, {side * L * 0.4f, H * 0.5f, z}, L * 0.3f, H * 0.15f, L * 0.5f, L * 0.06f, k.skin);
     }
     for (float side : {-1.0f, 1.0f})
         Part(m, "Claw", PrimitiveType::Sphere, {side * L * 0.35f, H * 0.5f, L * 0.5f},
@@ -187,7 +272,8 @@ void Crab(const CreatureLook& k, Transform* m, float L, float H) {
 void Flier(const CreatureLook& k, Transform* m, float L, float H) {
     Part(m, "Body", PrimitiveType::Capsule, {0, H * 0.6f, 0}, {L * 0.18f, L * 0.6f, L * 0.18f}, k.skin,
          {90, 0, 0});
-    Wings(m, L * 1.2f, L * 0.4f, H * 0.65f, k.belly);
+    // Skin stretched between the long finger and the flank, darker than the belly.
+    Wings(m, L * 0.62f, L * 0.42f, H * 0.65f, L * 0.012f, Color::Lerp(k.belly, k.skin, 0.5f), k.skin);
     const Vector3 head{0, H * 0.7f, L * 0.36f};
     Part(m, "Head", PrimitiveType::Sphere, head, Vector3::one() * (L * 0.14f), k.skin);
     Part(m, "Beak", PrimitiveType::Cone, head + Vector3(0, 0, L * 0.2f), {L * 0.06f, L * 0.3f, L * 0.06f},
@@ -233,8 +319,8 @@ void Scorpion(const CreatureLook& k, Transform* m, float L, float H) {
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float z = L * (0.15f - 0.1f * static_cast<float>(i / 2));
-        Part(m, "Leg_" + std::to_string(i), PrimitiveType::Cylinder, {side * L * 0.22f, H * 0.25f, z},
-             {L * 0.03f, H * 0.6f, L * 0.03f}, k.skin, {0, 0, side * 55});
+        JointedLeg(m, i, {side * L * 0.12f, H * 0.45f, z}, L * 0.14f, H * 0.25f, L * 0.26f, L * 0.03f,
+                   k.skin);
     }
     for (float side : {-1.0f, 1.0f}) {
         Part(m, "ClawArm", PrimitiveType::Cylinder, {side * L * 0.15f, H * 0.4f, L * 0.3f},
@@ -328,20 +414,8 @@ void Dragon(const CreatureLook& k, Transform* m, float L, float H) {
         Part(m, "Spike", PrimitiveType::Cone, {0, H * 0.92f, L * (0.22f - 0.1f * static_cast<float>(i))},
              {L * 0.04f, H * 0.22f, L * 0.04f}, k.belly, {-20, 0, 0});
     Tail(m, {0, H * 0.55f, -L * 0.26f}, L * 0.1f, L * 0.6f, k.skin);
-    // Bat wings: a broad inner membrane, a narrower tip swept back, bones along the leading edges.
-    const Color membrane{0.45f, 0.1f, 0.06f, 1};
-    const float span = L * 0.4f, chord = L * 0.4f;
-    for (float side : {-1.0f, 1.0f}) {
-        Transform* wing = Joint(m, side < 0 ? "Wing_L" : "Wing_R", {0, H * 0.88f, 0}, {0, 0, side * 8});
-        Part(wing, "Membrane", PrimitiveType::Cube, {side * span / 2, 0, 0}, {span, L * 0.015f, chord},
-             membrane);
-        Part(wing, "WingTip", PrimitiveType::Cube, {side * span * 1.4f, 0, -chord * 0.2f},
-             {span, L * 0.015f, chord * 0.55f}, membrane, {0, side * 25, 0});
-        Part(wing, "WingBone", PrimitiveType::Cylinder, {side * span, L * 0.01f, chord * 0.45f},
-             {L * 0.03f, span * 2, L * 0.03f}, k.skin, {0, side * 12, 90});
-        Part(wing, "Claw", PrimitiveType::Cone, {side * span * 1.95f, 0, chord * 0.1f},
-             {L * 0.03f, L * 0.08f, L * 0.03f}, kBone, {0, 0, -side * 90});
-    }
+    // Bat wings of dark red skin.
+    Wings(m, L * 0.4f, L * 0.4f, H * 0.88f, L * 0.015f, {0.45f, 0.1f, 0.06f, 1}, k.skin);
 }
 
 } // namespace
@@ -389,16 +463,66 @@ void BuildCreatureFigure(const CreatureLook& look, Transform* model) {
     }
 }
 
+namespace {
+
+// The top of the back amidships, where the saddle lies: the top of each plan's body (or wool).
+float BackHeight(const CreatureLook& k) {
+    const float H = k.height;
+    switch (k.plan) {
+    case BodyPlan::Quadruped:
+        return H * (k.extras & kWool ? 0.96f : 0.87f);
+    case BodyPlan::Biped:
+        return H * 0.89f; // the body leans forward a little
+    case BodyPlan::LongNeck:
+    case BodyPlan::Fish:
+        return H;
+    case BodyPlan::Bird:
+        return H * 0.77f;
+    case BodyPlan::Hopper:
+    case BodyPlan::Ape:
+    case BodyPlan::Dragon:
+        return H * 0.85f;
+    case BodyPlan::Crab:
+        return H * 0.75f;
+    case BodyPlan::Flier:
+        return H * 0.6f + k.length * 0.09f;
+    case BodyPlan::Croc:
+        return H * 0.8f;
+    case BodyPlan::Scorpion:
+        return H * 0.66f;
+    }
+    return H;
+}
+
+constexpr float kSaddleRise = 0.06f; // the saddle's top above the back, of the creature's height
+
+} // namespace
+
+float SaddleHeight(const CreatureLook& look) {
+    return BackHeight(look) + look.height * kSaddleRise;
+}
+
 void BuildSaddle(const CreatureLook& look, Transform* model) {
     const float L = look.length;
     const float H = look.height;
+    const float back = BackHeight(look);
+    const bool slim = look.plan == BodyPlan::Biped || look.plan == BodyPlan::Flier;
+    const float width = L * (slim ? 0.22f : 0.3f);
     const Color leather{0.42f, 0.24f, 0.12f, 1};
-    Part(model, "Saddle", PrimitiveType::Cube, {0, H * 0.92f, 0}, {L * 0.3f, H * 0.08f, L * 0.28f}, leather);
-    Part(model, "SaddleHorn", PrimitiveType::Cylinder, {0, H * 0.98f, L * 0.12f},
-         {L * 0.05f, H * 0.1f, L * 0.05f}, leather);
-    for (const float side : {-1.0f, 1.0f})
+    // Sunk a little into the back, with flaps down the flanks so that no gap shows under its edges.
+    Part(model, "Saddle", PrimitiveType::Cube, {0, back + H * (kSaddleRise - 0.04f), 0},
+         {width, H * 0.08f, L * 0.26f}, leather);
+    Part(model, "SaddleHorn", PrimitiveType::Cylinder, {0, back + H * kSaddleRise, L * 0.11f},
+         {L * 0.045f, H * 0.1f, L * 0.045f}, leather);
+    for (const float side : {-1.0f, 1.0f}) {
+        Part(model, side < 0 ? "Flap_L" : "Flap_R", PrimitiveType::Cube,
+             {side * width * 0.5f, back - H * 0.05f, 0}, {L * 0.015f, H * 0.16f, L * 0.2f}, leather);
+        // A strap down the flank, an iron stirrup at its end.
+        Part(model, side < 0 ? "Strap_L" : "Strap_R", PrimitiveType::Cube,
+             {side * width * 0.54f, back - H * 0.18f, 0}, {L * 0.012f, H * 0.2f, L * 0.035f}, leather);
         Part(model, side < 0 ? "Stirrup_L" : "Stirrup_R", PrimitiveType::Cube,
-             {side * L * 0.17f, H * 0.7f, 0}, {L * 0.03f, H * 0.3f, L * 0.06f}, kDark);
+             {side * width * 0.54f, back - H * 0.28f, 0}, {L * 0.04f, H * 0.025f, L * 0.07f}, kDark);
+    }
 }
 
 } // namespace castaway

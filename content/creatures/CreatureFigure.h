@@ -12,5 +12,7 @@ namespace castaway {
 void BuildCreatureFigure(const CreatureLook& look, engine::Transform* model);
 // A saddle with stirrups on the figure's back.
 void BuildSaddle(const CreatureLook& look, engine::Transform* model);
+// The height of the saddle's seat above the feet, where the rider sits.
+float SaddleHeight(const CreatureLook& look);
 
 } // namespace castaway

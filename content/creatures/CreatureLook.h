@@ -36,6 +36,9 @@ enum CreatureExtra : unsigned {
     kOneEye = 1u << 6,
     kHorn = 1u << 7,
     kCrown = 1u << 8,
+    kFur = 1u << 9,   // a beast of fur: its tail hangs, ending in a tuft
+    kMane = 1u << 10, // a raised neck with a mane, as a horse carries its head
+    kComb = 1u << 11, // a red comb and wattle, a raised tail: the hen
 };
 
 // One creature kind's figure: its plan, body length and back height in metres (before the creature's

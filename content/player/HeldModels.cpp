@@ -64,9 +64,11 @@ void AddWeaponShape(Transform* m, PropID weapon) {
         break;
     case PropID::W_Rock_Axe:
     case PropID::W_Iron_Axe:
+        // A socket round the shaft and a broad rounded bit above it.
         Shaft(m, -0.1f, 0.62f, 0.045f, kWood);
-        Box(m, "head", {0, 0.09f, 0.54f}, {0.04f, 0.2f, 0.13f},
-            weapon == PropID::W_Rock_Axe ? kStone : kIron);
+        Box(m, "head", {0, 0.03f, 0.55f}, {0.06f, 0.1f, 0.1f}, weapon == PropID::W_Rock_Axe ? kStone : kIron);
+        WorldShapes::Part(m, "blade", PrimitiveType::Cylinder, {0, 0.12f, 0.55f}, {0.2f, 0.025f, 0.18f},
+                          weapon == PropID::W_Rock_Axe ? kStone : kIron, {0, 0, 90});
         break;
     case PropID::W_Rock_PickAxe:
     case PropID::W_Iron_PickAxe:
@@ -76,8 +78,9 @@ void AddWeaponShape(Transform* m, PropID weapon) {
         break;
     case PropID::W_Wood_Spear:
     case PropID::W_Iron_Spear:
-        Shaft(m, -0.45f, 1.0f, 0.04f, kWood);
-        WorldShapes::Part(m, "tip", PrimitiveType::Cone, {0, 0, 1.08f}, {0.07f, 0.18f, 0.07f},
+        // Held near its middle, so that hanging at rest its tip stays above the ground.
+        Shaft(m, -0.75f, 0.65f, 0.04f, kWood);
+        WorldShapes::Part(m, "tip", PrimitiveType::Cone, {0, 0, 0.73f}, {0.07f, 0.18f, 0.07f},
                           weapon == PropID::W_Wood_Spear ? kStone : kIron, {90, 0, 0});
         break;
     case PropID::W_Bone_Knife:

@@ -3,6 +3,7 @@
 #include "content/world/WorldShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,10 +25,11 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kPenSize = 10;     // fence square, metres
-constexpr float kGate = 3;         // opening in the south fence
-constexpr float kPlotSize = 2.4f;  // cropland plot, metres
-constexpr float kPlotDepth = 0.3f; // soil slab thickness
+constexpr float kPenSize = 10;      // fence square, metres
+constexpr float kGate = 3;          // opening in the south fence
+constexpr float kShelterPitch = 12; // degrees the pen's lean-to rises towards the north fence
+constexpr float kPlotSize = 2.4f;   // cropland plot, metres
+constexpr float kPlotDepth = 0.3f;  // soil slab thickness
 constexpr const char* kUntilledSoil = "#7C6A48";
 
 struct PenLook {
@@ -106,16 +108,25 @@ GameObject* CampBuilder::BuildPen(int level, const CampLayout& camp, Transform* 
     WorldShapes::Part(t, "Hay", PrimitiveType::Cube, {h - 1.2f, 0.62f, 0}, {0.6f, 0.1f, 2.2f},
                       WorldShapes::Hex("#E3C565"));
     if (look.roof) {
-        WorldShapes::Part(t, "Shelter", PrimitiveType::Cube, {0, look.height + 1.6f, h - 1.5f},
-                          {kPenSize, 0.2f, 3.4f}, WorldShapes::Hex("#A0522D"), {-12, 0, 0});
-        for (float x : {-h + 0.3f, h - 0.3f})
-            WorldShapes::Part(t, "Pillar", PrimitiveType::Cube, {x, (look.height + 1.6f) * 0.5f, h - 2.9f},
-                              {0.25f, look.height + 1.6f, 0.25f}, WorldShapes::Hex(look.wood));
+        // A lean-to along the north fence, rising towards it, on pillars at its four corners.
+        const float middle = look.height + 1.6f, centre = h - 1.5f;
+        WorldShapes::Part(t, "Shelter", PrimitiveType::Cube, {0, middle, centre}, {kPenSize, 0.2f, 3.4f},
+                          WorldShapes::Hex("#A0522D"), {-kShelterPitch, 0, 0});
+        for (float z : {h - 2.9f, h - 0.3f}) {
+            const float top = middle + (z - centre) * std::tan(kShelterPitch * engine::Mathf::Deg2Rad) - 0.1f;
+            for (float x : {-h + 0.3f, h - 0.3f})
+                WorldShapes::Part(t, "Pillar", PrimitiveType::Cube, {x, top * 0.5f, z}, {0.25f, top, 0.25f},
+                                  WorldShapes::Hex(look.wood));
+        }
     }
     if (look.stone)
-        for (float x : {-kGate * 0.5f - 0.3f, kGate * 0.5f + 0.3f})
-            WorldShapes::Part(t, "Banner", PrimitiveType::Cube, {x, look.height + 0.8f, -h},
-                              {0.05f, 1.0f, 0.6f}, WorldShapes::Hex("#C0392B"));
+        // A pole on each gate post flying a banner outwards.
+        for (float x : {-kGate * 0.5f, kGate * 0.5f}) {
+            WorldShapes::Part(t, "BannerPole", PrimitiveType::Cube, {x, look.height + 0.7f, -h},
+                              {0.07f, 1.4f, 0.07f}, WorldShapes::Hex("#5E3B1C"));
+            WorldShapes::Part(t, "Banner", PrimitiveType::Cube, {x, look.height + 0.95f, -h - 0.34f},
+                              {0.05f, 0.8f, 0.6f}, WorldShapes::Hex("#C0392B"));
+        }
 
     GameObject* upgrade = GameObject::Create("B_Rail_Upgrade", t);
     upgrade->tag = "B_Rail_Upgrade";

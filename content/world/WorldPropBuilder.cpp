@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/items/MainBoxAssets.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace castaway {
@@ -41,8 +43,10 @@ GameObject* TreeBody(GameObject* root, float stumpHeight, float trunkWidth, floa
                      const char* bark) {
     Transform* t = root->GetTransform();
     WorldShapes::Box(root, {0, 1.5f, 0}, {2.6f, 3, 2.6f}, true);
-    WorldShapes::Part(t, "Stump", Shape::Cylinder, {0, stumpHeight * 0.5f, 0},
-                      {trunkWidth * 1.15f, stumpHeight, trunkWidth * 1.15f}, C(bark));
+    // Rooted a little below the ground, so that no gap shows under it on a slope.
+    constexpr float kRoot = 0.4f;
+    WorldShapes::Part(t, "Stump", Shape::Cylinder, {0, (stumpHeight - kRoot) * 0.5f, 0},
+                      {trunkWidth * 1.15f, stumpHeight + kRoot, trunkWidth * 1.15f}, C(bark));
     GameObject* top = Node("body_top", t, {0, stumpHeight, 0});
     WorldShapes::Box(top, {0, trunkHeight * 0.5f, 0}, {trunkWidth, trunkHeight, trunkWidth}, false);
     auto* body = top->AddComponent<engine::Rigidbody>();
@@ -62,9 +66,17 @@ GameObject* TreeBody(GameObject* root, float stumpHeight, float trunkWidth, floa
 void CoconutTree(GameObject* root) {
     GameObject* top = TreeBody(root, 0.5f, 0.32f, 7.0f, "#8C6B45");
     Transform* t = top->GetTransform();
-    for (int i = 0; i < 4; ++i)
-        WorldShapes::Part(t, "Leaf", Shape::Cube, {0, 7.0f, 0}, {4.2f, 0.08f, 0.9f}, C("#4FA33A"),
-                          {0, 45.0f + 90.0f * i, -18});
+    // Fronds from the crown, each drooping outwards from its stalk.
+    constexpr float kFrond = 2.6f, kDroop = 28;
+    const float out = std::cos(kDroop * engine::Mathf::Deg2Rad) * kFrond * 0.5f;
+    const float down = std::sin(kDroop * engine::Mathf::Deg2Rad) * kFrond * 0.5f;
+    for (int i = 0; i < 4; ++i) {
+        const float yaw = 45.0f + 90.0f * static_cast<float>(i);
+        WorldShapes::Part(t, "Leaf", Shape::Cube,
+                          {std::cos(yaw * engine::Mathf::Deg2Rad) * out, 7.1f - down,
+                           -std::sin(yaw * engine::Mathf::Deg2Rad) * out},
+                          {kFrond, 0.08f, 0.9f}, C("#4FA33A"), {0, yaw, -kDroop});
+    }
     WorldShapes::Part(t, "Coconuts", Shape::Sphere, {0, 6.7f, 0}, {0.8f, 0.6f, 0.8f}, C("#6D4C2F"));
 }
 
@@ -139,17 +151,22 @@ void Bush(GameObject* root) {
     WorldShapes::Part(hide, "Leaves", Shape::Sphere, {0, 0.6f, 0}, {1.7f, 1.1f, 1.5f}, C("#5E9E3A"));
 }
 
-// Blades of grass in a fan, with an optional flower on each.
+// Blades of grass, flat tapering leaves leaning out from the root all round, with an optional flower at
+// each tip.
 void Tuft(GameObject* root, const char* blade, const char* flower) {
+    constexpr float kLength = 1.0f, kLean = 25;
+    const float out = std::sin(kLean * engine::Mathf::Deg2Rad), up = std::cos(kLean * engine::Mathf::Deg2Rad);
     Transform* hide = Plant(root, 1.8f)->GetTransform();
     for (int i = 0; i < 3; ++i) {
-        const float yaw = 60.0f * i;
-        WorldShapes::Part(hide, "Blade", Shape::Cube, {0, 0.4f, 0}, {0.9f, 0.8f, 0.04f}, C(blade),
-                          {0, yaw, 0});
+        const float yaw = 40.0f + 120.0f * static_cast<float>(i);
+        // Leaning towards the blade's own -x, turned by its yaw.
+        const Vector3 lean(-std::cos(yaw * engine::Mathf::Deg2Rad) * out, up,
+                           std::sin(yaw * engine::Mathf::Deg2Rad) * out);
+        WorldShapes::Part(hide, "Blade", Shape::Cone, lean * (kLength * 0.5f), {0.4f, kLength, 0.06f},
+                          C(blade), {0, yaw, kLean});
         if (flower)
-            WorldShapes::Part(hide, "Flower", Shape::Sphere,
-                              {0.3f * (i % 2 ? 1 : -1), 0.82f, 0.3f * (i < 2 ? 1 : -1)},
-                              {0.14f, 0.14f, 0.14f}, C(flower));
+            WorldShapes::Part(hide, "Flower", Shape::Sphere, lean * kLength, {0.14f, 0.14f, 0.14f},
+                              C(flower));
     }
 }
 
@@ -166,7 +183,8 @@ void Honeycomb(GameObject* root) {
     WorldShapes::Part(t, "Branch", Shape::Cylinder, {0.45f, 2.2f, 0}, {0.16f, 1.1f, 0.16f}, C("#7A6A58"),
                       {0, 0, -60});
     Transform* hide = Plant(root, 2.2f)->GetTransform();
-    WorldShapes::Part(hide, "Comb", Shape::Sphere, {0.75f, 1.75f, 0}, {0.5f, 0.75f, 0.5f}, C("#F4A623"));
+    // Hanging from the branch.
+    WorldShapes::Part(hide, "Comb", Shape::Sphere, {0.8f, 2.0f, 0}, {0.5f, 0.75f, 0.5f}, C("#F4A623"));
 }
 
 void BirdsNest(GameObject* root) {

@@ -4,6 +4,9 @@
 #include "game/creatures/BossAI.h"
 #include "game/creatures/ModelBounds.h"
 
+#include <algorithm>
+#include <cmath>
+
 using KnapsackModule::PropID;
 
 class CreaturePrefabTest : public CreatureFixture {};
@@ -108,4 +111,41 @@ TEST_F(CreaturePrefabTest, AWalkingRaptorSwingsItsLegsAndADeadOneLiesOnItsSide) 
     engine::Engine::RunFrames(1);
     EXPECT_NEAR(model->LocalEulerAngles().z, 0.0f, 0.01f);
     EXPECT_FLOAT_EQ(model->LocalPosition().y, restY);
+}
+
+namespace {
+
+// The world height of the top of a sphere, capsule lying down or cube part (the unit meshes are half a
+// unit from their centre across).
+float TopOf(const engine::Transform* part, bool cube) {
+    const engine::Matrix4x4 m = part->LocalToWorldMatrix();
+    const float reach = cube ? std::abs(m(1, 0)) + std::abs(m(1, 1)) + std::abs(m(1, 2))
+                             : std::sqrt(m(1, 0) * m(1, 0) + m(1, 1) * m(1, 1) + m(1, 2) * m(1, 2));
+    return m(1, 3) + reach * 0.5f;
+}
+
+} // namespace
+
+TEST_F(CreaturePrefabTest, EveryMountsSaddleLiesOnItsBackWithTheRiderOnTop) {
+    int mounts = 0;
+    for (const castaway::CreatureLook& look : castaway::CreatureLooks()) {
+        const std::string name(KnapsackModule::EnumName(look.kind));
+        SCOPED_TRACE(name);
+        engine::GameObject* mount = engine::Resources::Instantiate("Mount/" + name);
+        if (!mount) continue;
+        ++mounts;
+        engine::Transform* model = mount->GetTransform()->Find("Model");
+        ASSERT_NE(model, nullptr);
+        float back = TopOf(model->Find("Body"), look.plan == castaway::BodyPlan::Croc);
+        if (const engine::Transform* wool = model->Find("Wool")) back = std::max(back, TopOf(wool, false));
+        const engine::Transform* saddle = model->Find("Saddle");
+        const float bottom = 2 * saddle->Position().y - TopOf(saddle, true);
+        // Sunk a little into the back: neither floating over it nor buried in it.
+        EXPECT_LT(bottom, back);
+        EXPECT_GT(bottom, back - look.height * 0.1f);
+        const engine::Transform* seat = mount->GetTransform()->Find("RidePoint");
+        ASSERT_NE(seat, nullptr);
+        EXPECT_NEAR(seat->Position().y, TopOf(saddle, true), 0.02f) << "the rider sits on the saddle";
+    }
+    EXPECT_GE(mounts, 5);
 }
