@@ -107,6 +107,7 @@ TEST(AttackReplayTest, AnAttackStartedAgainRightAfterTheLastOneSendsItsEventsAga
             EXPECT_NEAR(listener->times[event][0] - start, at, 1.0f / 60 + 1e-4f) << event;
         }
     }
+    Engine::Reset();
 }
 
 } // namespace

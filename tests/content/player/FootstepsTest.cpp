@@ -38,6 +38,7 @@ TEST(FootstepsTest, TheCastawayTakesTwoFootstepsAStrideWhicheverWayItMoves) {
 
         EXPECT_EQ(footsteps->steps, 6);
     }
+    engine::Engine::Reset();
 }
 
 } // namespace
