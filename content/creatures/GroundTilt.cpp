@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/TerrainCollider.h"
 
 #include <cmath>
 #include <cstdint>
@@ -43,6 +44,32 @@ void GroundTilt::Rest() {
     Sample();
 }
 
+bool GroundTilt::FindGround(Vector3 centre, float reach) {
+    if (terrain) {
+        const engine::HeightField& field = terrain->Field();
+        const Vector3 local = centre - terrain->GetTransform()->Position();
+        if (local.x >= 0 && local.z >= 0 && local.x <= field.Width() && local.z <= field.Length())
+            return true;
+    }
+    terrain = nullptr;
+    engine::RaycastHit hit;
+    const float above = reach + kRayAbove;
+    if (!engine::Physics::Raycast(centre + Vector3(0, above, 0), Vector3::down(), hit,
+                                  above + reach + kOffGround,
+                                  1u << engine::LayerMask::NameToLayer("Terrain")))
+        return false;
+    terrain = dynamic_cast<engine::TerrainCollider*>(hit.collider);
+    planePoint = hit.point;
+    planeNormal = hit.normal.y > 0.1f ? hit.normal : Vector3::up();
+    return true;
+}
+
+float GroundTilt::GroundHeight(Vector3 at) const {
+    if (terrain) return terrain->SampleHeight(at);
+    return planePoint.y -
+           (planeNormal.x * (at.x - planePoint.x) + planeNormal.z * (at.z - planePoint.z)) / planeNormal.y;
+}
+
 void GroundTilt::Sample() {
     targetTilt = Quaternion::identity();
     targetRise = 0;
@@ -54,27 +81,16 @@ void GroundTilt::Sample() {
     forward = forward.SqrMagnitude() > 1e-6f ? forward.Normalized() : Vector3::forward();
     const Vector3 right = Vector3::Cross(Vector3::up(), forward);
     const Vector3 centre = own->Position();
-    const float reach = (halfLength > halfWidth ? halfLength : halfWidth) * scale;
-    const float above = reach + kRayAbove;
-    const std::uint32_t terrain = 1u << engine::LayerMask::NameToLayer("Terrain");
+    if (!FindGround(centre, (halfLength > halfWidth ? halfLength : halfWidth) * scale)) return;
     // The ground's height under a foothold, over the feet and in the figure's units.
-    bool grounded = true;
     auto groundAt = [&](Vector3 offset) {
-        engine::RaycastHit hit;
-        if (!grounded ||
-            !engine::Physics::Raycast(centre + offset * scale + Vector3(0, above, 0), Vector3::down(), hit,
-                                      above + reach + kOffGround * scale, terrain)) {
-            grounded = false;
-            return 0.0f;
-        }
-        return (hit.point.y - centre.y) / scale;
+        return (GroundHeight(centre + offset * scale) - centre.y) / scale;
     };
     const float front = groundAt(forward * halfLength);
     const float back = groundAt(forward * -halfLength);
     const bool wide = halfWidth > 0;
     const float flankR = wide ? groundAt(right * halfWidth) : 0;
     const float flankL = wide ? groundAt(right * -halfWidth) : 0;
-    if (!grounded) return;
     const float middle = wide ? (front + back + flankR + flankL) / 4 : (front + back) / 2;
     if (middle * scale < -kOffGround) return;
     const Vector3 along(0, front - back, 2 * halfLength);
@@ -92,6 +108,7 @@ void GroundTilt::SetPose(Vector3 lift, Quaternion turn) {
     if (!rested) Rest();
     poseLift = lift;
     poseTurn = turn;
+    Ease();
     Apply();
 }
 
@@ -103,11 +120,11 @@ void GroundTilt::Apply() {
     if (ridePoint) ridePoint->SetLocalPositionAndRotation(raised + tilt * rideRest, tilt * rideRestRotation);
 }
 
-void GroundTilt::LateUpdate() {
-    if (!rested) Rest();
-    if (!model) return;
+bool GroundTilt::Ease() {
+    if (easedFrame == engine::Time::frameCount) return false;
+    easedFrame = engine::Time::frameCount;
     if ((engine::Time::frameCount + phase) % kCastEvery == 0) Sample();
-    if (Quaternion::Exact(tilt, targetTilt) && rise == targetRise) return;
+    if (Quaternion::Exact(tilt, targetTilt) && rise == targetRise) return false;
     if (Quaternion::Angle(tilt, targetTilt) < kSettledTilt && std::abs(rise - targetRise) < kSettledRise) {
         tilt = targetTilt;
         rise = targetRise;
@@ -116,7 +133,13 @@ void GroundTilt::LateUpdate() {
         tilt = Quaternion::Slerp(tilt, targetTilt, share);
         rise += (targetRise - rise) * share;
     }
-    Apply();
+    return true;
+}
+
+void GroundTilt::LateUpdate() {
+    if (!rested) Rest();
+    // The figure's pose already brought the lean this frame.
+    if (model && Ease()) Apply();
 }
 
 } // namespace castaway

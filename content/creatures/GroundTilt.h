@@ -6,14 +6,17 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class TerrainCollider;
 class Transform;
 } // namespace engine
 
 namespace castaway {
 
-// Leans a creature's figure to the ground under it: every few frames it casts down on "Terrain" under
+// Leans a creature's figure to the ground under it: every few frames it reads the ground's height under
 // the front and back feet (and the flanks of a wide body), and eases the figure's pitch and roll toward
-// that slope, at most kMaxTilt degrees, with the figure's feet on the ground. With no ground close
+// that slope, at most kMaxTilt degrees, with the figure's feet on the ground. The ground is found by a
+// cast down on "Terrain"; a terrain's height field then serves the footholds without casting again
+// while the creature stays over it, any other ground by the plane the cast hit. With no ground close
 // under its feet (flying, swimming) the figure eases back level. Only the figure and the ride point
 // lean; the creature's root, agent and colliders stay upright.
 class GroundTilt : public engine::Behaviour {
@@ -35,11 +38,21 @@ public:
 
 private:
     void Rest();
+    // Finds the ground under the centre; false when there is none in reach.
+    bool FindGround(engine::Vector3 centre, float reach);
+    float GroundHeight(engine::Vector3 at) const;
     void Sample();
+    // Samples when due and eases toward the slope, once a frame; whether the lean moved.
+    bool Ease();
     void Apply();
 
+    engine::Handle<engine::TerrainCollider> terrain;
+    // The ground the last cast hit when it was no terrain.
+    engine::Vector3 planePoint;
+    engine::Vector3 planeNormal = engine::Vector3::up();
     bool rested = false;
     int phase = 0;
+    int easedFrame = -1;
     engine::Vector3 modelRest;
     engine::Quaternion modelRestRotation;
     engine::Vector3 rideRest;
