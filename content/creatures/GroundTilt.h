@@ -23,7 +23,7 @@ class GroundTilt : public engine::Behaviour {
 public:
     static constexpr float kMaxTilt = 30;
     // Frames between two samplings of the ground.
-    static constexpr int kCastEvery = 4;
+    static constexpr int kCastEvery = 8;
 
     // From the centre to the front and back feet, and to the flanks (0: pitch only), before scale.
     float halfLength = 0.5f;
