@@ -8,7 +8,6 @@
 #include "engine/physics/TerrainCollider.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 using engine::Quaternion;
@@ -32,7 +31,7 @@ constexpr float kSettledRise = 0.001f;
 
 void GroundTilt::Rest() {
     rested = true;
-    phase = std::abs(GetInstanceID()) % kCastEvery;
+    phase = std::abs(GetInstanceID()) % kSampleEvery;
     if (model) {
         modelRest = model->LocalPosition();
         modelRestRotation = model->LocalRotation();
@@ -44,7 +43,7 @@ void GroundTilt::Rest() {
     Sample();
 }
 
-bool GroundTilt::FindGround(Vector3 centre, float reach) {
+bool GroundTilt::FindTerrain(Vector3 centre, float reach) {
     if (terrain) {
         const engine::HeightField& field = terrain->Field();
         const Vector3 local = centre - terrain->GetTransform()->Position();
@@ -59,15 +58,7 @@ bool GroundTilt::FindGround(Vector3 centre, float reach) {
                                   1u << engine::LayerMask::NameToLayer("Terrain")))
         return false;
     terrain = dynamic_cast<engine::TerrainCollider*>(hit.collider);
-    planePoint = hit.point;
-    planeNormal = hit.normal.y > 0.1f ? hit.normal : Vector3::up();
-    return true;
-}
-
-float GroundTilt::GroundHeight(Vector3 at) const {
-    if (terrain) return terrain->SampleHeight(at);
-    return planePoint.y -
-           (planeNormal.x * (at.x - planePoint.x) + planeNormal.z * (at.z - planePoint.z)) / planeNormal.y;
+    return terrain.Get() != nullptr;
 }
 
 void GroundTilt::Sample() {
@@ -81,10 +72,10 @@ void GroundTilt::Sample() {
     forward = forward.SqrMagnitude() > 1e-6f ? forward.Normalized() : Vector3::forward();
     const Vector3 right = Vector3::Cross(Vector3::up(), forward);
     const Vector3 centre = own->Position();
-    if (!FindGround(centre, (halfLength > halfWidth ? halfLength : halfWidth) * scale)) return;
+    if (!FindTerrain(centre, (halfLength > halfWidth ? halfLength : halfWidth) * scale)) return;
     // The ground's height under a foothold, over the feet and in the figure's units.
     auto groundAt = [&](Vector3 offset) {
-        return (GroundHeight(centre + offset * scale) - centre.y) / scale;
+        return (terrain->SampleHeight(centre + offset * scale) - centre.y) / scale;
     };
     const float front = groundAt(forward * halfLength);
     const float back = groundAt(forward * -halfLength);
@@ -123,7 +114,7 @@ void GroundTilt::Apply() {
 bool GroundTilt::Ease() {
     if (easedFrame == engine::Time::frameCount) return false;
     easedFrame = engine::Time::frameCount;
-    if ((engine::Time::frameCount + phase) % kCastEvery == 0) Sample();
+    if ((engine::Time::frameCount + phase) % kSampleEvery == 0) Sample();
     if (Quaternion::Exact(tilt, targetTilt) && rise == targetRise) return false;
     if (Quaternion::Angle(tilt, targetTilt) < kSettledTilt && std::abs(rise - targetRise) < kSettledRise) {
         tilt = targetTilt;

@@ -14,16 +14,16 @@ namespace castaway {
 
 // Leans a creature's figure to the ground under it: every few frames it reads the ground's height under
 // the front and back feet (and the flanks of a wide body), and eases the figure's pitch and roll toward
-// that slope, at most kMaxTilt degrees, with the figure's feet on the ground. The ground is found by a
-// cast down on "Terrain"; a terrain's height field then serves the footholds without casting again
-// while the creature stays over it, any other ground by the plane the cast hit. With no ground close
-// under its feet (flying, swimming) the figure eases back level. Only the figure and the ride point
+// that slope, at most kMaxTilt degrees, with the figure's feet on the ground. The terrain is found by a
+// cast down on "Terrain"; its height field then serves the footholds without casting again while the
+// creature stays over it. On other ground (the arena's flat floor), or with no ground close under its
+// feet (flying, swimming), the figure eases back level. Only the figure and the ride point
 // lean; the creature's root, agent and colliders stay upright.
 class GroundTilt : public engine::Behaviour {
 public:
     static constexpr float kMaxTilt = 30;
     // Frames between two samplings of the ground.
-    static constexpr int kCastEvery = 8;
+    static constexpr int kSampleEvery = 8;
 
     // From the centre to the front and back feet, and to the flanks (0: pitch only), before scale.
     float halfLength = 0.5f;
@@ -38,18 +38,14 @@ public:
 
 private:
     void Rest();
-    // Finds the ground under the centre; false when there is none in reach.
-    bool FindGround(engine::Vector3 centre, float reach);
-    float GroundHeight(engine::Vector3 at) const;
+    // Finds the terrain under the centre; false when there is none in reach.
+    bool FindTerrain(engine::Vector3 centre, float reach);
     void Sample();
     // Samples when due and eases toward the slope, once a frame; whether the lean moved.
     bool Ease();
     void Apply();
 
     engine::Handle<engine::TerrainCollider> terrain;
-    // The ground the last cast hit when it was no terrain.
-    engine::Vector3 planePoint;
-    engine::Vector3 planeNormal = engine::Vector3::up();
     bool rested = false;
     int phase = 0;
     int easedFrame = -1;
