@@ -4,6 +4,7 @@
 #include "content/creatures/CreatureFigure.h"
 #include "content/creatures/CreatureLook.h"
 #include "content/creatures/CreaturePose.h"
+#include "content/creatures/GroundTilt.h"
 #include "content/creatures/HeadHPPanelBuilder.h"
 #include "content/world/SpawnAreaData.h"
 #include "engine/anim/Animator.h"
@@ -89,6 +90,16 @@ float FigureHeight(const CreatureLook& look) {
     }
 }
 
+// Leans the figure to the slope, sampling the ground under the feet (and a wide body's flanks).
+GroundTilt* AddGroundTilt(const CreatureLook& look, GameObject* root, GameObject* model) {
+    auto* ground = root->AddComponent<GroundTilt>();
+    ground->model = model->GetTransform();
+    ground->halfLength = look.length * 0.35f;
+    const float width = BodyWidth(look);
+    if (width >= look.length * 0.6f) ground->halfWidth = width * 0.4f;
+    return ground;
+}
+
 // A boss's scene points, after the creature's own children: where hit blood shows, where its
 // projectiles are made, the stun stars over its head and the ape king's fist smoke on the ground.
 BossAI* AddBossPoints(const CreatureLook& look, BossAI* boss, float height) {
@@ -133,6 +144,7 @@ GameObject* Build(const CreatureLook& look) {
     clips.takesOff = look.kind == PropID::Z_FieryDragon;
     root->AddComponent<engine::Animator>()->SetController(CreatureAnimatorController(clips));
     root->AddComponent<CreaturePose>()->lyingLift = width / 2;
+    AddGroundTilt(look, root, model);
 
     EnemyAI* ai =
         boss ? AddBossPoints(look, root->AddComponent<BossAI>(), height) : root->AddComponent<EnemyAI>();
@@ -191,6 +203,7 @@ GameObject* BuildMount(const CreatureLook& look) {
     ctrl->canRide = row->isRiding;
     ctrl->lPos = ridePoint->GetTransform()->GetChild(0)->LocalPosition();
     ctrl->rPos = ridePoint->GetTransform()->GetChild(1)->LocalPosition();
+    AddGroundTilt(look, root, model)->ridePoint = ridePoint->GetTransform();
     auto* ai = root->AddComponent<MountAI>();
     ai->prop = look.kind;
     ai->hpPanel = bar->GetComponent<HeadHPPanel>();

@@ -1,5 +1,7 @@
 #include "content/creatures/CreaturePose.h"
 
+#include "content/creatures/GroundTilt.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -50,11 +52,10 @@ void CreaturePose::FindParts() {
     found = true;
     animator = GetGameObject()->GetComponent<engine::Animator>();
     agent = GetGameObject()->GetComponent<engine::NavMeshAgent>();
+    ground = GetGameObject()->GetComponent<GroundTilt>();
     engine::Transform* t = GetTransform();
     if (t->ChildCount() < 2) return;
     model = t->GetChild(1);
-    modelPosition = model->LocalPosition();
-    modelRotation = model->LocalRotation();
     for (int i = 0; i < model->ChildCount(); ++i) {
         engine::Transform* part = model->GetChild(i);
         const std::string_view name = part->GetGameObject()->name;
@@ -129,8 +130,7 @@ CreaturePose::Frame CreaturePose::FrameFor(float time, bool walking) {
 }
 
 void CreaturePose::Place(const Frame& f) {
-    model->SetLocalPositionAndRotation(modelPosition + f.lift,
-                                       modelRotation * Quaternion::Euler(f.turn.x, f.turn.y, f.turn.z));
+    ground->SetPose(f.lift, Quaternion::Euler(f.turn.x, f.turn.y, f.turn.z));
     for (const Limb& limb : legs)
         if (limb.part)
             limb.part->SetLocalRotation(
@@ -149,7 +149,7 @@ void CreaturePose::Place(const Frame& f) {
 
 void CreaturePose::LateUpdate() {
     if (!found) FindParts();
-    if (!model || !animator) return;
+    if (!model || !animator || !ground) return;
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     const bool walking = state.IsName("Walk_1") || state.IsName("Run_1");
     const bool airborne = InTheAir() || Flag(*animator, "takeOff") || Flag(*animator, "land") ||

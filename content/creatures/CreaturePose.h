@@ -15,13 +15,16 @@ class Transform;
 
 namespace castaway {
 
+class GroundTilt;
+
 // Moves a creature figure built from primitives with the state its animator plays: legs swing while
 // it walks or runs, wings beat in flight, the body lunges to bite and flinches when hurt, and a dead
 // creature rolls onto its side. The bosses add their own: the ape king's arms slam, beat its chest in
 // the roar ("Bellow") and heave a rock over its head ("Skill"); the scorpion's tail stings and arches
 // to spit; the dragon rears to breathe, beats its wings to take off ("takeOff"), in the air (lifted
 // off the mesh) and to land ("land"); a stunned boss ("Dizzy") sways with its head low. The figure
-// is the creature's second child; its parts keep their built pose as the rest pose.
+// is the creature's second child; its parts keep their built pose as the rest pose. The body's pose
+// goes to the creature's GroundTilt, which leans it to the slope.
 class CreaturePose : public engine::Behaviour {
 public:
     // How far the body lies off its feet when rolled over (half its width).
@@ -59,8 +62,7 @@ private:
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::NavMeshAgent> agent;
     engine::Handle<engine::Transform> model;
-    engine::Vector3 modelPosition;
-    engine::Quaternion modelRotation;
+    engine::Handle<GroundTilt> ground;
     std::vector<Limb> legs;
     std::vector<Limb> wings;
     std::vector<Limb> arms;
