@@ -37,9 +37,9 @@ engine::Text* MakeValue(const std::string& name, engine::Transform* parent, floa
 namespace UIPrefabs {
 
 GameObject* BuildToast() {
-    // Above the middle of the screen, where no HUD control lies and over a pop-up's message: three
-    // toasts stacked downwards stay clear of the pop-up's buttons.
-    GameObject* root = MakeRect("toast", nullptr, {0, 170}, {760, 96});
+    // In the middle of the screen, where no HUD control lies, just above a pop-up's buttons; toasts
+    // stacking upwards stay clear of the HUD's top rows.
+    GameObject* root = MakeRect("toast", nullptr, {0, -30}, {760, 96});
     root->AddComponent<engine::Image>()->color = kShade;
     MakeText("Text", root->GetTransform(), {0, 0}, {720, 96}, "", 36, TextAnchor::MiddleCenter,
              Color::white());

@@ -23,7 +23,7 @@ void Toast::OnEnable() {
 void Toast::MakeRoom() {
     engine::RectTransform* rect = ToastRect(*this);
     if (!rect) return;
-    rect->SetAnchoredPosition(rect->AnchoredPosition() -
+    rect->SetAnchoredPosition(rect->AnchoredPosition() +
                               engine::Vector2(0, rect->GetRect().height + kSpacing));
 }
 

@@ -5,7 +5,7 @@
 
 // A short message (resource "UI/toast", text in its child "Text") that hides itself 2.5 s after it
 // appears; the panel manager reuses hidden ones. It appears at its authored place; toasts still up
-// move down to make room for a newer one, so no two are drawn over each other.
+// move up to make room for a newer one, so no two are drawn over each other.
 class Toast : public engine::Behaviour {
 public:
     static constexpr float kShowSeconds = 2.5f;
@@ -14,7 +14,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-    // Moves down by its own height and the spacing.
+    // Moves up by its own height and the spacing.
     void MakeRoom();
 
 private:

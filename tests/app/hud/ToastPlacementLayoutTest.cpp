@@ -36,11 +36,12 @@ TEST_P(ToastPlacementLayoutTest, AToastCoversNoHudButtonAndNoPopUpButton) {
         for (engine::Transform* t = button->GetTransform(); t && t != hud->GetTransform(); t = t->Parent())
             t->GetGameObject()->SetActive(true);
     UIManager::ShowPopUpPanel(PopUpType::HINT, "是否删除该道具？", {}, {});
-    // Three at once, stacked.
-    for (const char* text : {"背包已满", "金币 x20", "木材数量不足，无法进行搭建"}) UIManager::ShowToast(text, false);
-    harness->Wait(0.8f);
+    // Four at once, stacked.
+    for (const char* text : {"背包已满", "金币 x20", "木材数量不足，无法进行搭建", "武器已损坏"})
+        UIManager::ShowToast(text, false);
+    harness->Wait(1.1f);
     const std::vector<GameObject*> toasts = ShownToasts();
-    ASSERT_EQ(toasts.size(), 3u);
+    ASSERT_EQ(toasts.size(), 4u);
     int checked = 0;
     for (GameObject* toast : toasts) {
         const engine::Rect covered = ScreenRect(toast);
@@ -53,7 +54,7 @@ TEST_P(ToastPlacementLayoutTest, AToastCoversNoHudButtonAndNoPopUpButton) {
             }
         }
     }
-    EXPECT_GT(checked, 60);
+    EXPECT_GT(checked, 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToastPlacementLayoutTest, ScreenSizes(), ScreenSizeName);
