@@ -42,6 +42,7 @@ constexpr engine::Vector2 kGiftWindow{1200, 720};
 // The bundle window leaves room for its claim button at (24, -84), where the panel puts it.
 constexpr engine::Vector2 kBundleWindow{1200, 600};
 constexpr engine::Vector2 kBundleButton{24, -84};
+constexpr float kBundleMargin = 40;
 constexpr engine::Vector2 kGiftCell{170, 164};
 
 // A gift-bag window named after its kind: a title, a picture, the claim button with its video mark,
@@ -236,6 +237,14 @@ GameObject* EconomyPanelsBuilder::BuildGiftBagPanel() {
     engine::Image* bundleWindow =
         MakeGiftWindow("MaterialGiftBag", t, "", "免费领取", kBundleWindow, kBundleButton);
     Transform* b = bundleWindow->GetTransform();
+    // The parts sit high around the window's centre, where the panel puts the button: the drawn
+    // backdrop ends a margin under the button instead of as far below the centre as above it.
+    const float bottom = kBundleButton.y - 60 - kBundleMargin;
+    engine::Image* backdrop = MakeImage("bg", b, {0, (kBundleWindow.y / 2 + bottom) / 2},
+                                        {kBundleWindow.x, kBundleWindow.y / 2 - bottom}, kWindow);
+    backdrop->raycastTarget = false;
+    backdrop->GetTransform()->SetAsFirstSibling();
+    bundleWindow->color = Color::clear();
     GameObject* imgs = MakeRect("imgs", b, {-440, 220}, {120, 120});
     GameObject* titles = MakeRect("title", b, {0, 250}, {640, 80});
     for (const auto& bundle : GiftBagPanel::Bundles()) {

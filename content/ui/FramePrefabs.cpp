@@ -12,6 +12,7 @@
 #include "game/ui/CoreSystemPanel.h"
 #include "game/ui/NotNetworkPanel.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ using namespace UIBuilder;
 namespace {
 
 constexpr float kTabHeight = 130;
+constexpr float kTabWidth = 230;
+constexpr float kTabGap = 10;
+// From the centre of the narrowest screen to the close button in the top-right corner, with a gap.
+constexpr float kTabRowReach = 1920.0f / 2 - 140;
 constexpr Color kTabOff{0.45f, 0.33f, 0.22f, 1};
 constexpr Color kTabOn{0.98f, 0.78f, 0.33f, 1};
 
@@ -41,16 +46,19 @@ GameObject* MakeTabStrip(const std::string& name, engine::Transform* parent, con
     Rect(strip)->SetAnchors({0, 1}, {1, 1});
     Rect(strip)->SetPivot({0.5f, 1});
     Rect(strip)->SetAnchoredPosition({0, 0});
+    // Centred, unless the row would reach the close button: then it moves left just enough.
+    const float rowWidth = static_cast<float>(tabs.size()) * (kTabWidth + kTabGap) - kTabGap;
+    const float shift = std::fmin(0.0f, kTabRowReach - rowWidth / 2);
     GameObject* toggles =
-        MakeRect("toggles", strip->GetTransform(), {-60, -kTabHeight / 2}, {1700, kTabHeight});
+        MakeRect("toggles", strip->GetTransform(), {shift, -kTabHeight / 2}, {rowWidth, kTabHeight});
     Rect(toggles)->SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* group = toggles->AddComponent<engine::ToggleGroup>();
-    const float width = 230;
-    const float first = -(static_cast<float>(tabs.size()) - 1) * (width + 10) / 2;
+    const float width = kTabWidth;
+    const float first = -(static_cast<float>(tabs.size()) - 1) * (width + kTabGap) / 2;
     for (size_t i = 0; i < tabs.size(); ++i) {
         engine::Image* back =
             MakeImage(tabs[i].name, toggles->GetTransform(),
-                      {first + static_cast<float>(i) * (width + 10), 0}, {width, 110}, kTabOff);
+                      {first + static_cast<float>(i) * (width + kTabGap), 0}, {width, 110}, kTabOff);
         auto* toggle = back->GetGameObject()->AddComponent<engine::Toggle>();
         engine::Image* check = MakeImage("checkmark", back->GetTransform(), {0, 0}, {width, 110}, kTabOn);
         check->raycastTarget = false;

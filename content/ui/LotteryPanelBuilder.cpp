@@ -63,13 +63,20 @@ void GoldLine(MysteryBoxPanel* panel, Transform* window) {
     MakeButton("add_bt", gold->GetTransform(), {140, 0}, {60, 60}, kOkGreen, "+");
 }
 
+// A box timer: its light text reads on a dark plate under it, named after the text + "Plate".
+engine::Text* TimerHint(const std::string& name, Transform* parent, engine::Vector2 position,
+                        engine::Vector2 size, int fontSize) {
+    MakeImage(name + "Plate", parent, position, size, kBackdrop)->raycastTarget = false;
+    return MakeText(name, parent, position, size, "", fontSize);
+}
+
 // One box on the entry screen: picture, timer hint, open and prize-list buttons.
 engine::Text* BoxCard(Transform* enter, const std::string& box, const std::string& title, float x,
                       engine::Handle<CameraPicture>& picture) {
     Transform* card = MakeImage(box + "Card", enter, {x, -20}, {640, 760}, kCard)->GetTransform();
     MakeText("title", card, {0, 320}, {500, 70}, title, 46);
     picture = Picture("picture", card, {0, 80}, kBoxPicture);
-    engine::Text* hint = MakeText(box + "Box_hint", card, {0, -150}, {500, 56}, "", 36);
+    engine::Text* hint = TimerHint(box + "Box_hint", card, {0, -150}, {320, 56}, 36);
     engine::Button* open = MakeButton(box + "Box_bt", card, {-140, -280}, {250, 100}, kOkGreen, "打 开");
     Badge(open->GetTransform(), {115, 40});
     MakeButton(box + "Jackpot_bt", card, {140, -280}, {250, 100}, kCancelGrey, "奖 池");
@@ -132,7 +139,7 @@ GameObject* LotteryPanelBuilder::BuildMysteryBoxPanel() {
     engine::Button* free = MakeButton("freeLootery_bt", o, {-480, -310}, {380, 130}, kOkGreen, "");
     MakeText("label", free->GetTransform(), {0, 22}, {360, 56}, "免费开启", 38, TextAnchor::MiddleCenter,
              Color::white());
-    panel->freeBt_hint = MakeText("freeBt_hint", free->GetTransform(), {0, -30}, {360, 46}, "", 30);
+    panel->freeBt_hint = TimerHint("freeBt_hint", free->GetTransform(), {0, -30}, {240, 46}, 30);
     Badge(free->GetTransform(), {175, 50});
     MakeButton("videoLootery_bt", o, {0, -310}, {380, 130}, kVideo, "▶ 开启3次");
     MakeButton("coinLootery_bt", o, {480, -310}, {380, 130}, kCoin, "300金币 开启3次");

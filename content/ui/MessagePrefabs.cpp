@@ -37,9 +37,11 @@ engine::Text* MakeValue(const std::string& name, engine::Transform* parent, floa
 namespace UIPrefabs {
 
 GameObject* BuildToast() {
-    GameObject* root = MakeRect("toast", nullptr, {0, -260}, {960, 96});
+    // In the middle of the screen, where no HUD control lies, just above a pop-up's buttons; toasts
+    // stacking upwards stay clear of the HUD's top rows.
+    GameObject* root = MakeRect("toast", nullptr, {0, -30}, {760, 96});
     root->AddComponent<engine::Image>()->color = kShade;
-    MakeText("Text", root->GetTransform(), {0, 0}, {920, 96}, "", 36, TextAnchor::MiddleCenter,
+    MakeText("Text", root->GetTransform(), {0, 0}, {720, 96}, "", 36, TextAnchor::MiddleCenter,
              Color::white());
     root->AddComponent<Toast>();
     PassThrough(root);

@@ -289,6 +289,24 @@ void UIManager::ShowDialogPanel(const std::vector<std::string>& textArr) {
     if (auto* dialog = panel ? panel->GetComponent<DialogPanel>() : nullptr) dialog->StartDialog(textArr);
 }
 
+void UIManager::ShowDialogPanelLater(float seconds, std::vector<std::string> textArr) {
+    UIManager* self = instance.Get();
+    if (!self) return;
+    ++self->storyDialogsDue;
+    self->StartRoutine(self->ShowDialogPanelAfter(seconds, std::move(textArr)));
+}
+
+engine::Routine UIManager::ShowDialogPanelAfter(float seconds, std::vector<std::string> textArr) {
+    co_await engine::WaitForSeconds(seconds);
+    --storyDialogsDue;
+    ShowDialogPanel(textArr);
+}
+
+bool UIManager::IsStoryDialogDue() const {
+    const GameObject* dialog = GetExistUIPanel(PathData::DialogPanel);
+    return storyDialogsDue > 0 || (dialog && dialog->ActiveInHierarchy());
+}
+
 void UIManager::ShowPopUpPanel(PopUpType popUIType, const std::string& hint, EventCallBack cancelCallBack,
                                EventCallBack okCallBack) {
     GameObject* panel = ShowUIPanel(PathData::UIPanel_PopUpPanel);
@@ -331,6 +349,7 @@ void UIManager::ShowRewardPanel(const std::vector<KnapsackModule::PropID>& propI
 
 engine::Routine UIManager::ShowRewardPanelLater(float seconds, RewardRequest request) {
     co_await engine::WaitForSeconds(seconds);
+    if (IsStoryDialogDue()) co_await engine::WaitWhile([this] { return IsStoryDialogDue(); });
     Log::Info("延迟调用");
     if (request.isStillDue && !request.isStillDue()) {
         Log::Info("奖励已领取，不再打开奖励面板");

@@ -95,6 +95,8 @@ public:
     static void ShowRamdonDialog(const std::vector<std::string>& textArr);
     // A story dialog, one text per click.
     static void ShowDialogPanel(const std::vector<std::string>& textArr);
+    // The story dialog after a pause; a reward panel due meanwhile waits until the story is read.
+    static void ShowDialogPanelLater(float seconds, std::vector<std::string> textArr);
     static void ShowPopUpPanel(PopUpType popUIType, const std::string& hint, EventCallBack cancelCallBack,
                                EventCallBack okCallBack);
     static void ShowPopUpPanel(PopUpType popUIType, const std::string& skin, int count,
@@ -145,4 +147,8 @@ private:
         std::function<bool()> isStillDue;
     };
     engine::Routine ShowRewardPanelLater(float seconds, RewardRequest request);
+    engine::Routine ShowDialogPanelAfter(float seconds, std::vector<std::string> textArr);
+    // True while a story dialog is on screen or about to be.
+    bool IsStoryDialogDue() const;
+    int storyDialogsDue = 0;
 };

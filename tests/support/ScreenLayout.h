@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,16 @@ inline void ExpectTextsFit(const engine::GameObject* root, const std::string& pa
     }
     for (int i = 0; i < root->GetTransform()->ChildCount(); ++i)
         ExpectTextsFit(root->GetTransform()->GetChild(i)->GetGameObject(), here);
+}
+
+// The contrast ratio of two opaque colours (1 to 21; text reads well from 4.5).
+inline float ContrastRatio(engine::Color a, engine::Color b) {
+    auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    auto luminance = [&](engine::Color c) {
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::fmax(la, lb) + 0.05f) / (std::fmin(la, lb) + 0.05f);
 }
 
 } // namespace ScreenLayout

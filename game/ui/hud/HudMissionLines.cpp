@@ -128,11 +128,7 @@ void HudMissionLines::OfferReward(int m) {
 void HudMissionLines::OnMissionRewardTaken(int m) {
     const JsonDataModule::MissionData* mission = ChainMission(m);
     if (!mission) return;
+    // The story goes first: the next mission's reward, offered by the collect, waits for it.
+    if (!mission->dialog.empty()) UIManager::ShowDialogPanelLater(kStoryDialogDelay, mission->dialog);
     MissionManager::CollectMissionReward(m);
-    std::vector<std::string> story = mission->dialog;
-    if (story.empty()) return;
-    hud.StartRoutine([](std::vector<std::string> lines) -> engine::Routine {
-        co_await engine::WaitForSeconds(kStoryDialogDelay);
-        UIManager::ShowDialogPanel(lines);
-    }(std::move(story)));
 }

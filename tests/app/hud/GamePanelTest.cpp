@@ -188,6 +188,26 @@ TEST_F(GamePanelTest, AReachedMissionOffersItsRewardsAndTakingThemMovesTheChainO
     EXPECT_TRUE(Active(GameObject::Find("DialogPanel")));
 }
 
+TEST_F(GamePanelTest, TheNextMissionsRewardWaitsUntilTheStoryDialogIsRead) {
+    Save().currentMissionList = {0};
+    KnapsackManager::SavePlayerPropData(PropID::M_Rock, 3, PropGetType::Gether);
+    KnapsackManager::SavePlayerPropData(PropID::M_Branch, 3, PropGetType::Gether);
+    hud->OnMissionRewardTaken(0);
+    ASSERT_EQ(CountLog("reward panel: 2001x50 2002x2"), 1);
+    harness->Wait(1.5f);
+    GameObject* dialog = GameObject::Find("DialogPanel");
+    EXPECT_TRUE(Active(dialog));
+    EXPECT_FALSE(Active(GameObject::Find("RewardPanel")));
+    // Three lines, one click each; the reward opens once the window has closed.
+    for (int click = 0; click < 3; ++click) {
+        ASSERT_TRUE(harness->Tap("DialogPanel"));
+        harness->Wait(0.1f);
+    }
+    harness->Wait(0.5f);
+    EXPECT_FALSE(Active(dialog));
+    EXPECT_TRUE(Active(GameObject::Find("RewardPanel")));
+}
+
 TEST_F(GamePanelTest, RedrawingTheLinesShowsAReachedMissionAndOffersNothing) {
     Save().currentMissionList = {0};
     Save().propTypeDataList.emplace_back(PropID::M_Branch, 5, PropGetType::Gether);

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+using KnapsackModule::KnapsackManager;
 using KnapsackModule::PropID;
 
 namespace {

@@ -205,6 +205,17 @@ TEST_P(RewardScreensLayoutTest, EconomyWindowsAreCentredWithTheirPartsApart) {
     ExpectLaidOut(
         {"GiftBagPanel", "WeaponGiftBag", {"imgs", "title", "close_bt", "hint", "grid", "getButton"}}, width,
         height);
+    // The drawn window holds every part and ends just under the claim button.
+    const engine::Rect drawn = ScreenRect(harness->Find("GiftBagPanel/WeaponGiftBag/bg"));
+    for (const char* part : {"imgs", "title", "close_bt", "hint", "grid", "getButton"}) {
+        const engine::Rect r = ScreenRect(harness->Find(std::string("GiftBagPanel/WeaponGiftBag/") + part));
+        EXPECT_TRUE(r.x >= drawn.x - 1 && r.y >= drawn.y - 1 && r.x + r.width <= drawn.x + drawn.width + 1 &&
+                    r.y + r.height <= drawn.y + drawn.height + 1)
+            << part;
+    }
+    const engine::Rect claim = ScreenRect(harness->Find("GiftBagPanel/WeaponGiftBag/getButton"));
+    // Screen y grows upwards.
+    EXPECT_LE(claim.y - drawn.y, 50.0f) << "empty band under the claim button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLayoutTest, ScreenSizes(), ScreenSizeName);

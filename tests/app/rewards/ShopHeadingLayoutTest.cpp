@@ -37,6 +37,10 @@ TEST_P(ShopHeadingLayoutTest, TheHeadingLiesInTheTabBarApartFromTheTabs) {
         EXPECT_TRUE(r.y >= bar.y - 1 && r.y + r.height <= bar.y + bar.height + 1)
             << rects[static_cast<size_t>(i)].first;
     }
+    // The two tabs are centred on the screen.
+    const engine::Rect gold = rects[2].second;
+    const engine::Rect pack = rects[3].second;
+    EXPECT_NEAR((gold.x + pack.x + pack.width) / 2, static_cast<float>(width) / 2, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopHeadingLayoutTest, ScreenSizes(), ScreenSizeName);

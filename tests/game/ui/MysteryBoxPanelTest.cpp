@@ -8,8 +8,10 @@
 #include "game/ui/CoreSystemPanel.h"
 #include "game/ui/RewardPanel.h"
 #include "game/ui/RewardsFixture.h"
+#include "tests/support/ScreenLayout.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -188,6 +190,40 @@ TEST_F(MysteryBoxPanelTest, InTheSystemFramesTabBackFromTheBoxesClosesTheFrame) 
     EXPECT_TRUE(frame->ActiveSelf()) << "back from one box goes to both";
     ASSERT_TRUE(Tap("MysteryBoxPanel/window/back_bt"));
     EXPECT_FALSE(frame->ActiveSelf());
+}
+
+TEST_F(MysteryBoxPanelTest, TheTimersReadClearlyOnWhatLiesUnderThem) {
+    Stamp(true, now);
+    auto expectReadable = [](const std::string& path) {
+        engine::GameObject* hint = engine::GameObject::Find(path);
+        ASSERT_NE(hint, nullptr) << path;
+        engine::GameObject* plate = engine::GameObject::Find(path + "Plate");
+        ASSERT_NE(plate, nullptr) << path;
+        const engine::Rect under = ScreenLayout::ScreenRect(plate);
+        const engine::Rect text = ScreenLayout::ScreenRect(hint);
+        EXPECT_TRUE(under.x <= text.x + 1 && under.x + under.width >= text.x + text.width - 1 &&
+                    under.y <= text.y + 1 && under.y + under.height >= text.y + text.height - 1)
+            << path;
+        const std::string& shown = hint->GetComponent<engine::Text>()->text;
+        const size_t tag = shown.find("<color=#");
+        ASSERT_NE(tag, std::string::npos) << shown;
+        const long rgb = std::strtol(shown.substr(tag + 8, 6).c_str(), nullptr, 16);
+        const engine::Color ink((rgb >> 16 & 255) / 255.0f, (rgb >> 8 & 255) / 255.0f, (rgb & 255) / 255.0f);
+        EXPECT_GE(ScreenLayout::ContrastRatio(ink, plate->GetComponent<engine::Image>()->color), 4.5f)
+            << path << " " << shown;
+    };
+    // The weapon box counts down, the equipment box is free.
+    UIManager::ShowUIPanel(PathData::UIPanel_MysteryBoxPanel);
+    Frames(2);
+    expectReadable(std::string(kEnter) + "weaponCard/weaponBox_hint");
+    expectReadable(std::string(kEnter) + "equipmentCard/equipmentBox_hint");
+    for (const char* box : {"weaponCard/weaponBox_bt", "equipmentCard/equipmentBox_bt"}) {
+        ASSERT_TRUE(Tap(std::string(kEnter) + box));
+        Frames(1);
+        expectReadable(std::string(kOneBox) + "freeLootery_bt/freeBt_hint");
+        ASSERT_TRUE(Tap("MysteryBoxPanel/window/back_bt"));
+        Frames(1);
+    }
 }
 
 class MysteryBoxEmptyTableTest : public MysteryBoxPanelTest {
