@@ -133,12 +133,19 @@ TEST_F(CastawayTest, AGunIsHeldForwardAndTurnsToWhatItAimsAt) {
 
 TEST_F(CastawayTest, WornPiecesStayOnThePartsTheyDressAsTheBodyMoves) {
     auto* weapons = player->GetComponent<WeaponCtrl>();
-    weapons->SwitchEquipment(PropID::E_Fur_Cap);
-    weapons->SwitchEquipment(PropID::E_Fur_Shoe);
+    for (PropID piece : {PropID::E_Fur_Cap, PropID::E_Armoured_Clothing, PropID::E_Cloth_Glove,
+                         PropID::E_Fur_Pants, PropID::E_Fur_Shoe})
+        weapons->SwitchEquipment(piece);
     player->Die();
     engine::Engine::RunFor(2);
-    for (const auto& [piece, part] : {std::pair{"E_Fur_Cap", "head"}, std::pair{"E_Fur_Shoe", "foot_L"},
-                                      std::pair{"E_Fur_Shoe", "foot_R"}}) {
+    // A shirt dresses the arms and trousers the legs, down to the limbs' parts.
+    for (const auto& [piece, part] :
+         {std::pair{"E_Fur_Cap", "head"}, std::pair{"E_Fur_Shoe", "foot_L"},
+          std::pair{"E_Fur_Shoe", "foot_R"}, std::pair{"E_Armoured_Clothing", "spine"},
+          std::pair{"E_Armoured_Clothing", "shoulder_L"}, std::pair{"E_Armoured_Clothing", "shoulder_R"},
+          std::pair{"E_Cloth_Glove", "hand_L"}, std::pair{"E_Cloth_Glove", "elbow_R"},
+          std::pair{"E_Fur_Pants", "hips"}, std::pair{"E_Fur_Pants", "leg_L"},
+          std::pair{"E_Fur_Pants", "knee_R"}}) {
         const engine::Transform* worn = player->equipmentParent->Find(std::string(piece) + "/" + part);
         ASSERT_NE(worn, nullptr) << piece << " " << part;
         EXPECT_TRUE(worn->GetGameObject()->ActiveInHierarchy()) << piece;
