@@ -64,12 +64,13 @@ void Piece(Transform* on, const char* name, PrimitiveType type, Vector3 at, Vect
     WorldShapes::Part(on, name, type, at, size, colour, euler);
 }
 
-// A soft cap, a fur hat with ear flaps, or an iron helm with a nose guard.
+// A brimmed cloth hat, a fur hat with ear flaps, or an iron helm with a nose guard.
 void Helmet(Transform* m, int material, Color colour) {
     Transform* head = On(m, "head");
     if (material == kOfCloth) {
-        Piece(head, "cap", PrimitiveType::Sphere, {0, 0.22f, -0.01f}, {0.29f, 0.18f, 0.29f}, colour);
-        Piece(head, "band", PrimitiveType::Cylinder, {0, 0.19f, -0.01f}, {0.285f, 0.04f, 0.285f},
+        Piece(head, "brim", PrimitiveType::Cylinder, {0, 0.23f, 0}, {0.36f, 0.03f, 0.36f}, colour);
+        Piece(head, "crown", PrimitiveType::Sphere, {0, 0.25f, -0.01f}, {0.28f, 0.16f, 0.28f}, colour);
+        Piece(head, "band", PrimitiveType::Cylinder, {0, 0.26f, -0.01f}, {0.285f, 0.04f, 0.285f},
               Shade(colour, 0.75f));
         return;
     }
