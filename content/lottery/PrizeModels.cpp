@@ -26,8 +26,6 @@ namespace {
 constexpr float kStandDistance = 2.2f;
 constexpr float kWeaponSize = 1.7f;
 constexpr float kArmourSize = 0.95f;
-// Pairs (gloves, shoes) stand apart, left and right.
-constexpr float kPairApart = 0.13f;
 
 // A turntable with the shape under two holders: one tilts and sizes it, one centres it on the table.
 void AddModel(Transform* group, PropID prop, float size, Vector3 tilt,
@@ -79,15 +77,8 @@ GameObject* PrizeModels::Armour() {
     for (int id = static_cast<int>(PropID::E_Cloth_Cap); id <= static_cast<int>(PropID::E_Armoured_Shoe);
          ++id) {
         const auto piece = static_cast<PropID>(id);
-        AddModel(group->GetTransform(), piece, kArmourSize, {15, 20, 0}, [piece](Transform* shape) {
-            HeldModels::AddArmourShape(shape, piece);
-            for (int i = 0; i < shape->ChildCount(); ++i) {
-                Transform* part = shape->GetChild(i);
-                const std::string& name = part->GetGameObject()->name;
-                if (name.ends_with("_L")) part->SetLocalPosition({-kPairApart, 0, 0});
-                if (name.ends_with("_R")) part->SetLocalPosition({kPairApart, 0, 0});
-            }
-        });
+        AddModel(group->GetTransform(), piece, kArmourSize, {15, 20, 0},
+                 [piece](Transform* shape) { HeldModels::AddArmourShape(shape, piece); });
     }
     LotteryContent::OnStageLayer(group);
     return group;

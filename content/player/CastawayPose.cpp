@@ -119,16 +119,25 @@ void Flinch(Pose& pose, float t) {
     pose.angles[CastawayPose::ShoulderR] = {-30 * hit, 0, 20 * hit};
 }
 
-// On the back, arms spread, legs a little apart.
+// The knees buckle, then he falls back and half round, coming to rest flat on his back across the
+// way he faced: the left arm loose by his side, the right flung up by his head, one knee raised a
+// little, the head rolled to the side.
 void Lie(Pose& pose, float t) {
     const float fall = Ramp(t, 0, kFallShare);
+    const float buckle = Arc(Ramp(t, 0, kFallShare * 0.8f));
     pose = Pose{};
-    pose.angles[CastawayPose::Hips] = {-90 * fall, 0, 0};
-    pose.angles[CastawayPose::ShoulderL] = {-20 * fall, 0, -60 * fall};
-    pose.angles[CastawayPose::ShoulderR] = {-20 * fall, 0, 60 * fall};
-    pose.angles[CastawayPose::LegL] = {0, 0, -10 * fall};
-    pose.angles[CastawayPose::LegR] = {0, 0, 10 * fall};
-    pose.angles[CastawayPose::Head] = {15 * fall, 0, 0};
+    pose.angles[CastawayPose::Hips] = {-90 * fall, 65 * fall, 0};
+    pose.angles[CastawayPose::Spine] = {-10 * buckle, 0, 6 * fall};
+    pose.angles[CastawayPose::Head] = {0, 55 * fall, 0};
+    pose.angles[CastawayPose::ShoulderL] = {10 * fall - 30 * buckle, 0, -14 * fall - 25 * buckle};
+    pose.angles[CastawayPose::ElbowL] = {-10 * buckle, 0, 0};
+    pose.angles[CastawayPose::ShoulderR] = {10 * fall - 30 * buckle, 0, 75 * fall};
+    pose.angles[CastawayPose::ElbowR] = {0, 0, 55 * fall};
+    // Thigh and shin angles that bring the raised foot back down to the ground.
+    pose.angles[CastawayPose::LegL] = {-20 * fall - 20 * buckle, 0, -6 * fall};
+    pose.angles[CastawayPose::KneeL] = {50 * fall + 30 * buckle, 0, 0};
+    pose.angles[CastawayPose::LegR] = {-6 * fall - 20 * buckle, 0, 12 * fall};
+    pose.angles[CastawayPose::KneeR] = {20 * fall + 30 * buckle, 0, 0};
     pose.hipsDrop = fall;
 }
 
@@ -203,10 +212,12 @@ void CastawayPose::FindJoints() {
     Transform* t = GetTransform();
     if (t->ChildCount() == 0) return;
     figure = t->GetChild(0);
-    for (const char* name : {"hips", "spine", "head", "hand_L", "hand_R", "foot_L", "foot_R"})
+    for (const char* name : {"hand_L", "hand_R", "foot_L", "foot_R"})
         bones[name] = CalculateUtils::FindChlidInAll(figure.Get(), name);
-    for (int i = 0; i < kJoints; ++i)
+    for (int i = 0; i < kJoints; ++i) {
         joints[static_cast<size_t>(i)] = CalculateUtils::FindChlidInAll(figure.Get(), kJointNames[i]);
+        bones[kJointNames[i]] = joints[static_cast<size_t>(i)];
+    }
     if (joints[Hips]) hipsHeight = joints[Hips]->LocalPosition().y;
 }
 

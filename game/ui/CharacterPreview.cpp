@@ -22,7 +22,7 @@ engine::Camera* PreviewCamera() {
     return player->knapsasckCamera->GetComponent<engine::Camera>();
 }
 
-// The angle that puts the camera on the sunny side of the castaway, a little to its right.
+// The angle that puts the camera in front of the castaway, turned at most kAside toward the sun.
 float LitAngle(const engine::Camera& camera) {
     constexpr float kAside = 30;
     const engine::Light* sun = engine::Light::Sun();
@@ -30,7 +30,8 @@ float LitAngle(const engine::Camera& camera) {
     if (!sun || !player) return 0;
     const Vector3 towardSun = player->InverseTransformDirection(-sun->GetTransform()->Forward());
     if (towardSun.x * towardSun.x + towardSun.z * towardSun.z < 1e-4f) return 0;
-    return -std::atan2(towardSun.x, towardSun.z) * engine::Mathf::Rad2Deg - kAside;
+    return std::clamp(-std::atan2(towardSun.x, towardSun.z) * engine::Mathf::Rad2Deg - kAside, -kAside,
+                      kAside);
 }
 
 } // namespace

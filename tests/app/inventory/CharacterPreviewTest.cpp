@@ -49,6 +49,27 @@ TEST_P(CharacterPreviewTest, TheInventoryShowsTheCastawayAndADragTurnsTheView) {
     EXPECT_FALSE(player->knapsasckCamera->ActiveInHierarchy());
 }
 
+// Whichever way the castaway has turned against the sun, the inventory shows him from the front.
+TEST_F(StartFixture, ThePreviewShowsTheCastawayFromTheFrontWhicheverWayHeFaces) {
+    Boot();
+    EnterGameWith("newGameBt");
+    auto* player = engine::GameObject::FindObjectOfType<PlayerCtrl>();
+    ASSERT_TRUE(player && player->knapsasckCamera);
+    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        player->GetTransform()->SetEulerAngles({0, yaw, 0});
+        ASSERT_TRUE(harness->Tap("GamePanel/knapsack_bt"));
+        harness->Frames(2);
+        const engine::Transform* body = player->GetTransform();
+        const engine::Transform* camera = player->knapsasckCamera->GetTransform();
+        engine::Vector3 toCamera = camera->Position() - body->Position();
+        toCamera.y = 0;
+        EXPECT_GT(engine::Vector3::Dot(toCamera.Normalized(), body->Forward()), 0.85f) << "facing " << yaw;
+        EXPECT_LT(engine::Vector3::Dot(camera->Forward(), body->Forward()), -0.85f) << "facing " << yaw;
+        ASSERT_TRUE(harness->Tap("CoreSystemPanel/close_bt"));
+        harness->Frames(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CharacterPreviewTest, ScreenSizes(), ScreenSizeName);
 
 } // namespace

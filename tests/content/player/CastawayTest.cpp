@@ -5,12 +5,18 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/CalculateUtils.h"
 #include "game/player/AnimLayer.h"
 #include "game/player/PlayerState.h"
 #include "game/player/WeaponCtrl.h"
 #include "tests/game/player/PlayerFixture.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -33,6 +39,48 @@ TEST_F(CastawayTest, ADeadCastawayLiesOnTheGround) {
     EXPECT_LT(Height("head"), 0.5f);
     EXPECT_LT(Height("hips"), 0.4f);
     EXPECT_LT(Height("hand_R"), 0.5f);
+}
+
+// The lowest and highest point of each drawn part of the figure, by part name, above the feet level.
+std::map<std::string, std::pair<float, float>> PartHeights(const PlayerCtrl& player) {
+    std::map<std::string, std::pair<float, float>> heights;
+    const float ground = player.GetTransform()->Position().y;
+    const engine::Transform* body = player.GetTransform()->Find("body");
+    for (const auto* renderer : body->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Mesh* mesh = renderer->DrawnMesh();
+        if (!mesh) continue;
+        const engine::Matrix4x4 toWorld = renderer->GetTransform()->LocalToWorldMatrix();
+        auto& [low, high] =
+            heights
+                .try_emplace(renderer->GetGameObject()->name, std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::lowest())
+                .first->second;
+        for (const engine::MeshVertex& v : mesh->vertices) {
+            const float y = toWorld.MultiplyPoint3x4(v.position).y - ground;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    }
+    return heights;
+}
+
+// Lying, the body rests on the ground: nothing sinks into it, the back, the seat, the head, the
+// arms and the heels touch it, and no part rises higher than a raised knee.
+TEST_F(CastawayTest, TheFallenCastawayLiesFlatOnTheGroundWithoutSinking) {
+    player->Die();
+    engine::Engine::RunFor(2);
+    const auto heights = PartHeights(*player);
+    for (const auto& [part, extent] : heights) {
+        EXPECT_GT(extent.first, -0.03f) << part << " sinks into the ground";
+        EXPECT_LT(extent.second, 0.45f) << part << " stands up";
+    }
+    for (const char* part : {"chest", "shorts", "skull", "sleeve", "forearm", "fist", "sole"})
+        EXPECT_LT(heights.at(part).first, 0.04f) << part << " floats above the ground";
+    // Across the way he faced, so that the camera behind him sees the whole length of the body.
+    const engine::Vector3 headToHips =
+        CalculateUtils::FindChlidInAll(player->GetTransform(), "hips")->Position() -
+        CalculateUtils::FindChlidInAll(player->GetTransform(), "head")->Position();
+    EXPECT_GT(std::abs(engine::Vector3::Dot(headToHips.Normalized(), player->GetTransform()->Right())), 0.7f);
 }
 
 TEST_F(CastawayTest, AnAxeIsHeldInTheHandAndRaisedOverTheHeadBeforeItFalls) {
@@ -85,12 +133,19 @@ TEST_F(CastawayTest, AGunIsHeldForwardAndTurnsToWhatItAimsAt) {
 
 TEST_F(CastawayTest, WornPiecesStayOnThePartsTheyDressAsTheBodyMoves) {
     auto* weapons = player->GetComponent<WeaponCtrl>();
-    weapons->SwitchEquipment(PropID::E_Fur_Cap);
-    weapons->SwitchEquipment(PropID::E_Fur_Shoe);
+    for (PropID piece : {PropID::E_Fur_Cap, PropID::E_Armoured_Clothing, PropID::E_Cloth_Glove,
+                         PropID::E_Fur_Pants, PropID::E_Fur_Shoe})
+        weapons->SwitchEquipment(piece);
     player->Die();
     engine::Engine::RunFor(2);
-    for (const auto& [piece, part] : {std::pair{"E_Fur_Cap", "head"}, std::pair{"E_Fur_Shoe", "foot_L"},
-                                      std::pair{"E_Fur_Shoe", "foot_R"}}) {
+    // A shirt dresses the arms and trousers the legs, down to the limbs' parts.
+    for (const auto& [piece, part] :
+         {std::pair{"E_Fur_Cap", "head"}, std::pair{"E_Fur_Shoe", "foot_L"},
+          std::pair{"E_Fur_Shoe", "foot_R"}, std::pair{"E_Armoured_Clothing", "spine"},
+          std::pair{"E_Armoured_Clothing", "shoulder_L"}, std::pair{"E_Armoured_Clothing", "shoulder_R"},
+          std::pair{"E_Cloth_Glove", "hand_L"}, std::pair{"E_Cloth_Glove", "elbow_R"},
+          std::pair{"E_Fur_Pants", "hips"}, std::pair{"E_Fur_Pants", "leg_L"},
+          std::pair{"E_Fur_Pants", "knee_R"}}) {
         const engine::Transform* worn = player->equipmentParent->Find(std::string(piece) + "/" + part);
         ASSERT_NE(worn, nullptr) << piece << " " << part;
         EXPECT_TRUE(worn->GetGameObject()->ActiveInHierarchy()) << piece;
