@@ -105,7 +105,8 @@ void EconomyPanelsBuilder::Install() {
     RegisterSprite(kTodaySprite, engine::SpriteShape::RoundedRect, Color(0.99f, 0.84f, 0.42f, 1), "",
                    kDayCell);
     RegisterSprite(kDaySprite, engine::SpriteShape::RoundedRect, Color(0.90f, 0.83f, 0.68f, 1), "", kDayCell);
-    RegisterSprite(kLastDaySprite, engine::SpriteShape::RoundedRect, Color(0.98f, 0.70f, 0.36f, 1), "",
+    // Pale gold: the day's tan label must still read on the big prize's card.
+    RegisterSprite(kLastDaySprite, engine::SpriteShape::RoundedRect, Color(1.0f, 0.89f, 0.60f, 1), "",
                    kLastDayCell);
     engine::Resources::Register("UIPanel/" + PathData::UIPanel_SigninPanel, BuildSigninPanel);
     RegisterSprite(kBoxClosedSprite, engine::SpriteShape::RoundedRect, Color(0.72f, 0.45f, 0.22f, 1), "箱",
