@@ -31,6 +31,7 @@ struct WriterQueue {
     bool writing = false;
     fs::path underWay; // while writing
     bool threadStarted = false;
+    bool threadRunning = false; // the thread has begun its loop
     int failures = 0;
     std::vector<SafeFile::WriteReport> problems; // for the log, on the main thread
 };
@@ -41,6 +42,8 @@ WriterQueue* writerQueue = new WriterQueue;
 
 void WriteQueued(WriterQueue& queue) {
     std::unique_lock lock(queue.mutex);
+    queue.threadRunning = true;
+    queue.settled.notify_all();
     for (;;) {
         queue.queued.wait(lock, [&queue] { return !queue.waiting.empty(); });
         const QueuedWrite write = std::move(queue.waiting.front());
@@ -68,7 +71,10 @@ bool PendingLocked(const WriterQueue& queue, const fs::path& path) {
 // waits until no write is under way and none can start.
 void BeforeFork() {
     std::unique_lock lock(writerQueue->mutex);
-    writerQueue->settled.wait(lock, [] { return !writerQueue->writing; });
+    // A thread still starting may hold the runtime's own locks (a sanitizer's thread registry).
+    writerQueue->settled.wait(lock, [] {
+        return !writerQueue->writing && writerQueue->threadRunning == writerQueue->threadStarted;
+    });
     (void)lock.release();
 }
 
